@@ -1,0 +1,7 @@
+#include "app/scene_list.h"
+
+namespace kv {
+
+void RegisterScenes() {}
+
+}  // namespace kv

@@ -1,0 +1,56 @@
+#include "engine/application.h"
+
+#include "engine/base/app_local.h"
+#include "engine/math/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/routine.h"
+#include "engine/time/time.h"
+
+namespace kv {
+
+Application::Application(const Settings& settings) {
+    Random::Generator() = RandomGenerator(settings.seed);
+    WallClock::SetSource(settings.wallClock);
+    Assets::SetFolder(settings.assetFolder);
+    Files::SetDataFolder(settings.dataFolder);
+    if (!settings.dataFolder.empty()) Prefs::Open(settings.dataFolder);
+}
+
+void Application::Frame(double realSeconds) {
+    World& world = World::Get();
+
+    Time::BeginFrame(realSeconds);
+    Scenes::ApplyPendingLoad();
+    world.StartPending();
+
+    while (Time::NextPhysicsStep()) {
+        world.Run(World::Step::Physics);
+        Routines::ResumeAfterPhysicsStep();
+    }
+
+    world.Run(World::Step::Frame);
+    Routines::ResumeForFrame();
+
+    world.Run(World::Step::LateFrame);
+
+    Routines::ResumeAtEndOfFrame();
+    world.DestroyPending();
+    Prefs::Commit();
+}
+
+void Application::SetPaused(bool paused) {
+    World::Get().NotifyAppPause(paused);
+    Prefs::Commit(/*urgent=*/true);
+}
+
+Application::Teardown::~Teardown() {
+    World::Get().DestroyEverything();
+    Routines::StopAll();
+    ResetAppLocals();
+}
+
+}  // namespace kv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "engine/time/date_time.h"
+
+namespace kv {
+
+/// One run of the engine. There is one at a time; when it dies, so does every object and all static state.
+class Application {
+public:
+    struct Settings {
+        std::filesystem::path dataFolder;     ///< Empty: nothing is stored.
+        std::filesystem::path assetFolder;    ///< Empty: the assets that came with the program.
+        std::uint64_t seed = 0;               ///< Of the game's random generator.
+        std::function<DateTime()> wallClock;  ///< Empty: the device's clock.
+    };
+
+    /// Throws `std::runtime_error` with a line for the player when the game cannot run.
+    explicit Application(const Settings& settings);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Runs one frame that lasts `realSeconds`.
+    void Frame(double realSeconds);
+
+    /// The app goes to the background or is about to close (true), or comes back (false).
+    /// What the game writes in answer is on disk when this returns.
+    void SetPaused(bool paused);
+
+private:
+    /// A member, so that a constructor that throws cleans up too.
+    struct Teardown {
+        ~Teardown();
+    } teardown;
+};
+
+}  // namespace kv

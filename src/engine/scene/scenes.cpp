@@ -1,0 +1,109 @@
+#include "engine/scene/scenes.h"
+
+#include <map>
+#include <optional>
+
+#include "engine/base/app_local.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+
+namespace kv::Scenes {
+namespace {
+
+constexpr float kReadyProgress = 0.9f;
+
+struct PendingLoad {
+    std::string name;
+    bool held = false;
+    float progress = 0.0f;
+};
+
+struct State {
+    std::map<std::string, Action, std::less<>> builders;
+    std::optional<PendingLoad> pending;
+    std::string current;
+};
+
+AppLocal<State> state;
+
+void Request(std::string_view name, bool held) {
+    if (!Exists(name)) return Log::Error("there is no scene \"{}\"", name);
+    state->pending = PendingLoad{std::string(name), held};
+}
+
+std::vector<Object*> ActiveObjectsWith(std::string Object::*field, std::string_view value) {
+    std::vector<Object*> found;
+    for (Object* root : Roots()) {
+        root->Walk([&](Object& object) {
+            if (object.IsActive() && object.*field == value) found.push_back(&object);
+        });
+    }
+    return found;
+}
+
+Object* First(const std::vector<Object*>& objects) {
+    return objects.empty() ? nullptr : objects.front();
+}
+
+}  // namespace
+
+void Register(std::string name, Action build) {
+    state->builders.insert_or_assign(std::move(name), std::move(build));
+}
+
+bool Exists(std::string_view name) {
+    return state->builders.contains(name);
+}
+
+void Load(std::string_view name) {
+    Request(name, false);
+}
+
+void LoadHeld(std::string_view name) {
+    Request(name, true);
+}
+
+float HeldProgress() {
+    return state->pending ? state->pending->progress : 1.0f;
+}
+
+void ActivateHeld() {
+    if (state->pending) state->pending->held = false;
+}
+
+const std::string& Current() {
+    return state->current;
+}
+
+bool IsLoading() {
+    return state->pending.has_value();
+}
+
+const std::vector<Object*>& Roots() {
+    return World::Get().Roots();
+}
+
+Object* FindByName(std::string_view name) {
+    return First(ActiveObjectsWith(&Object::name, name));
+}
+
+Object* FindByTag(std::string_view tag) {
+    return First(FindAllByTag(tag));
+}
+
+std::vector<Object*> FindAllByTag(std::string_view tag) {
+    return ActiveObjectsWith(&Object::tag, tag);
+}
+
+void ApplyPendingLoad() {
+    if (!state->pending) return;
+    state->pending->progress = kReadyProgress;
+    if (state->pending->held) return;
+
+    const std::string name = std::exchange(state->pending, std::nullopt)->name;
+    World::Get().UnloadScene();
+    state->current = name;
+    World::Get().Build(state->builders.at(name));
+}
+
+}  // namespace kv::Scenes

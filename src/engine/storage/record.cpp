@@ -1,0 +1,236 @@
+#include "engine/storage/record.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/containers.h"
+#include "engine/base/strings.h"
+
+namespace kv {
+namespace {
+
+/// Keeps members in order, and prints floats in the shortest form that reads back as the same float.
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+class Writer final : public RecordIo {
+public:
+    explicit Writer(EnumForm form) : RecordIo(form) {}
+
+    const Json& Document() const { return document; }
+
+    bool IsReading() const override { return false; }
+    [[noreturn]] void Fail(std::string_view problem) const override { throw JsonError(std::string(problem)); }
+
+    void Transfer(bool& value) override { Here() = value; }
+    void Transfer(std::int64_t& value) override { Here() = value; }
+    void Transfer(float& value) override { Here() = std::isfinite(value) ? value : 0.0f; }
+    void Transfer(std::string& value) override { Here() = value; }
+
+private:
+    Shape StoredShape() const override { return Shape::Other; }
+    void BeginObject() override { Here() = Json::object(); }
+    std::vector<std::string> MemberNames() const override { return {}; }
+
+    bool EnterMember(std::string_view name) override {
+        path.push_back(&Here()[std::string(name)]);
+        return true;
+    }
+
+    std::size_t BeginArray(std::size_t size) override {
+        Here() = Json::array_t(size);
+        return size;
+    }
+
+    void EnterElement(std::size_t index) override { path.push_back(&Here()[index]); }
+    void Leave() override { path.pop_back(); }
+
+    Json& Here() { return *path.back(); }
+
+    Json document;
+    std::vector<Json*> path{&document};
+};
+
+class Reader final : public RecordIo {
+public:
+    explicit Reader(const Json& document) : RecordIo(EnumForm::Integer), path{{&document}} {}
+
+    bool IsReading() const override { return true; }
+
+    [[noreturn]] void Fail(std::string_view problem) const override {
+        std::string place;
+        for (const Step& step : std::span(path).subspan(1)) {
+            place += step.member.empty() ? fmt::format("[{}]", step.index)
+                                         : fmt::format("{}{}", place.empty() ? "" : ".", step.member);
+        }
+        throw JsonError(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem));
+    }
+
+    void Transfer(bool& value) override { value = Expect(Here().is_boolean(), "true or false").get<bool>(); }
+    void Transfer(float& value) override { value = Expect(Here().is_number(), "a number").get<float>(); }
+    void Transfer(std::string& value) override { value = Expect(Here().is_string(), "a text").get<std::string>(); }
+
+    void Transfer(std::int64_t& value) override {
+        constexpr float kLargestExact = 0x1p24f;
+        bool whole = Here().is_number_integer();
+        if (Here().is_number_unsigned()) {
+            whole = std::in_range<std::int64_t>(Here().get<std::uint64_t>());
+        } else if (Here().is_number_float()) {
+            const auto number = Here().get<float>();
+            whole = std::abs(number) <= kLargestExact && number == std::floor(number);
+        }
+        value = Expect(whole, "a whole number").get<std::int64_t>();
+    }
+
+private:
+    struct Step {
+        const Json* value;
+        std::string_view member;  ///< Empty for an array's element.
+        std::size_t index = 0;
+    };
+
+    Shape StoredShape() const override {
+        if (Here().is_string()) return Shape::Text;
+        return Here().is_array() ? Shape::Array : Shape::Other;
+    }
+
+    void BeginObject() override { Expect(Here().is_object(), "an object"); }
+
+    std::vector<std::string> MemberNames() const override {
+        std::vector<std::string> names;
+        for (const auto& member : Here().items()) names.push_back(member.key());
+        return names;
+    }
+
+    bool EnterMember(std::string_view name) override {
+        const auto member = Here().find(name);
+        if (member == Here().end() || member->is_null()) return false;
+        path.push_back({&*member, name});
+        return true;
+    }
+
+    std::size_t BeginArray(std::size_t /*size*/) override { return Expect(Here().is_array(), "a list").size(); }
+    void EnterElement(std::size_t index) override { path.push_back({&Here()[index], {}, index}); }
+    void Leave() override { path.pop_back(); }
+
+    const Json& Here() const { return *path.back().value; }
+
+    const Json& Expect(bool found, std::string_view wanted) const {
+        if (!found) Fail(fmt::format("expected {}", wanted));
+        return Here();
+    }
+
+    std::vector<Step> path;
+};
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    std::uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+    return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xFFu) / 255.0f);
+}
+
+/// Growing an ordered object copies its members recursively, so unbounded nesting would overflow the stack.
+bool RefuseDeepNesting(int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
+    constexpr int kMaxDepth = 64;
+    if (depth > kMaxDepth) throw JsonError("nested too deeply");
+    return true;
+}
+
+}  // namespace
+
+void RecordIo::Transfer(int& value) {
+    std::int64_t wide = value;
+    Transfer(wide);
+    if (!std::in_range<int>(wide)) Fail("the number is too large");
+    value = static_cast<int>(wide);
+}
+
+void RecordIo::Transfer(Vec2& value) {
+    std::array axes{value.x, value.y};
+    TransferAxes("xy", axes);
+    value = {axes[0], axes[1]};
+}
+
+void RecordIo::Transfer(Vec3& value) {
+    std::array axes{value.x, value.y, value.z};
+    TransferAxes("xyz", axes);
+    value = {axes[0], axes[1], axes[2]};
+}
+
+void RecordIo::Transfer(Quat& value) {
+    std::array axes{value.x, value.y, value.z, value.w};
+    TransferAxes("xyzw", axes);
+    value = Quat(axes[3], axes[0], axes[1], axes[2]);
+}
+
+void RecordIo::Transfer(Color& value) {
+    if (StoredShape() == Shape::Text) {
+        std::string text;
+        Transfer(text);
+        const std::optional<Color> parsed = ParseHexColor(text);
+        if (!parsed) Fail("expected a colour such as \"#FF8800\"");
+        value = *parsed;
+        return;
+    }
+    std::array channels{value.r, value.g, value.b, value.a};
+    TransferAxes("rgba", channels);
+    value = {channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string_view RecordIo::TakeName(std::string_view& names) {
+    const std::size_t comma = names.find(',');
+    const std::string_view name = Trim(names.substr(0, comma));
+    names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+    return name;
+}
+
+int RecordIo::TransferEnum(int value, const std::vector<EnumMember>& members) {
+    const auto withValue = [&value](const EnumMember& member) { return member.value == value; };
+    const EnumMember* member = FindIf(members, withValue);
+
+    const bool byName = IsReading() ? StoredShape() == Shape::Text : member && enumForm == EnumForm::Name;
+    if (byName) {
+        std::string name(member ? member->name : "");
+        Transfer(name);
+        member = FindIf(members, [&name](const EnumMember& other) { return other.name == name; });
+        if (member == nullptr) Fail(fmt::format("unknown name \"{}\"", name));
+        return member->value;
+    }
+    Transfer(value);
+    if (IsReading() && !FindIf(members, withValue)) Fail(fmt::format("unknown value {}", value));
+    return value;
+}
+
+void RecordIo::TransferAxes(std::string_view letters, std::span<float> axes) {
+    if (StoredShape() == Shape::Array) return TransferList(axes);
+    BeginObject();
+    for (std::size_t i = 0; i < axes.size(); ++i) (*this)(letters.substr(i, 1), axes[i]);
+}
+
+std::string WriteJson(const std::function<void(RecordIo&)>& transfer, JsonStyle style) {
+    Writer writer(style.enums);
+    transfer(writer);
+    return writer.Document().dump(style.indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+void ReadJson(std::string_view text, const std::function<void(RecordIo&)>& transfer) {
+    Json document;
+    try {
+        document = Json::parse(text, RefuseDeepNesting);
+    } catch (const Json::exception& error) {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find("] ") + 2)));  // Without the library's error code.
+    }
+    Reader reader(document);
+    transfer(reader);
+}
+
+}  // namespace kv

@@ -1,0 +1,83 @@
+#include "engine/storage/record.h"
+
+#include "engine/storage/assets.h"
+#include "engine/time/date_time.h"
+#include "support/engine_test.h"
+
+namespace kv {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Tyre { None = -1, Soft, Hard = 5, Wet };
+
+std::string_view StoredName(Tyre tyre) {
+    return tyre == Tyre::Wet ? "Rain" : "";
+}
+
+struct Lap {
+    float seconds = 0.0f;
+    Tyre tyre = Tyre::Soft;
+    KV_FIELDS(seconds, tyre)
+};
+
+struct Logbook {
+    std::string name = "new";
+    std::int64_t date = 0;
+    int count = 7;
+    std::vector<Lap> laps;
+    std::vector<bool> flags;
+    KV_FIELDS(name, date, count, laps, flags)
+};
+
+TEST(RecordTest, BothFormsKeepOrderShortFloatsAndEveryBitOfAStoredTime) {
+    const Logbook book{"a", -8583031540854775807, 1, {{0.1f, Tyre::Hard}, {2.0f, Tyre::Wet}}, {true}};
+    const std::string numbers = ToJson(book);
+    const std::string names = ToJson(book, {.enums = EnumForm::Name});
+    EXPECT_EQ(numbers, R"({"name":"a","date":-8583031540854775807,"count":1,)"
+                       R"("laps":[{"seconds":0.1,"tyre":5},{"seconds":2.0,"tyre":6}],"flags":[true]})");
+    EXPECT_THAT(names, HasSubstr(R"("tyre":"Hard"},{"seconds":2.0,"tyre":"Rain"})"));
+    EXPECT_EQ(ToJson(FromJson<Logbook>(numbers)), numbers);
+    EXPECT_EQ(ToJson(FromJson<Logbook>(names)), numbers);
+}
+
+TEST(RecordTest, AbsentMembersKeepTheirDefaults) {
+    const auto book = FromJson<Logbook>(R"({"name":null,"unknown":[1]})");
+    EXPECT_EQ(book.name, "new");
+    EXPECT_EQ(book.count, 7);
+}
+
+TEST(RecordTest, ErrorsNameThePlace) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"laps":[{},{"seconds":"x"}]})", "laps[1].seconds: expected a number"},
+        {R"({"laps":[{"tyre":2}]})", "laps[0].tyre: unknown value 2"},
+        {R"({"laps":[{"tyre":"Wet"}]})", "unknown name \"Wet\""},
+        {R"({"count":3000000000})", "count: the number is too large"},
+        {R"({"date":1e30})", "date: expected a whole number"},
+        {"{\n\"name\":", "line 2"},
+        {"[]", "expected an object"},
+        {std::string(100000, '['), "nested too deeply"},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_THAT([&] { FromJson<Logbook>(entry.first); }, ThrowsMessage<JsonError>(HasSubstr(entry.second)));
+    }
+}
+
+using AssetTest = EngineTest;
+
+TEST_F(AssetTest, AMissingAssetIsNamed) {
+    EXPECT_THAT([] { Assets::Load<Logbook>("no/such.json"); }, ThrowsMessage<AssetError>(HasSubstr("no/such.json")));
+}
+
+TEST(DateTimeTest, TheStoredFormIsNegativeAndExact) {
+    const DateTime time = DateTime::Parse("2030-03-01T23:59:58")->AddSeconds(1e-7);
+    EXPECT_LT(time.ToBinary(), 0);
+    EXPECT_EQ(DateTime::FromBinary(time.ToBinary()), time);
+    EXPECT_EQ(time.DayOfYear(), 60);
+    EXPECT_EQ(time.AddSeconds(2).Date().ToString(), "2030-03-02T00:00:00");
+    EXPECT_FALSE(DateTime::Parse("2030-03-01"));
+}
+
+}  // namespace
+}  // namespace kv
