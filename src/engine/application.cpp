@@ -1,6 +1,8 @@
 #include "engine/application.h"
 
 #include "engine/base/app_local.h"
+#include "engine/input/input.h"
+#include "engine/input/virtual_input.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -24,6 +26,8 @@ void Application::Frame(double realSeconds) {
     World& world = World::Get();
 
     Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
+    VirtualInput::BeginFrame();
     Scenes::ApplyPendingLoad();
     world.StartPending();
 

@@ -1,0 +1,121 @@
+#include "engine/input/virtual_input.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/base/app_local.h"
+#include "engine/input/input.h"
+#include "engine/time/time.h"
+
+namespace kv::VirtualInput {
+namespace {
+
+// A key is all or nothing, so steering by keys eases in: a short tap is a small correction.
+constexpr float kKeySteerRate = 4.0f;   ///< Of full lock per second.
+constexpr float kKeyCentreRate = 8.0f;  ///< Back to the middle, or across it.
+
+struct AxisState {
+    VirtualAxis widget;
+    float keys = 0.0f;
+    float analogue = 0.0f;
+};
+
+struct ButtonState {
+    bool widgetDown = false;
+    bool widgetTapped = false;  ///< Went down since the last frame, even if it is up again.
+    bool held = false;
+    bool heldBefore = false;
+};
+
+struct State {
+    std::map<std::string, AxisState, std::less<>> axes;
+    std::map<std::string, ButtonState, std::less<>> buttons{{std::string(kJump), {}}, {std::string(kGearUp), {}}};
+    Vec3 mousePosition;
+};
+
+AppLocal<State> state;
+
+template <class Map>
+auto& Entry(Map& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found != map.end() ? found->second : map[std::string(name)];
+}
+
+bool AnyHeld(std::initializer_list<std::string_view> keys) {
+    return std::any_of(keys.begin(), keys.end(), Input::KeyHeld);
+}
+
+float KeyDirection(bool negative, bool positive) {
+    return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);
+}
+
+bool KeysHold(std::string_view button) {
+    if (button == kJump) return AnyHeld({Keys::kSpace, Keys::kPadA});
+    return button == kGearUp && AnyHeld({"Left Shift", "Right Shift", Keys::kPadRightShoulder});
+}
+
+void ReadDrivingKeys() {
+    float& steering = Entry(state->axes, kHorizontal).keys;
+    const float wanted = KeyDirection(AnyHeld({Keys::kLeft, "A"}), AnyHeld({Keys::kRight, "D"}));
+    const bool centring = wanted == 0.0f || wanted * steering < 0.0f;
+    steering = MoveTowards(steering, wanted, (centring ? kKeyCentreRate : kKeySteerRate) * Time::RealDelta());
+
+    Entry(state->axes, kVertical).keys = KeyDirection(AnyHeld({Keys::kDown, "S"}), AnyHeld({Keys::kUp, "W"}));
+}
+
+}  // namespace
+
+bool AxisExists(std::string_view name) {
+    return state->axes.contains(name);
+}
+
+VirtualAxis& TakeAxis(std::string_view name) {
+    return Entry(state->axes, name).widget;
+}
+
+float Axis(std::string_view name) {
+    const auto found = state->axes.find(name);
+    if (found == state->axes.end()) return 0.0f;
+    const AxisState& axis = found->second;
+    return std::max({axis.widget.value, axis.keys, axis.analogue},
+                    [](float left, float right) { return std::abs(left) < std::abs(right); });
+}
+
+void SetButton(std::string_view name, bool down) {
+    ButtonState& button = Entry(state->buttons, name);
+    button.widgetDown = down;
+    button.widgetTapped |= down;
+}
+
+bool ButtonHeld(std::string_view name) {
+    return Entry(state->buttons, name).held;
+}
+
+bool ButtonPressed(std::string_view name) {
+    const ButtonState& button = Entry(state->buttons, name);
+    return button.held && !button.heldBefore;
+}
+
+bool ButtonReleased(std::string_view name) {
+    const ButtonState& button = Entry(state->buttons, name);
+    return !button.held && button.heldBefore;
+}
+
+void FeedAnalogue(std::string_view name, float value) {
+    Entry(state->axes, name).analogue = value;
+}
+
+Vec3& MousePosition() {
+    return state->mousePosition;
+}
+
+void BeginFrame() {
+    ReadDrivingKeys();
+    for (auto& [name, button] : state->buttons) {
+        button.heldBefore = button.held;
+        button.held = std::exchange(button.widgetTapped, false) || button.widgetDown || KeysHold(name);
+    }
+}
+
+}  // namespace kv::VirtualInput
