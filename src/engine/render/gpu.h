@@ -1,0 +1,185 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/math/color.h"
+
+/// Thin wrappers of OpenGL ES 3.0. Making one costs nothing and needs no context, except for `Program`; everything
+/// else may be called only while a frame is being drawn. They may outlive the context.
+namespace kv::Gpu {
+
+/// Owns one GL object, and forgets it when its context is gone.
+class Handle {
+public:
+    using Deleter = void (*)(unsigned);
+
+    Handle() = default;
+    Handle(unsigned name, Deleter release);
+    Handle(Handle&& other) noexcept { *this = std::move(other); }
+    Handle& operator=(Handle&& other) noexcept;
+    ~Handle();
+
+    explicit operator bool() const;
+    unsigned Id() const { return id; }
+
+private:
+    unsigned id = 0;
+    int context = 0;
+    Deleter deleter = nullptr;
+};
+
+/// A linked pair of shaders.
+class Program {
+public:
+    /// Compiles assets/shaders/NAME.vert and NAME.frag. The version line, high precision and a `#define` for each
+    /// of the space-separated `defines` are put first, and `#include "file"` works. Throws `AssetError`.
+    explicit Program(std::string_view name, std::string_view defines = {});
+
+    /// False once its context is gone.
+    explicit operator bool() const { return static_cast<bool>(handle); }
+
+    void Use() const;
+
+    // Of the program in use. `uniform` must be a string literal; one that the shaders lack is ignored.
+    void Set(const char* uniform, int value);
+    void Set(const char* uniform, float value);
+    void Set(const char* uniform, Vec2 value);
+    void Set(const char* uniform, Vec3 value);
+    void Set(const char* uniform, Vec4 value);
+    void Set(const char* uniform, const Mat4& value);
+
+private:
+    int Location(const char* uniform);
+
+    Handle handle;
+    std::vector<std::pair<const char*, int>> locations;
+};
+
+/// One input of a vertex shader; its place in the list is its `layout(location)`.
+struct Attribute {
+    enum class Type { Float, UnitByte };
+
+    int components;
+    Type type;
+    std::size_t offset;  ///< Bytes from the start of the vertex.
+};
+
+/// Indexed triangles on the graphics card.
+class Geometry {
+public:
+    /// Replaces the contents.
+    template <class Vertex>
+    void Upload(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices,
+                std::initializer_list<Attribute> layout) {
+        Upload(std::as_bytes(std::span(vertices)), sizeof(Vertex), indices, layout);
+    }
+    void Upload(std::span<const std::byte> vertices, std::size_t stride, std::span<const std::uint32_t> indices,
+                std::initializer_list<Attribute> layout);
+
+    bool IsUploaded() const { return static_cast<bool>(array); }
+
+    /// One draw call with the program in use; it counts in the frame's statistics.
+    void Draw(std::size_t firstIndex, std::size_t indexCount) const;
+
+private:
+    Handle array;
+    Handle vertexBuffer;
+    Handle indexBuffer;
+};
+
+enum class Format { Rgba, Red, ShadowDepth };
+
+struct Sampling {
+    bool mipmaps = false;
+    bool repeat = false;
+};
+
+/// A linearly filtered texture. The first row of its bytes is at v = 0.
+class Texture {
+public:
+    /// Replaces the contents; `bytes` are tightly packed rows, or null to leave them undefined.
+    void Upload(glm::ivec2 size, Format format, const void* bytes, Sampling sampling = {});
+    /// Replaces a rectangle of a texture without mipmaps.
+    void UploadPart(glm::ivec2 corner, glm::ivec2 size, const void* bytes);
+    void GenerateMipmaps();
+
+    bool IsUploaded() const { return static_cast<bool>(handle); }
+    glm::ivec2 Size() const { return extent; }
+    unsigned Id() const { return handle.Id(); }
+
+    void Bind(int unit) const;
+
+private:
+    Handle handle;
+    glm::ivec2 extent{0};
+    Format layout = Format::Rgba;
+};
+
+/// Somewhere to draw: a texture, or the window.
+class Target {
+public:
+    enum class Kind { Color, ColorAndDepth, ShadowDepth, Window };
+
+    /// Does nothing when it is already so; otherwise the contents are lost.
+    void Prepare(glm::ivec2 size, Kind kind);
+    bool IsPrepared() const { return static_cast<bool>(framebuffer); }
+    glm::ivec2 Size() const { return extent; }
+    Texture& Contents() { return texture; }
+    const Texture& Contents() const { return texture; }
+
+    /// Draws go to the whole of this target from now on.
+    void Bind() const;
+    /// Stretches the colours over all of `other`, which is left bound.
+    void CopyTo(const Target& other) const;
+    /// Four bytes a pixel, bottom row first.
+    void ReadPixels(void* bytes) const;
+
+private:
+    Handle framebuffer;
+    Handle depth;
+    Texture texture;
+    glm::ivec2 extent{0};
+    Kind prepared = Kind::Color;
+};
+
+enum class Blend { Off, Alpha, Premultiplied };
+enum class Depth { Off, Test, TestAndWrite };
+/// Front faces wind clockwise on the screen.
+enum class Cull { Off, Back, Front };
+
+void SetBlend(Blend blend);
+void SetDepth(Depth depth);
+void SetCull(Cull cull);
+/// Pushes surfaces away from the viewer in the depth test, or with negative values towards them.
+void SetDepthBias(float slope, float units);
+/// In pixels from the bottom left.
+void SetScissor(glm::ivec2 corner, glm::ivec2 size);
+void ClearScissor();
+
+void Clear(Color color);
+void ClearDepth();
+
+/// One triangle over the whole target, for a vertex shader that makes its corners from `gl_VertexID`.
+void DrawFullScreen();
+
+/// Waits until everything asked for has been drawn.
+void Finish();
+
+/// The context is drawn by the processor, where filtering and extra samples are dear.
+bool IsSoftware();
+
+struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// What has been drawn since the last call.
+Stats TakeStats();
+
+}  // namespace kv::Gpu

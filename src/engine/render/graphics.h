@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/gpu.h"
+#include "engine/render/image.h"
+
+namespace kv {
+
+class Texture;
+
+enum class ShadowResolution { Low, Medium, High };
+
+struct GraphicsOptions {
+    bool shadows = true;           ///< The sun's `Light` must want them too.
+    float shadowDistance = 50.0f;  ///< m from the camera.
+    ShadowResolution shadowResolution = ShadowResolution::Medium;
+    bool antialiasing = false;   ///< For every camera.
+    bool softParticles = false;  ///< See `Camera::depthTexture`.
+    bool flares = true;
+    bool reflections = true;
+};
+
+/// Draws frames. Nothing in the game may depend on whether it is ever called: the context is made at the first
+/// draw, off screen unless a `Window` is open. Whatever draws throws `std::runtime_error` when there can be none.
+namespace Graphics {
+
+/// Times ten: ES 3.0 counts as shader model 4.5 here, since everything the game draws runs on it.
+inline constexpr int kShaderLevel = 45;
+
+GraphicsOptions& Options();
+
+/// Draws the cameras and then the overlay, at `Screen::Size`.
+void DrawFrame();
+/// Draws a frame in which every picture is complete, and reads it back.
+Image Screenshot();
+/// Of the last frame: shadows, scene, effects and overlay.
+Gpu::Stats LastFrameStats();
+
+/// Has the next frame that is drawn copied into a `Texture::RenderTarget`, stretched to fit.
+void CaptureNextFrame(std::shared_ptr<Texture> target, bool withOverlay = true);
+
+/// `draw` is called after the cameras with the screen bound, and with blending, depth and culling off. A screenshot
+/// may call it twice for one frame.
+void SetOverlay(std::function<void()> draw);
+
+/// For the overlay, before it draws anything or changes any state: a small, blurred copy of what the cameras
+/// drew, with (0, 0) at the bottom left. Made at most once a frame.
+const Gpu::Texture& BlurredScene();
+
+}  // namespace Graphics
+}  // namespace kv

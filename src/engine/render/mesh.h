@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/bounds.h"
+#include "engine/render/image.h"
+
+namespace kv {
+
+namespace Gpu {
+class Geometry;
+}
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal{0.0f, 1.0f, 0.0f};
+    PackedColor color;  ///< Multiplies the material's.
+    Vec2 uv;
+};
+
+/// Triangles in memory, sent to the graphics card when first drawn. A copy is independent of its source.
+///
+/// A triangle a, b, c faces along cross(b - a, c - a): its corners go clockwise as seen from the front.
+class Mesh {
+public:
+    std::vector<Vertex> vertices;
+    /// Three indices a triangle, in one list for each material slot. Each list that is not empty costs a draw call.
+    std::vector<std::vector<std::uint32_t>> slots;
+
+    /// Call after editing a mesh that has already been drawn or measured.
+    void Changed();
+    /// Gives each vertex the mean normal of the triangles that share it, and calls `Changed`.
+    void RecalculateNormals();
+
+    const Bounds& LocalBounds() const;
+    int TriangleCount() const;
+    /// The indices of all slots, one after the other.
+    std::vector<std::uint32_t> AllIndices() const;
+
+    /// For the renderer: draws `count` neighbouring slots in one call.
+    void Draw(std::size_t firstSlot, std::size_t count) const;
+
+private:
+    /// What is derived from the data. It is not copied with it.
+    struct Derived {
+        Derived();
+        Derived(const Derived&);
+        Derived& operator=(const Derived&);
+        ~Derived();
+
+        std::unique_ptr<Gpu::Geometry> geometry;
+        Bounds bounds;
+        bool measured = false;
+        bool uploaded = false;
+    };
+
+    mutable Derived derived;
+};
+
+/// Meshes are shared between renderers. To dent one, give its renderer a copy and keep that as `shared_ptr<Mesh>`.
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace kv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace kv {
+
+/// Draws a mesh at its object's transform.
+class MeshRenderer : public Drawable {
+public:
+    MeshPtr mesh;
+    /// One for each slot of the mesh; a slot without one takes `Material::Default`.
+    std::vector<MaterialPtr> materials;
+    bool castsShadows = true;  ///< Switch it off for flat ground: casters are drawn twice.
+    bool receivesShadows = true;
+    // Drawn while the camera's distance to the nearest point of the bounds is in this range (m). Two renderers
+    // with adjoining ranges make a near and a far version.
+    float minDrawDistance = 0.0f;
+    float drawDistance = kInfinity;
+
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshPtr shape, MaterialPtr material = nullptr);
+    MeshRenderer(MeshPtr shape, std::vector<MaterialPtr> slotMaterials);
+
+    const Material& MaterialOf(int slot) const;
+    /// The slot's material for changing on this renderer alone: one that is shared is first replaced by a copy.
+    Material& OwnMaterial(int slot);
+
+    /// Empty without a mesh.
+    Bounds WorldBounds() const;
+
+    void Submit(DrawQueue& queue) const override;
+};
+
+/// Around every mesh at or under `root` that is switched on, in world space.
+Bounds BoundsOfMeshes(Object& root);
+
+}  // namespace kv

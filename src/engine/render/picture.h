@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/bounds.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/image.h"
+
+namespace kv {
+
+/// The camera and light of a picture. A `Sky` or `Light` among the pictured objects takes precedence.
+struct PictureView : Lens {
+    Vec3 eye{4.0f, 2.0f, 6.0f};
+    Vec3 target;
+    Environment environment;
+    bool transparent = false;      ///< No sky behind the objects.
+    float shadowDistance = 60.0f;  ///< m from the eye; 0 for no shadows.
+    float aspect = 1.0f;           ///< Of the picture being made; set beforehand.
+
+    /// Looks at the box from `direction` (target to eye), from just far enough to see all of it.
+    void Frame(const Bounds& bounds, Vec3 direction, float margin = 1.05f);
+};
+
+/// Antialiased pictures of object trees, made without disturbing the scene.
+///
+///     Picture::Render(1280, 720, [](Object& root, PictureView& view) {
+///         BuildCar(root);
+///         view.fieldOfView = 30;
+///         view.Frame(BoundsOfMeshes(root), {1, 0.4f, 1.3f});
+///     }).SavePng("car.png");
+namespace Picture {
+
+/// Builds what is to be seen under `root`, and sets the view. The tree is never active, so none of its components
+/// wake; whatever in it is switched on is drawn, and then it is destroyed.
+using Stage = std::function<void(Object& root, PictureView& view)>;
+
+/// A texture for a tile, made once for each key. Nothing is built until it is first drawn, and then only a few
+/// pictures a frame; until then it shows nothing.
+std::shared_ptr<Texture> Cached(const std::string& key, int width, int height, Stage stage);
+/// The same, for as long as the caller keeps it.
+std::shared_ptr<Texture> Deferred(int width, int height, Stage stage);
+
+/// At once. Like the one below it needs an `Application`, and makes a context when there is none.
+Image Render(int width, int height, const Stage& stage);
+/// Of a tree that exists already.
+Image Render(int width, int height, Object& root, const PictureView& view);
+
+}  // namespace Picture
+}  // namespace kv

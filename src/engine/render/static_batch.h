@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace kv {
+
+/// Merges scenery that never moves into one renderer for each square of ground, with one slot for each material.
+/// A piece goes whole into the square that holds its middle.
+class StaticBatch {
+public:
+    /// Pieces merge only with those that agree on these.
+    struct Options {
+        bool castsShadows = true;
+        bool receivesShadows = true;
+        float minDrawDistance = 0.0f;    ///< m.
+        float drawDistance = kInfinity;  ///< m.
+
+        auto operator<=>(const Options&) const = default;
+    };
+
+    /// The side of a square in metres; `kInfinity` merges everything.
+    explicit StaticBatch(float chunkSize) : side(chunkSize) {}
+
+    /// `matrix` places the mesh in the space of the parent given to `Build`; `tint` multiplies its vertex colours.
+    void Add(const Mesh& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix, const Options& options,
+             Color tint = kWhite);
+
+    /// Makes a child "Chunk" of `parent` for each square, and empties the batch.
+    std::vector<MeshRenderer*> Build(Object& parent);
+
+    /// Merges every renderer that is switched on at or under `root` into chunks under `into`, and disables it.
+    static std::vector<MeshRenderer*> Combine(Object& root, Object& into, float chunkSize);
+
+private:
+    struct Chunk {
+        MeshBuilder kit;
+        std::vector<MaterialPtr> materials;
+    };
+
+    float side;
+    std::map<std::tuple<int, int, Options>, Chunk> chunks;
+};
+
+/// Scales, then turns, then moves.
+Mat4 TransformMatrix(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1.0f));
+
+}  // namespace kv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/gpu.h"
+#include "engine/render/image.h"
+
+namespace kv {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture for a material or a widget. Nothing touches the graphics card until it is first drawn.
+/// (0, 0) is its bottom left and (1, 1) its top right; alpha is not premultiplied.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// Draws into the texture's target.
+    using Painter = std::function<void(Gpu::Target&)>;
+
+    static TexturePtr FromImage(Image image, Gpu::Sampling sampling = {.mipmaps = true});
+    /// For a camera or a screen capture to draw into.
+    static TexturePtr RenderTarget(int width, int height);
+    /// Painted between frames, some time after it was first wanted. See `Picture`.
+    static TexturePtr Deferred(int width, int height, Painter painter);
+
+    /// A white disc that fades out to its edge: glows, blob shadows.
+    static TexturePtr SoftSpot();
+
+    int Width() const { return size.x; }
+    int Height() const { return size.y; }
+
+    // While drawing
+
+    /// False while there is nothing to show yet: skip whatever would have used it.
+    [[nodiscard]] bool Bind(int unit);
+    Gpu::Target& Target();
+
+    /// Paints the deferred textures that have been wanted, at least one and then until `budget` seconds are used.
+    /// Tells whether there were any.
+    static bool PaintWanted(double budget);
+
+private:
+    glm::ivec2 size{0};
+    Image image;
+    Gpu::Sampling sampling;
+    Gpu::Texture uploaded;
+    Gpu::Target target;
+    Painter painter;
+};
+
+}  // namespace kv
