@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gpu.h"
-#include "engine/render/image.h"
 
 namespace kv {
 
@@ -34,7 +34,7 @@ GraphicsOptions& Options();
 /// Draws the cameras and then the overlay, at `Screen::Size`.
 void DrawFrame();
 /// Draws a frame in which every picture is complete, and reads it back.
-Image Screenshot();
+Bitmap Screenshot();
 /// Of the last frame: shadows, scene, effects and overlay.
 Gpu::Stats LastFrameStats();
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "engine/render/image.h"
 
 namespace kv {
 
@@ -44,9 +44,9 @@ std::shared_ptr<Texture> Cached(const std::string& key, int width, int height, S
 std::shared_ptr<Texture> Deferred(int width, int height, Stage stage);
 
 /// At once. Like the one below it needs an `Application`, and makes a context when there is none.
-Image Render(int width, int height, const Stage& stage);
+Bitmap Render(int width, int height, const Stage& stage);
 /// Of a tree that exists already.
-Image Render(int width, int height, Object& root, const PictureView& view);
+Bitmap Render(int width, int height, Object& root, const PictureView& view);
 
 }  // namespace Picture
 }  // namespace kv

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gpu.h"
-#include "engine/render/image.h"
 
 namespace kv {
 
@@ -18,7 +18,7 @@ public:
     /// Draws into the texture's target.
     using Painter = std::function<void(Gpu::Target&)>;
 
-    static TexturePtr FromImage(Image image, Gpu::Sampling sampling = {.mipmaps = true});
+    static TexturePtr FromBitmap(Bitmap bitmap, Gpu::Sampling sampling = {.mipmaps = true});
     /// For a camera or a screen capture to draw into.
     static TexturePtr RenderTarget(int width, int height);
     /// Painted between frames, some time after it was first wanted. See `Picture`.
@@ -42,7 +42,7 @@ public:
 
 private:
     glm::ivec2 size{0};
-    Image image;
+    Bitmap bitmap;
     Gpu::Sampling sampling;
     Gpu::Texture uploaded;
     Gpu::Target target;

@@ -29,13 +29,13 @@ private:
 };
 
 /// Pixels in memory, row by row from the top left.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<PackedColor> pixels;
 
-    Image() = default;
-    Image(int columns, int rows, Color fill = kClear);
+    Bitmap() = default;
+    Bitmap(int columns, int rows, Color fill = kClear);
 
     PackedColor& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     const PackedColor& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
