@@ -20,6 +20,7 @@ Application::Application(const Settings& settings) {
     Assets::SetFolder(settings.assetFolder);
     Files::SetDataFolder(settings.dataFolder);
     if (!settings.dataFolder.empty()) Prefs::Open(settings.dataFolder);
+    Audio::Open(settings.audio);
 }
 
 void Application::Frame(double realSeconds) {
@@ -43,10 +44,12 @@ void Application::Frame(double realSeconds) {
 
     Routines::ResumeAtEndOfFrame();
     world.DestroyPending();
+    Audio::Update();
     Prefs::Commit();
 }
 
 void Application::SetPaused(bool paused) {
+    Audio::SetSuspended(paused);
     World::Get().NotifyAppPause(paused);
     Prefs::Commit(/*urgent=*/true);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/audio/audio.h"
 #include "engine/time/date_time.h"
 
 namespace kv {
@@ -16,6 +17,7 @@ public:
         std::filesystem::path assetFolder;    ///< Empty: the assets that came with the program.
         std::uint64_t seed = 0;               ///< Of the game's random generator.
         std::function<DateTime()> wallClock;  ///< Empty: the device's clock.
+        AudioOutput audio = AudioOutput::Silent;
     };
 
     /// Throws `std::runtime_error` with a line for the player when the game cannot run.

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/platform/device.h"
+#include "engine/platform/network.h"
+
 namespace kv {
 
 Simulation::Simulation(const Settings& settings)
@@ -10,7 +13,14 @@ Simulation::Simulation(const Settings& settings)
       application({.dataFolder = settings.dataFolder,
                    .assetFolder = settings.assetFolder,
                    .seed = settings.seed,
-                   .wallClock = [this] { return Now(); }}) {}
+                   .wallClock = [this] { return Now(); },
+                   .audio = settings.audio}) {
+    Network::SetReachability(Network::Reachability::LocalAreaNetwork);
+    Device::SetLinkOpener([this](const std::string& address) {
+        openedLinks.push_back(address);
+        return true;
+    });
+}
 
 void Simulation::Frames(int count) {
     for (int i = 0; i < count; ++i) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/application.h"
 
@@ -16,6 +18,7 @@ public:
         std::uint64_t seed = 1;
         DateTime now = DateTime::FromLocal({2030, 1, 1, 12});
         int fps = 60;
+        AudioOutput audio = AudioOutput::Silent;
     };
 
     explicit Simulation(const Settings& settings);
@@ -32,7 +35,11 @@ public:
     void MoveClock(double seconds) { clockStart = clockStart.AddSeconds(seconds); }
     DateTime Now() const { return clockStart.AddSeconds(static_cast<double>(frames) / fps); }
 
+    /// What the game has asked the browser or the mail program to open. Neither is ever started.
+    const std::vector<std::string>& OpenedLinks() const { return openedLinks; }
+
 private:
+    std::vector<std::string> openedLinks;
     int fps;
     DateTime clockStart;
     std::int64_t frames = 0;

@@ -52,6 +52,12 @@ bool Replace(const std::filesystem::path& file, std::string_view bytes) {
     return false;
 }
 
+bool Append(const std::filesystem::path& file, std::string_view bytes) {
+    const File stream(std::fopen(file.c_str(), "ab"));
+    return stream && std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size() &&
+           std::fflush(stream.get()) == 0;
+}
+
 const std::filesystem::path& DataFolder() {
     return *dataFolder;
 }
