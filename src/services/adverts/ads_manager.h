@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -12,7 +11,7 @@ namespace kv {
 /// `GameManager::ShowFullscreenAd` and `GameManager::ShowVideo`.
 class AdsManager final : public Component {
 public:
-    std::unique_ptr<AdvertProvider> provider;  ///< Without one, no advert is ever ready.
+    Ref<AdvertProvider> provider;  ///< Without one, no advert is ever ready.
 
     // The advertising account, from the "serviceIds" of `config.json`.
     std::string testDevice;

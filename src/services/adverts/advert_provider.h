@@ -2,17 +2,15 @@
 
 #include <string_view>
 
-#include "engine/base/event.h"
+#include "engine/scene/component.h"
 
 namespace kv {
 
 enum class AdvertKind { Interstitial, RewardedVideo };
 
 /// An advertising service.
-class AdvertProvider {
+class AdvertProvider : public Component {
 public:
-    virtual ~AdvertProvider() = default;
-
     virtual bool IsReady(AdvertKind kind) const = 0;
     virtual void Load(AdvertKind kind) = 0;
     /// Shows an advert that is ready. `onReward` runs when a video has been watched to its end, never otherwise.

@@ -36,7 +36,7 @@ public:
 
     enum class AdAction { show, reward_received };
 
-    std::unique_ptr<AnalyticsProvider> provider;  ///< Without one, reports go nowhere.
+    std::unique_ptr<AnalyticsProvider> provider;  ///< `Init` puts in the offline one, unless another was set.
 
     std::vector<ParameterScreenTypes> lastScreens;  ///< The previous screen and the current one.
     std::vector<std::string> lastEvents;            ///< The five newest names, newest first.

@@ -50,7 +50,7 @@ private:
     void SelectPlaylist(const std::vector<AudioClipPtr>& clips);
     void CueTrack(int index);
     void FadeTo(float volume);
-    void StartPoller();
+    void FollowSwitch();
     void StopPoller();
 
     Routine ChangePlaylist(std::vector<AudioClipPtr> clips);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -20,7 +19,7 @@ public:
     /// The hub's.
     static inline Ref<PurchaseManager> Access;
 
-    std::unique_ptr<PurchaseProvider> provider;
+    Ref<PurchaseProvider> provider;
 
     /// `grant` runs once the player has paid or backed out; `Product::purchaseComplete` tells which. If `seller` is
     /// destroyed first, the purchase is called off and `grant` never runs. Ignored while another is under way.

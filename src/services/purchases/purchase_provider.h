@@ -4,18 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/ref.h"
+#include "engine/scene/component.h"
 #include "services/purchases/product.h"
 
 namespace kv {
 
 /// A store that takes the player's money.
-class PurchaseProvider {
+class PurchaseProvider : public Component {
 public:
     /// Given the store's receipt, or nothing when the player backed out.
     using Outcome = std::function<void(std::optional<std::string>)>;
-
-    virtual ~PurchaseProvider() = default;
 
     /// Asks the player to pay, and calls `done` once.
     virtual void BeginPurchase(const Product& product, Outcome done) = 0;
