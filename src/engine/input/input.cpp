@@ -39,6 +39,7 @@ struct Devices {
     std::optional<Vec2> hover;
     float wheel = 0.0f;
     Vec3 acceleration;
+    bool backTaken = false;
 };
 
 AppLocal<Devices> devices;
@@ -118,7 +119,13 @@ bool KeyReleased(std::string_view key) {
 }
 
 bool BackPressed() {
-    return KeyPressed(Keys::kEscape) || KeyPressed("AC Back") || KeyPressed(Keys::kPadStart);
+    return !devices->backTaken && (KeyPressed(Keys::kEscape) || KeyPressed("AC Back") || KeyPressed(Keys::kPadStart));
+}
+
+bool TakeBackPress() {
+    const bool pressed = BackPressed();
+    if (pressed) devices->backTaken = true;
+    return pressed;
 }
 
 Vec3 Acceleration() {
@@ -154,6 +161,7 @@ void FeedAcceleration(Vec3 acceleration) {
 }
 
 void BeginFrame() {
+    devices->backTaken = false;
     std::erase_if(devices->touches, [](const Touch& touch) { return !touch.IsDown(); });
     for (Touch& touch : devices->touches) {
         touch.phase = Touch::Phase::Stationary;

@@ -52,6 +52,8 @@ bool KeyPressed(std::string_view key);
 bool KeyReleased(std::string_view key);
 /// Escape, a phone's back button or a gamepad's start button: back in the menus, pause in a race.
 bool BackPressed();
+/// The same, but whoever asks later in this frame sees no press. For what lies on top of other screens.
+bool TakeBackPress();
 
 /// The pull of gravity in g, along the screen: +x right, +y up, +z out of the glass. Zero without a sensor.
 Vec3 Acceleration();
