@@ -12,11 +12,11 @@ class Text;
 /// which is when a rewarded video pays. Closed before that, it pays nothing.
 class AdvertCard final : public AdvertProvider {
 public:
-    static constexpr int kStepOrder = -100;  ///< Takes the back button before the screens under it see that.
+    static constexpr int kStepOrder = -100;   ///< Takes the back button before the screens under it see that.
     static constexpr float kDuration = 3.0f;  ///< Real seconds.
 
     Ref<PanelTween> panel;
-    Ref<Text> note;         ///< What waiting will bring.
+    Ref<Text> note;  ///< What waiting will bring.
     Ref<Text> secondsLeft;
     Ref<Image> progress;
 
