@@ -33,6 +33,7 @@ inline constexpr float kGravity = 9.81f;  ///< m/s², downwards.
 /// At first every layer collides with every other. This holds for triggers and wheels too, and outlasts scenes.
 void SetLayersCollide(int first, int second, bool collide);
 bool LayersCollide(int first, int second);
+LayerMask LayersCollidingWith(int layer);
 
 /// The nearest hit. A convex collider that the ray starts in is not hit.
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter = {});

@@ -75,6 +75,9 @@ public:
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     void AddRelativeTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
+    /// How many substeps the wheels take in each physics step, below and above a speed (m/s).
+    void ConfigureWheelSubsteps(float speedThreshold, int stepsBelow, int stepsAbove);
+
     /// Rests where it is until it is touched, pushed or moved. A body without wheels also falls asleep by itself.
     void Sleep();
     void WakeUp();

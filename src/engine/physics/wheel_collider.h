@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/physics.h"
 #include "engine/physics/physics_material.h"
 #include "engine/physics/suspension.h"
 #include "engine/physics/tyre.h"
@@ -8,6 +7,7 @@
 
 namespace kv {
 
+class Collider;
 class RigidBody;
 
 namespace physics {
@@ -57,27 +57,26 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnMoved() override;
 
 private:
     friend struct physics::Body;
 
-    void FindGround(const physics::Motion& motion, const Object& car);
-    /// The force on the body and where it acts, for one substep.
+    /// A force on the body (N) and where it acts, from the centre of mass (m).
     struct Push {
         Vec3 force;
-        Vec3 point;
+        Vec3 arm;
     };
+
+    void AttachTo(RigidBody& body);
+    void FindGround(const physics::Motion& motion);
     Push Substep(const physics::Motion& motion, float deltaTime);
-    void Report(const physics::Motion& motion);
-    float CompressionAt(Vec3 top, Vec3 up) const;
+    float CompressionAt(float groundDistance) const;
 
     Ref<RigidBody> carried;
     Tyre tyre;
     WheelContact contact;
     Vec3 mount;                ///< The top of travel from the centre of mass, in the body's axes (m).
     Vec3 heading = kForward;   ///< Steered, in the body's axes.
-    RaycastHit ground;         ///< The plane that this step's substeps run against.
     float sprungMass = 0.0f;   ///< kg.
     float compression = 0.0f;  ///< Above 1 in the bump stop.
     float load = 0.0f;         ///< N.

@@ -1,0 +1,151 @@
+#include "engine/physics/internal/shape.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btConcaveShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/scene/object.h"
+
+namespace kv::physics {
+namespace {
+
+struct LocalHit {
+    float fraction = 1.0f;
+    btVector3 normal{0.0f, 0.0f, 0.0f};
+};
+
+/// Exact, where Bullet's general cast is a centimetre out: too much for a wheel.
+LocalHit CastAtBox(const btBoxShape& box, const btVector3& from, const btVector3& to) {
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 span = to - from;
+    LocalHit entry{-1.0f};
+    float exit = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (span[axis] == 0.0f) {
+            if (std::abs(from[axis]) > half[axis]) return {};
+            continue;
+        }
+        const float side = -Sign(span[axis]);
+        exit = std::min(exit, (-side * half[axis] - from[axis]) / span[axis]);
+        const float fraction = (side * half[axis] - from[axis]) / span[axis];
+        if (fraction <= entry.fraction) continue;
+        entry = {fraction};
+        entry.normal[axis] = side;
+    }
+    return entry.fraction >= 0.0f && entry.fraction <= exit ? entry : LocalHit{};
+}
+
+LocalHit CastAtForm(const btCollisionShape& form, const btVector3& from, const btVector3& to) {
+    struct Nearest : btCollisionWorld::RayResultCallback {
+        LocalHit hit;
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool /*inWorldSpace*/) override {
+            hit = {result.m_hitFraction, result.m_hitNormalLocal};
+            return m_closestHitFraction = result.m_hitFraction;
+        }
+    } nearest;
+    nearest.m_flags = btTriangleRaycastCallback::kF_DisableHeightfieldAccelerator;
+
+    const btMatrix3x3& upright = btMatrix3x3::getIdentity();
+    btCollisionWorld::rayTestSingle(btTransform(upright, from), btTransform(upright, to), nullptr, &form,
+                                    btTransform::getIdentity(), nearest);
+    return nearest.hit;
+}
+
+btVector3 ClosestOnConvex(const btConvexShape& form, const btVector3& point) {
+    const btSphereShape dot(0.0f);
+    btGjkEpaSolver2::sResults results;
+    const bool apart = btGjkEpaSolver2::Distance(&form, btTransform::getIdentity(), &dot,
+                                                 btTransform(btMatrix3x3::getIdentity(), point), -point, results);
+    if (!apart || results.distance <= form.getMargin()) return point;
+    return results.witnesses[0].lerp(point, form.getMargin() / results.distance);
+}
+
+std::optional<btVector3> ClosestOnTriangles(const btConcaveShape& form, const btVector3& point, float reach) {
+    struct Nearest : btTriangleCallback {
+        btVector3 point;
+        std::optional<btVector3> best;
+        void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
+            btTriangleShape triangle(corners[0], corners[1], corners[2]);
+            triangle.setMargin(0.0f);
+            const btVector3 candidate = ClosestOnConvex(triangle, point);
+            if (!best || candidate.distance2(point) < best->distance2(point)) best = candidate;
+        }
+    } nearest;
+    nearest.point = point;
+    const btVector3 half(reach, reach, reach);
+    form.processAllTriangles(&nearest, point - half, point + half);
+    return nearest.best;
+}
+
+}  // namespace
+
+Pose PoseUnder(const Object& object, const Object& root) {
+    Pose pose;
+    for (const Object* link = &object; link != &root && link != nullptr; link = link->Parent()) {
+        pose.position = link->LocalPosition() + link->LocalRotation() * (pose.position * link->LocalScale());
+        pose.rotation = link->LocalRotation() * pose.rotation;
+    }
+    pose.position *= root.WorldScale();
+    return pose;
+}
+
+int Shape::Layer() const {
+    return collider.Owner().layer;
+}
+
+bool Shape::Fits(Vec3 objectScale, bool convex) const {
+    return !outdated && scale == objectScale && geometry->mustBeConvex == convex;
+}
+
+void Shape::Rebuild(Vec3 objectScale, bool convex) {
+    geometry = std::make_unique<Geometry>();
+    geometry->mustBeConvex = convex;
+    collider.Build(*geometry, objectScale);
+    anchor.setCollisionShape(geometry->form.get());
+    scale = objectScale;
+    outdated = false;
+}
+
+void Shape::Place(const Pose& pose) {
+    transform = ToBullet(Pose{pose.position + pose.rotation * geometry->center, pose.rotation});
+    anchor.setWorldTransform(transform);
+    geometry->form->getAabb(transform, bounds.tMins(), bounds.tMaxs());
+    if (leaf) tree->update(leaf, bounds);
+}
+
+std::optional<RaycastHit> Shape::Raycast(Vec3 from, Vec3 to) const {
+    const btCollisionShape& form = *geometry->form;
+    const btVector3 start = transform.invXform(ToBullet(from));
+    const btVector3 end = transform.invXform(ToBullet(to));
+    const LocalHit hit = form.getShapeType() == BOX_SHAPE_PROXYTYPE
+                             ? CastAtBox(static_cast<const btBoxShape&>(form), start, end)
+                             : CastAtForm(form, start, end);
+    if (hit.fraction >= 1.0f) return std::nullopt;
+    return RaycastHit{&collider, Lerp(from, to, hit.fraction), FromBullet(transform.getBasis() * hit.normal),
+                      glm::distance(from, to) * hit.fraction};
+}
+
+std::optional<Vec3> Shape::ClosestPoint(Vec3 point, float reach) const {
+    const btCollisionShape& form = *geometry->form;
+    const btVector3 from = transform.invXform(ToBullet(point));
+    std::optional<btVector3> closest;
+    if (form.isConvex()) closest = ClosestOnConvex(static_cast<const btConvexShape&>(form), from);
+    if (form.isConcave()) closest = ClosestOnTriangles(static_cast<const btConcaveShape&>(form), from, reach);
+    if (!closest || closest->distance(from) > reach) return std::nullopt;
+    return FromBullet(transform * *closest);
+}
+
+bool Shape::Overlaps(const Shape& other) const {
+    if (!geometry->form->isConvex() || !other.geometry->form->isConvex()) return false;
+    const auto* own = static_cast<const btConvexShape*>(geometry->form.get());
+    const auto* theirs = static_cast<const btConvexShape*>(other.geometry->form.get());
+    btGjkEpaSolver2::sResults results;
+    const bool apart = btGjkEpaSolver2::Distance(own, transform, theirs, other.transform, {1.0f, 0.0f, 0.0f}, results);
+    return !apart || results.distance <= own->getMargin() + theirs->getMargin();
+}
+
+}  // namespace kv::physics

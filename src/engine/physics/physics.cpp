@@ -1,0 +1,81 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/internal/space.h"
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+
+namespace kv::Physics {
+namespace {
+
+using physics::Shape;
+using physics::Space;
+using physics::ToBullet;
+
+constexpr float kLongestRay = 10000.0f;  ///< m.
+
+template <class Visitor>
+void VisitShapes(Vec3 min, Vec3 max, const QueryFilter& filter, Visitor&& visit) {
+    Space& space = Space::Get();
+    space.Sync();
+    const btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(min), ToBullet(max));
+    const auto filtered = [&](Shape& shape) {
+        const bool ignored = filter.ignored && shape.collider.Owner().IsUnder(*filter.ignored);
+        if (!ignored && HasLayer(filter.layers, shape.Layer())) visit(shape);
+    };
+    space.VisitScenery(box, filtered);
+    if (filter.bodies) space.VisitBodyParts(box, filtered);
+    if (filter.triggers) space.VisitTriggers(box, filtered);
+}
+
+}  // namespace
+
+void SetLayersCollide(int first, int second, bool collide) {
+    for (const auto& [row, column] : {std::pair(first, second), std::pair(second, first)}) {
+        LayerMask& mask = Space::Get().layerMatrix[row & 31];
+        mask = collide ? mask | MaskOf(column) : mask & ~MaskOf(column);
+    }
+}
+
+bool LayersCollide(int first, int second) {
+    return HasLayer(LayersCollidingWith(first), second);
+}
+
+LayerMask LayersCollidingWith(int layer) {
+    return Space::Get().layerMatrix[layer & 31];
+}
+
+std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter) {
+    return Linecast(origin, origin + Normalized(direction) * std::min(maxDistance, kLongestRay), filter);
+}
+
+std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, const QueryFilter& filter) {
+    std::optional<RaycastHit> nearest;
+    if (from == to) return nearest;
+    VisitShapes(glm::min(from, to), glm::max(from, to), filter, [&](const Shape& shape) {
+        const std::optional<RaycastHit> hit = shape.Raycast(from, to);
+        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    });
+    return nearest;
+}
+
+void OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& found, const QueryFilter& filter) {
+    found.clear();
+    VisitShapes(center - radius, center + radius, filter, [&](const Shape& shape) {
+        if (shape.ClosestPoint(center, radius)) found.push_back(&shape.collider);
+    });
+}
+
+void BeginStep() {
+    for (physics::Body* body : Space::Get().Bodies()) body->ShowExactPose();
+}
+
+void Step() {
+    Space::Get().Step();
+}
+
+void BlendPoses() {
+    const float blend = Time::PhysicsBlend();
+    for (physics::Body* body : Space::Get().Bodies()) body->ShowBlendedPose(blend);
+}
+
+}  // namespace kv::Physics

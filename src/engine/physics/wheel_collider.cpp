@@ -1,0 +1,114 @@
+#include "engine/physics/wheel_collider.h"
+
+#include "engine/physics/internal/body.h"
+#include "engine/scene/object.h"
+
+namespace kv {
+namespace {
+
+constexpr float kRpmPerSpin = 60.0f / (2.0f * kPi);
+constexpr float kSteepestGround = 0.3f;  ///< The cosine between ground and wheel, below which it is a wall.
+constexpr float kLeastTravel = 0.001f;   ///< m.
+constexpr float kLeastInertia = 0.001f;  ///< kg m².
+
+}  // namespace
+
+float WheelCollider::Rpm() const {
+    return tyre.Spin() * kRpmPerSpin;
+}
+
+void WheelCollider::SetRpm(float rpm) {
+    tyre.SetSpin(rpm / kRpmPerSpin);
+}
+
+Pose WheelCollider::WorldPose() const {
+    const Object& object = Owner();
+    return {object.Position() + object.Up() * ((Compression() - 1.0f) * suspensionDistance),
+            object.Rotation() * Euler(spinAngle, steerAngle, 0.0f)};
+}
+
+RigidBody* WheelCollider::Body() const {
+    return Owner().FindInParents<RigidBody>();
+}
+
+void WheelCollider::OnEnable() {
+    if (RigidBody* body = Body()) AttachTo(*body);
+}
+
+void WheelCollider::OnDisable() {
+    if (carried) std::erase(physics::Body::Of(*carried).wheels, this);
+    carried = nullptr;
+    contact = {};
+    grounded = false;
+}
+
+void WheelCollider::AttachTo(RigidBody& body) {
+    if (carried == &body) return;
+    OnDisable();
+    carried = body;
+    physics::Body::Of(body).wheels.push_back(this);
+}
+
+float WheelCollider::CompressionAt(float groundDistance) const {
+    return 1.0f - (groundDistance - radius) / std::max(suspensionDistance, kLeastTravel);
+}
+
+void WheelCollider::FindGround(const physics::Motion& motion) {
+    const Vec3 up = motion.rotation * kUp;
+    // The ray starts at the top of the tyre, so that a hard landing cannot sink it below the ground.
+    const Vec3 top = motion.center + motion.rotation * mount;
+    const QueryFilter scenery{.layers = Physics::LayersCollidingWith(Owner().layer), .bodies = false};
+    const auto hit = Physics::Linecast(top + up * radius, top - up * (suspensionDistance + radius), scenery);
+
+    grounded = hit && glm::dot(hit->normal, up) > kSteepestGround;
+    if (!grounded) {
+        contact = {};
+        compression = 0.0f;
+        return;
+    }
+    compression = CompressionAt(hit->distance - radius);
+    if (contact.collider != hit->collider) contact.collider = hit->collider;
+    contact.material = hit->collider->material;
+    contact.layer = hit->collider->Owner().layer;
+    contact.point = hit->point;
+    contact.normal = hit->normal;
+}
+
+WheelCollider::Push WheelCollider::Substep(const physics::Motion& motion, float deltaTime) {
+    Tyre::Conditions conditions{.radius = radius,
+                                .inertia = std::max(0.5f * mass * Square(radius), kLeastInertia),
+                                .damping = wheelDampingRate,
+                                .motorTorque = motorTorque,
+                                .brakeTorque = std::max(0.0f, brakeTorque),
+                                .carriedMass = sprungMass};
+    spinAngle += tyre.Spin() * deltaTime * kRadToDeg;
+    if (std::abs(spinAngle) > 360.0f) spinAngle = Repeat(spinAngle, 360.0f);
+    if (!grounded) {
+        tyre.Step(conditions, forwardFriction, sidewaysFriction, deltaTime);
+        return {};
+    }
+
+    const Vec3 normal = contact.normal;
+    const Vec3 up = motion.rotation * kUp;
+    const Vec3 top = motion.rotation * mount;
+    const float facing = std::max(glm::dot(up, normal), kSteepestGround);
+    const float distance = glm::dot(motion.center - contact.point + top, normal) / facing;
+    const Vec3 arm = top - up * (distance - forceAppPointDistance);
+    const Vec3 velocity = motion.VelocityAt(arm);
+    const Vec3 right = glm::normalize(glm::cross(normal, motion.rotation * heading));
+    const Vec3 forward = glm::cross(right, normal);
+
+    const float squeeze = CompressionAt(distance);
+    if (squeeze > 0.0f) {
+        conditions.load = suspensionSpring.Load(squeeze, -glm::dot(velocity, normal) / facing, suspensionDistance, sprungMass);
+    }
+    conditions.velocity = {glm::dot(velocity, right), glm::dot(velocity, forward)};
+    const Vec2 grip = tyre.Step(conditions, forwardFriction, sidewaysFriction, deltaTime);
+
+    contact.load = conditions.load;
+    contact.forwardSlip = tyre.ForwardSlip();
+    contact.sidewaysSlip = tyre.SidewaysSlip();
+    return {normal * conditions.load + right * grip.x + forward * grip.y, arm};
+}
+
+}  // namespace kv
