@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/assets.h"
@@ -33,9 +34,12 @@ void Application::Frame(double realSeconds) {
     world.StartPending();
 
     while (Time::NextPhysicsStep()) {
+        Physics::BeginStep();
         world.Run(World::Step::Physics);
+        Physics::Step();
         Routines::ResumeAfterPhysicsStep();
     }
+    Physics::BlendPoses();
 
     world.Run(World::Step::Frame);
     Routines::ResumeForFrame();

@@ -20,7 +20,7 @@ using physics::FromBullet;
 using physics::Space;
 using physics::ToBullet;
 
-constexpr float kHullMargin = 0.01f;     ///< m.
+constexpr float kHullMargin = 0.01f;      ///< m.
 constexpr float kFarthestPoint = 1.0e6f;  ///< m.
 
 std::unique_ptr<btCollisionShape> HullOf(const std::vector<Vec3>& points) {
@@ -123,7 +123,8 @@ void CapsuleCollider::Build(physics::Geometry& geometry, Vec3 scale) const {
     const Vec3 size = glm::abs(scale);
     const float scaledRadius = radius * std::max(size.x, size.z);
     geometry.center = center * scale;
-    geometry.form = std::make_unique<btCapsuleShape>(scaledRadius, std::max(0.0f, height * size.y - 2.0f * scaledRadius));
+    geometry.form =
+        std::make_unique<btCapsuleShape>(scaledRadius, std::max(0.0f, height * size.y - 2.0f * scaledRadius));
 }
 
 Collider& CapsuleCollider::AddSameShape(Object& object) const {

@@ -13,7 +13,8 @@ constexpr float kHighestLoad = 150.0f;      ///< N: a kerb jolts the car, but do
 }  // namespace
 
 float SuspensionSpring::Load(float compression, float compressionSpeed, float travel, float sprungMass) const {
-    float load = sprungMass * Physics::kGravity + spring * (compression - targetPosition) * travel + damper * compressionSpeed;
+    float load =
+        sprungMass * Physics::kGravity + spring * (compression - targetPosition) * travel + damper * compressionSpeed;
     if (compression > 1.0f) {
         load += sprungMass * (kBumpStopSpring * (compression - 1.0f) * travel + kBumpStopDamper * compressionSpeed);
     }

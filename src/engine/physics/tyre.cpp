@@ -34,7 +34,8 @@ Vec2 Tyre::Step(const Conditions& conditions, const WheelFrictionCurve& forward,
 }
 
 void Tyre::Flex(const Conditions& conditions, float deltaTime) {
-    const bool standing = conditions.load > 0.0f && glm::dot(conditions.velocity, conditions.velocity) < Square(kStandingSpeed);
+    const bool standing =
+        conditions.load > 0.0f && glm::dot(conditions.velocity, conditions.velocity) < Square(kStandingSpeed);
     flex = standing ? ClampLength(flex + conditions.velocity * deltaTime, kMostFlex) : Vec2();
     if (spin != 0.0f) flex.y = 0.0f;
 }

@@ -100,7 +100,8 @@ WheelCollider::Push WheelCollider::Substep(const physics::Motion& motion, float 
 
     const float squeeze = CompressionAt(distance);
     if (squeeze > 0.0f) {
-        conditions.load = suspensionSpring.Load(squeeze, -glm::dot(velocity, normal) / facing, suspensionDistance, sprungMass);
+        conditions.load =
+            suspensionSpring.Load(squeeze, -glm::dot(velocity, normal) / facing, suspensionDistance, sprungMass);
     }
     conditions.velocity = {glm::dot(velocity, right), glm::dot(velocity, forward)};
     const Vec2 grip = tyre.Step(conditions, forwardFriction, sidewaysFriction, deltaTime);

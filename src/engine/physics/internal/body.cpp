@@ -17,8 +17,7 @@ constexpr float kThinnestBody = 0.01f;     ///< m.
 
 }  // namespace
 
-Body::Body(RigidBody& component, float kilograms)
-    : owner(component), mass(kilograms), proxy(0.0f, nullptr, nullptr) {
+Body::Body(RigidBody& component, float kilograms) : owner(component), mass(kilograms), proxy(0.0f, nullptr, nullptr) {
     proxy.setFlags(0);
 }
 
@@ -186,7 +185,8 @@ void Body::LoadProxy() {
 
 void Body::ReadProxy() {
     const Pose separated = FromBullet(proxy.getWorldTransform());
-    coasted.center = motion.center + ClampLength(separated.position - motion.center, owner.maxDepenetrationVelocity * kStep);
+    coasted.center =
+        motion.center + ClampLength(separated.position - motion.center, owner.maxDepenetrationVelocity * kStep);
     coasted.rotation = separated.rotation;
     coasted.velocity = FromBullet(proxy.getLinearVelocity());
     coasted.spin = ClampLength(FromBullet(proxy.getAngularVelocity()) * FreeAxes(), owner.maxAngularVelocity);
@@ -216,7 +216,8 @@ void Body::StopShortOfScenery(Vec3 previousCenter) {
 
     const Vec3 toBox = motion.rotation * (boxCenter - centerOfMass);
     const QueryFilter scenery{.layers = Physics::LayersCollidingWith(shapes.front()->Layer()), .bodies = false};
-    const auto hit = Physics::Raycast(previousCenter + toBox * 0.5f, stride, length + glm::length(boxHalfSize), scenery);
+    const auto hit =
+        Physics::Raycast(previousCenter + toBox * 0.5f, stride, length + glm::length(boxHalfSize), scenery);
     if (!hit) return;
 
     const float reach = glm::dot(glm::abs(glm::conjugate(motion.rotation) * hit->normal), boxHalfSize);

@@ -54,12 +54,12 @@ struct Body {
     btDbvtVolume bounds;  ///< Around the solid shapes.
     bool kinematic = false;
     bool asleep = false;
-    bool posing = false;     ///< It is moving its object itself.
-    bool displaced = true;   ///< The game has moved the object.
-    bool reshaped = true;    ///< `Reweigh` is due.
-    bool touching = false;   ///< It has contacts to solve in this step.
-    float restTime = 0.0f;   ///< s.
-    int serial = 0;          ///< Orders pairs of bodies the same way in every run.
+    bool posing = false;    ///< It is moving its object itself.
+    bool displaced = true;  ///< The game has moved the object.
+    bool reshaped = true;   ///< `Reweigh` is due.
+    bool touching = false;  ///< It has contacts to solve in this step.
+    float restTime = 0.0f;  ///< s.
+    int serial = 0;         ///< Orders pairs of bodies the same way in every run.
 
     std::vector<Shape*> shapes;
     std::vector<WheelCollider*> wheels;

@@ -22,10 +22,12 @@ public:
 
     void addContactPoint(const btVector3& normal, const btVector3& point, btScalar depth) override {
         const btCollisionShape& form = *m_body1Wrap->getCollisionShape();
-        if (form.getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return btManifoldResult::addContactPoint(normal, point, depth);
+        if (form.getShapeType() != TRIANGLE_SHAPE_PROXYTYPE)
+            return btManifoldResult::addContactPoint(normal, point, depth);
 
         const btVector3* corners = static_cast<const btTriangleShape&>(form).m_vertices1;
-        btVector3 face = m_body1Wrap->getWorldTransform().getBasis() * (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+        btVector3 face =
+            m_body1Wrap->getWorldTransform().getBasis() * (corners[1] - corners[0]).cross(corners[2] - corners[0]);
         if (face.fuzzyZero()) return;
         const float side = Sign(face.dot(m_body0Wrap->getWorldTransform().getOrigin() - point));
         btManifoldResult::addContactPoint(face.normalized() * side, point, depth);
@@ -69,8 +71,10 @@ bool Contacts::Test(Shape& first, Shape& second) {
     if (std::exchange(pair->tested, true)) return pair->Touches();
 
     const btCollisionObjectWrapper one(nullptr, first.geometry->form.get(), AnchorOf(first), first.transform, -1, -1);
-    const btCollisionObjectWrapper two(nullptr, second.geometry->form.get(), AnchorOf(second), second.transform, -1, -1);
-    if (pair->algorithm == nullptr) pair->algorithm = dispatcher.findAlgorithm(&one, &two, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    const btCollisionObjectWrapper two(nullptr, second.geometry->form.get(), AnchorOf(second), second.transform, -1,
+                                       -1);
+    if (pair->algorithm == nullptr)
+        pair->algorithm = dispatcher.findAlgorithm(&one, &two, nullptr, BT_CONTACT_POINT_ALGORITHMS);
 
     SmoothedContacts result(&one, &two);
     result.setPersistentManifold(nullptr);
@@ -141,7 +145,8 @@ Reports::Meeting Contacts::Describe(const Pair& pair) {
     meeting.phase = pair.touched ? Phase::Stay : Phase::Enter;
     for (int i = 0; i < pair.manifold->getNumContacts(); ++i) {
         const btManifoldPoint& point = pair.manifold->getContactPoint(i);
-        meeting.points[meeting.pointCount++] = {FromBullet(point.m_positionWorldOnA), FromBullet(point.m_normalWorldOnB)};
+        meeting.points[meeting.pointCount++] = {FromBullet(point.m_positionWorldOnA),
+                                                FromBullet(point.m_normalWorldOnB)};
     }
     return meeting;
 }

@@ -144,7 +144,8 @@ void Space::FindContacts(Body& body) {
         VisitBodyParts(box, [&](Shape& other) {
             Body& neighbour = *other.body;
             if (!Interact(*shape, other) || (body.kinematic && neighbour.kinematic)) return;
-            const bool touches = body.serial < neighbour.serial ? contacts.Test(*shape, other) : contacts.Test(other, *shape);
+            const bool touches =
+                body.serial < neighbour.serial ? contacts.Test(*shape, other) : contacts.Test(other, *shape);
             if (!touches || !neighbour.asleep || body.restTime > 0.0f) return;
             neighbour.WakeUp();
             neighbour.Accelerate();

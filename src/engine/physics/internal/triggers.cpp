@@ -6,7 +6,8 @@
 namespace kv::physics {
 
 void Triggers::Note(Collider& trigger, Collider& visitor) {
-    Visit* known = FindIf(visits, [&](const Visit& visit) { return visit.trigger == &trigger && visit.visitor == &visitor; });
+    Visit* known =
+        FindIf(visits, [&](const Visit& visit) { return visit.trigger == &trigger && visit.visitor == &visitor; });
     if (known) {
         known->phase = Phase::Stay;
     } else {
