@@ -88,6 +88,10 @@ std::span<const Touch> Touches() {
     return devices->touches;
 }
 
+bool PointerPressed() {
+    return FindIf(devices->touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Began; }) != nullptr;
+}
+
 std::optional<Vec2> Hover() {
     return devices->hover;
 }

@@ -40,6 +40,8 @@ namespace Input {
 
 /// In the order they began. A touch is listed as `Began` for one frame and as `Ended` for a later one.
 std::span<const Touch> Touches();
+/// Some touch began in this frame.
+bool PointerPressed();
 /// Where the mouse is, if there is one over the window.
 std::optional<Vec2> Hover();
 /// Notches of the mouse wheel in this frame; positive away from the user.
