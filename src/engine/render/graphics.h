@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/event.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu.h"
 
@@ -30,6 +31,9 @@ namespace Graphics {
 inline constexpr int kShaderLevel = 45;
 
 GraphicsOptions& Options();
+
+/// Raised first thing in `DrawFrame`, for what is only worth building when it is going to be seen.
+inline Event<> BeforeDraw;
 
 /// Draws the cameras and then the overlay, at `Screen::Size`.
 void DrawFrame();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "content/tracks/cone_course.h"
+#include "engine/scene/component.h"
+
+namespace kv {
+
+class TrackCourse;
+
+/// The root of one layout of a track scene. It stays empty until its preset is chosen, and has no looks until it is
+/// drawn, so that neither the other layouts nor a race that nobody watches cost anything.
+class TrackLayout : public Component {
+public:
+    TrackLayout(std::shared_ptr<const TrackPlan> layoutPlan, TrackCourse& sceneCourse);
+
+    /// Builds the colliders unless they are there, and fills the scene's course.
+    void Open();
+
+    void OnEnable() override;
+
+private:
+    void Dress();
+
+    std::shared_ptr<const TrackPlan> plan;
+    Ref<TrackCourse> course;
+    LooseObstacles obstacles;
+    bool solid = false;
+    bool dressed = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/tracks/track_plan.h"
+#include "engine/render/environment.h"
+
+namespace kv {
+
+class Object;
+
+Environment EnvironmentOf(const SceneData& scene);
+
+/// Builds under `root` all of a layout that is only seen: land, water, road, barriers, signs and scenery.
+/// With a `focus`, only that part is built in full, and the rest as a coarse backdrop.
+void BuildTrackLooks(const TrackPlan& plan, Object& root, const MapArea& focus = MapArea::Everywhere());
+
+}  // namespace kv

@@ -1,0 +1,43 @@
+#include "content/tracks/track_picture.h"
+
+#include "content/tracks/cone_course.h"
+#include "content/tracks/track_looks.h"
+#include "content/tracks/track_world.h"
+#include "engine/render/picture.h"
+
+namespace kv {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+constexpr float kEyeHeight = 9.0f;
+constexpr float kLookAhead = 75.0f;
+constexpr float kTargetHeight = 5.0f;
+constexpr float kVignetteReach = 220.0f;
+constexpr float kFieldOfView = 48.0f;
+constexpr float kShadowDistance = 160.0f;
+
+void Stage(const TrackPlan& plan, Object& root, PictureView& view) {
+    const RoutePoint spot = plan.route.At(plan.startDistance + plan.layout.pictureAt);
+    view.eye = spot.Beside(0.0f, kEyeHeight);
+    view.target = plan.route.At(spot.distance + kLookAhead).Beside(0.0f, kTargetHeight);
+    view.fieldOfView = kFieldOfView;
+    view.nearClip = 1.0f;
+    view.farClip = kTrackViewDistance;
+    view.shadowDistance = kShadowDistance;
+    view.environment = EnvironmentOf(*plan.scene);
+
+    const Vec2 middle = OnMap(view.eye) + Normalized(OnMap(view.target - view.eye)) * (kVignetteReach * 0.8f);
+    BuildTrackLooks(plan, root, MapArea{middle, middle}.Grown(kVignetteReach));
+    if (plan.IsConeCourse()) BuildObstacles(plan, root);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TrackPicture(std::string_view levelId) {
+    const std::string id(levelId);
+    return Picture::Cached("track " + id, kWidth, kHeight,
+                           [id](Object& root, PictureView& view) { Stage(*LoadTrackPlan(id), root, view); });
+}
+
+}  // namespace kv

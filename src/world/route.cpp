@@ -1,0 +1,49 @@
+#include "world/route.h"
+
+#include "engine/base/containers.h"
+
+namespace kv {
+
+float Route::Wrap(float distance) const {
+    return loop ? Repeat(distance, Length()) : Clamp(distance, 0.0f, Length());
+}
+
+int Route::IndexAt(float distance) const {
+    return Clamp(FloorToInt(Wrap(distance) / spacing), 0, Count(points) - 2);
+}
+
+RoutePoint Route::At(float distance) const {
+    const int index = IndexAt(distance);
+    const RoutePoint& next = points[index + 1];
+    RoutePoint point = points[index];
+    const float t = InverseLerp(point.distance, next.distance, Wrap(distance));
+    point.position = Lerp(point.position, next.position, t);
+    point.forward = Normalized(Lerp(point.forward, next.forward, t));
+    point.right = Normalized(Lerp(point.right, next.right, t));
+    point.distance = Wrap(distance);
+    point.curvature = Lerp(point.curvature, next.curvature, t);
+    point.halfWidth = Lerp(point.halfWidth, next.halfWidth, t);
+    point.verge = Lerp(point.verge, next.verge, t);
+    return point;
+}
+
+float Route::Locate(Vec3 position) const {
+    return LocateNear(position, Length() / 2.0f, Length() / 2.0f);
+}
+
+float Route::LocateNear(Vec3 position, float guess, float reach) const {
+    const RoutePoint* nearest = &points[IndexAt(guess)];
+    float nearestGap = kInfinity;
+    for (int step = -CeilToInt(reach / spacing), last = -step + 1; step <= last; ++step) {
+        const RoutePoint& point = points[IndexAt(guess + static_cast<float>(step) * spacing)];
+        const float gap = Square(position.x - point.position.x) + Square(position.z - point.position.z);
+        if (gap < nearestGap) {
+            nearest = &point;
+            nearestGap = gap;
+        }
+    }
+    const float ahead = glm::dot(position - nearest->position, glm::cross(nearest->right, kUp));
+    return Wrap(nearest->distance + Clamp(ahead, -spacing, spacing));
+}
+
+}  // namespace kv
