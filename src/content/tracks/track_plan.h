@@ -20,10 +20,6 @@ struct Roadside {
     float lean = 0.0f;  ///< -1 the land climbs to the left .. +1 it climbs to the right.
 
     BarrierKind Barrier(float side) const { return side < 0.0f ? left : right; }
-    /// At height 0, clockwise as seen from above.
-    std::array<Vec3, 4> Corners() const {
-        return {Vec3(low.x, 0, low.y), Vec3(low.x, 0, high.y), Vec3(high.x, 0, high.y), Vec3(high.x, 0, low.y)};
-    }
 };
 
 inline Vec3 AtHeight(Vec2 place, float height) {
@@ -42,6 +38,10 @@ struct MapArea {
     MapArea Grown(float margin) const { return {low - margin, high + margin}; }
     /// 0 inside.
     float DistanceTo(Vec2 point) const { return glm::distance(point, glm::clamp(point, low, high)); }
+    /// At height 0, clockwise as seen from above.
+    std::array<Vec3, 4> Corners() const {
+        return {Vec3(low.x, 0, low.y), Vec3(low.x, 0, high.y), Vec3(high.x, 0, high.y), Vec3(high.x, 0, low.y)};
+    }
 };
 
 inline Vec2 OnMap(Vec3 position) {
