@@ -35,7 +35,7 @@ class Vehicle;
 struct AllGameModes;
 struct AllLevels;
 struct AllVehicles;
-struct CareerSeason;
+struct CareerSeasonRecord;
 struct CareerSeasonMission;
 struct Kivo_Settings;
 
@@ -152,7 +152,7 @@ public:
     bool CarsWasLoaded = false;
     float StarterPackTimer = 0.0f;
 
-    const CareerSeason* currentSeason = nullptr;
+    const CareerSeasonRecord* currentSeason = nullptr;
     const CareerSeasonMission* currentMission = nullptr;
     std::string CareerMissionID;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/storage/record.h"
@@ -17,6 +18,8 @@ class PlayerProfile {
 public:
     /// The first level takes this much XP, and each later one this much more than the one before.
     static constexpr int kXpStep = 500;
+    /// Where the older version stored the booster's end.
+    static constexpr std::string_view kBoosterKey = "timeXP";
 
     /// The profile as the older version of the game stored it.
     struct PlayerData {

@@ -10,6 +10,7 @@
 
 namespace kv {
 struct AllLevels;
+struct CarrierData;
 struct ChampionshipCatalogue;
 struct TaskCatalogue;
 }  // namespace kv
@@ -19,6 +20,7 @@ namespace kv::VORLAN {
 /// The save-game store. It owns the record under "localData"; changes stay in memory until `SaveData`.
 class DataManager final : public Component {
 public:
+    static constexpr int kStepOrder = 10000;  ///< After everything that may change the record.
     static constexpr int CurrentDataVersion = 1;
     static constexpr std::string_view SaveName = "SaveData";
 
@@ -51,6 +53,7 @@ public:
 
     // Saving. Nothing is written before the load. `GameManager::SaveProgress` writes the inventory as well.
 
+    /// What else the record takes in during this frame is stored too, so the order of paying and saving is free.
     void SaveData() { SaveData2(); }
     void SaveData2();
     void LocalSave();
@@ -83,6 +86,9 @@ public:
     void UpdateData(const DailyTaskData& dailyTaskData);
     /// Trials change their records in place.
     void UpdateData(const TrialTaskData& /*trialTaskData*/) {}
+
+    /// Copies a snapshot's flags into the championship records by position, as far as both reach.
+    void TakeChampionships(const CarrierData& snapshot);
 
     /// Counts a finished race towards the daily tasks. A task's id says what it counts, by the words it contains:
     /// Drift, Win, Race, Xp, Money or Distance.
@@ -145,14 +151,17 @@ public:
 
 private:
     void OnFrame() override;
+    void OnLateFrame() override;
 
     void AddMissingRecords();
+    void ArrangeChampionships();
     void AddStarterCars();
     float UnsavedSessionTime() const;
 
     VORLAN::Data _data;
     bool _isLoading = false;
     bool _isSaving = false;
+    bool _savedThisFrame = false;
     bool _isDataUpdated = false;
     bool _timeCounting = false;
     float _savedSessionTime = 0.0f;  ///< The share of the session that `totalPlayedTime` already holds.

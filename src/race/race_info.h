@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,14 +51,17 @@ public:
     int GetPlayerCurrentResult(float score, std::string& raceTarget);
 
 private:
-    void AddPlace(float target, int money, int xp);
-    void AddEntry(int difficulty);
-    void AddMissionPlaces();
-    int StageDifficulty() const;
-    int PrizeEntry(int place) const;
-    int PlaceOf(float score, bool higherIsBetter) const;
+    static const GameSessionSettings& Session();
+    static int StageDifficulty();
+    /// These two give null for what the session's track does not have or pay.
+    static const LevelTargetResults::TargetResult* Entry(int difficulty);
+    static const LevelTargetResults::TargetResult* PrizeEntry(int place);
 
-    const GameSessionSettings* _sessionSettings = nullptr;  ///< Null until the first update.
+    void AddPlace(int difficulty, std::optional<float> target = {}, std::optional<int> money = {});
+    void AddMissionPlaces();
+    std::string TargetTextOf(int place) const;
+    int PlaceOf(float score) const;
+
     std::vector<float> _raceResults;
     std::vector<float> _raceMoneyPrizes;
     std::vector<float> _raceXpPrizes;

@@ -1,0 +1,64 @@
+#include "content/scenes/boot_scene.h"
+
+#include "content/kit/overlays.h"
+#include "content/mode_icons.h"
+#include "content/scenes/hub_services.h"
+#include "content/support_catalogue.h"
+#include "content/tracks/track_picture.h"
+#include "core/game_manager.h"
+#include "core/localization_parameters.h"
+#include "core/logo.h"
+#include "data/data_manager.h"
+#include "data/inventory/player_data_manager.h"
+#include "data/support.h"
+#include "progression/championship_catalogue.h"
+#include "progression/task_catalogue.h"
+#include "race/race_info.h"
+#include "services/analytics/social_manager.h"
+#include "services/audio/audio_manager.h"
+#include "world/all_levels.h"
+
+namespace kv {
+namespace {
+
+void AddStores(GameManager& hub) {
+    auto& saves = hub.Owner().Add<VORLAN::DataManager>();
+    saves.AllLevels = &AllLevels::Shared();
+    saves.CareerPrefab = &ChampionshipCatalogue::Shared();
+    saves.TasksPrefab = saves.TrialsPrefab = &TaskCatalogue::Shared();
+
+    hub.playerDataManager = hub.Owner().Add<PlayerDataManager>();
+}
+
+void AddCatalogues(GameManager& hub) {
+    for (LevelTargetResults& level : AllLevels::Shared().levels) {
+        level.LevelImage = [id = level.levelID] { return Sprite(TrackPicture(id)); };
+    }
+    hub.AllLevels = &AllLevels::Shared();
+    hub.allGameModes = &ModeIcons();
+    hub.modeSprites = {ModeIcons().GetGameModeIcon(GameModes::Free)};
+    hub.Support = hub.Owner().Add<Support>();
+    FillSupport(*hub.Support);
+}
+
+}  // namespace
+
+void BuildHub(Object& object) {
+    AddServices(object);
+    object.Add<RaceInfo>();
+    object.Add<LocalizationParameters>();
+
+    auto& hub = object.Add<GameManager>();
+    hub.audioManager = object.Get<AudioManager>();
+    hub.SM = object.Get<SocialManager>();
+    AddStores(hub);
+    AddCatalogues(hub);
+    BuildHubOverlays(hub);
+}
+
+void BuildBootScene() {
+    if (!GameManager::Access) BuildHub(Object::Create("GameManager"));
+    Object::Create("Logo").Add<LOGO>();
+}
+
+}  // namespace kv
