@@ -76,12 +76,8 @@ void DataManager::TakeChampionships(const CarrierData& snapshot) {
 void DataManager::UpdateDailyTasksData(int playerPosition, float playerDriftPoints, int moneyPrize, int xpPrize,
                                        float playerDistance) {
     const std::pair<std::string_view, float> gains[] = {
-        {"Drift", playerDriftPoints},
-        {"Win", playerPosition == 0 ? 1.0f : 0.0f},
-        {"Race", 1.0f},
-        {"Xp", static_cast<float>(xpPrize)},
-        {"Money", static_cast<float>(moneyPrize)},
-        {"Distance", playerDistance},
+        {"Drift", playerDriftPoints},        {"Win", playerPosition == 0 ? 1.0f : 0.0f}, {"Race", 1.0f},
+        {"Xp", static_cast<float>(xpPrize)}, {"Money", static_cast<float>(moneyPrize)},  {"Distance", playerDistance},
     };
     for (DailyTaskData& task : _data.dailyTaskData) {
         for (const auto& [word, gain] : gains) {

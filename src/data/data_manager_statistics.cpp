@@ -93,7 +93,8 @@ float DataManager::GetRaceCountGameMode(GameModes gameMode) const {
 }
 
 float DataManager::GetRaceWinGameMode(GameModes gameMode) const {
-    return Sum(_data.gameModes, [=](const GameModeData& mode) { return mode.gameMode == gameMode ? mode.winCount : 0; });
+    return Sum(_data.gameModes,
+               [=](const GameModeData& mode) { return mode.gameMode == gameMode ? mode.winCount : 0; });
 }
 
 float DataManager::GetRaceWin() const {

@@ -3,6 +3,7 @@
 #include "core/legacy/time_task.h"
 #include "core/legacy/variable_storage.h"
 #include "core/toolkit_math.h"
+#include "engine/base/enum_names.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
 
