@@ -157,7 +157,7 @@ void Panel::AddSlab(const Path& outline, Vec3 depth, Finish finish) {
 
 void Panel::AddBox(Vec3 centre, Vec3 size, Finish finish, Quat rotation) {
     Path face;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         face.push_back(centre + rotation * (Vec3(corner, -1.0f) * size / 2.0f));
     }
     AddSlab(face, rotation * Vec3(0.0f, 0.0f, size.z), finish);

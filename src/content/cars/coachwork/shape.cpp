@@ -15,7 +15,7 @@ Shape ShapeAround(std::vector<Vec2> points) {
     Shape hull;
     for (int half = 0; half < 2 && !points.empty(); ++half) {
         const std::size_t start = hull.size();
-        for (const Vec2 point : points) {
+        for (const Vec2& point : points) {
             while (hull.size() >= start + 2 && Turn(hull[hull.size() - 2], hull.back(), point) <= kStraight)
                 hull.pop_back();
             hull.push_back(point);
@@ -102,7 +102,7 @@ Shape Overlap(Shape shape, const Shape& other) {
 
 Extent ExtentOf(const Shape& shape) {
     Extent extent;
-    for (const Vec2 point : shape) extent.Include(point);
+    for (const Vec2& point : shape) extent.Include(point);
     return extent;
 }
 
