@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "content/sounds/engine_sounds.h"
+#include "data/enums.h"
+
+namespace kv {
+
+class Kivo_CarControllerV3;
+class Object;
+
+/// What a drivable chassis is made to. Lengths are in metres.
+struct ChassisPlan {
+    Enums::Klass klass = Enums::Klass::K1;
+    EngineVoice voice = EngineVoice::Saloon;
+
+    float wheelbase = 2.6f;
+    float track = 1.56f;  ///< Between the middles of an axle's tyres.
+    float wheelRadius = 0.33f;
+    float frontOverhang = 0.85f;
+    float rearOverhang = 0.9f;
+    float width = 1.8f;
+    float height = 1.4f;  ///< Of the roof above the ground.
+
+    Object* body = nullptr;  ///< The body's model, under the car. May be null, like the next.
+    std::array<Object*, 4>
+        wheelModels{};  ///< Front left, front right, rear left, rear right; each with its origin at its hub.
+};
+
+/// Makes `car` drivable: a rigid body with its collider, four wheels, and a controller with its class's gearing, the
+/// Sport handling without assists, and its sounds. The controller is left for `AwakeMe` or `AwakeGarage` to wake.
+///
+/// The car's origin lies midway between the axles at the height of the hubs, so the ground is at -`wheelRadius`.
+Kivo_CarControllerV3& RigChassis(Object& car, const ChassisPlan& plan);
+
+/// The template of one wheel's tyre smoke, for the hub's `wheelsParticles`.
+void BuildWheelSmoke(Object& smoke);
+
+}  // namespace kv
