@@ -1,12 +1,22 @@
 #include "vehicles/car_color.h"
 
 namespace kv {
+namespace {
+
+bool Same(float a, float b) {
+    constexpr float kTolerance = 1e-5f;
+    return std::abs(a - b) < kTolerance;
+}
+
+}  // namespace
+
+bool CarColor::IsSet() const {
+    return !Same(col.a, 0.0f);
+}
 
 bool CarColor::Equal(const CarColor& sample) const {
-    constexpr float kTolerance = 1e-5f;
-    const auto same = [](float a, float b) { return std::abs(a - b) < kTolerance; };
-    return same(col.r, sample.col.r) && same(col.g, sample.col.g) && same(col.b, sample.col.b) &&
-           same(col.a, sample.col.a) && same(mettalic, sample.mettalic) && same(glossy, sample.glossy);
+    return Same(col.r, sample.col.r) && Same(col.g, sample.col.g) && Same(col.b, sample.col.b) &&
+           Same(col.a, sample.col.a) && Same(mettalic, sample.mettalic) && Same(glossy, sample.glossy);
 }
 
 }  // namespace kv

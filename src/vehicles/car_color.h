@@ -11,6 +11,8 @@ struct CarColor {
     float mettalic = 0.0f;  ///< 0 plastic .. 1 metal.
     float glossy = 0.0f;    ///< 0 matt .. 1 mirror.
 
+    /// False for the transparent paint.
+    bool IsSet() const;
     /// True when no eye could tell the two apart.
     bool Equal(const CarColor& sample) const;
 

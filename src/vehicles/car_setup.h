@@ -53,6 +53,7 @@ struct CarSetup {
     void ChooseVariant(Enums::StylingPart part, int variant);
     /// In ascending order.
     std::vector<int> OwnedVariants(Enums::StylingPart part) const;
+    void SetOwnedFlags(Enums::StylingPart part, std::vector<bool> flags);
 
     /// Takes a new snapshot and keeps the statistics.
     void SetDataFromVehicle(const TunableCar& car);

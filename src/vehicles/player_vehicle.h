@@ -24,6 +24,9 @@ public:
     /// A new car in its stock paint, without a setup or details.
     explicit PlayerVehicle(Enums::AwalibleVehicles model);
 
+    /// 36 characters, drawn from the game's random generator.
+    static std::string NewId();
+
     /// Takes the model's balance record and collects this car's details from the inventory. Call it again after
     /// installing or removing one.
     void Init(const VehicleData& data);

@@ -28,8 +28,10 @@ public:
     void Save();
 
 private:
-    /// Turns the older garage's car records into owned cars. False when that was done in an earlier run.
-    bool CheckDataConvert();
+    /// Turns the older garage's car records into owned cars: on the first run, or when the cars have been lost.
+    void CheckDataConvert();
+    /// Makes the cars and the details agree, which they may not once either record has been lost.
+    void FitDetailsToCars();
 
     std::vector<PlayerDataItems*> itemsToSave;
 };

@@ -9,7 +9,10 @@ class PlayerDetailData final : public PlayerDataItemsContainer<PlayerDetail> {
 public:
     std::string_view Key() const override { return Strings::PlayerDetails; }
 
-    /// Makes free details. A kind that the Details balance lacks is logged and left out of the result.
+    /// A free detail that nobody owns yet. Logs and gives null for a kind that the Details balance lacks.
+    static std::shared_ptr<PlayerDetail> MakeDetail(const DetailMainInfo& info);
+
+    /// Makes free details. A kind that the Details balance lacks is left out of the result.
     PlayerDetails AddDetail(const std::vector<DetailMainInfo>& details);
     /// Makes details that are installed on a car; call the car's `Init` afterwards.
     PlayerDetails AddDetail(const std::string& installedOn, const std::vector<Detail>& details);

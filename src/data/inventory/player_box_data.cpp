@@ -1,0 +1,63 @@
+#include "data/inventory/player_box_data.h"
+
+#include "core/game_events.h"
+#include "core/saturating.h"
+#include "data/balance/balance_manager.h"
+#include "data/balance/boxes_balance.h"
+#include "engine/base/log.h"
+#include "engine/time/date_time.h"
+
+namespace kv {
+namespace {
+
+/// All boxes of a kind are opened at once, so a stored count must not be able to stall the game.
+constexpr int kMostBoxes = 9999;
+
+}  // namespace
+
+void PlayerBox::Fields(RecordIo& io) {
+    io.Each("boxType, count, dateAdded", boxType, count, dateAdded);
+    if (io.IsReading()) count = Clamp(count, 0, kMostBoxes);
+}
+
+void PlayerBoxData::ActionAfterContainerLoad() {
+    static const LootBox kEmptyBox;
+    PlayerDataItemsContainer::ActionAfterContainerLoad();
+    for (const auto& box : data) {
+        const LootBox* record = BalanceManager::Boxes().Find(box->boxType);
+        box->LootBoxRef = record != nullptr ? record : &kEmptyBox;
+    }
+}
+
+void PlayerBoxData::AddBox(Enums::BoxType boxType) {
+    const LootBox* record = BalanceManager::Boxes().Find(boxType);
+    if (record == nullptr) {
+        Log::Error("the Boxes balance has no \"{}\"", EnumName(boxType));
+        return;
+    }
+    const auto* owned = FindIf(data, [boxType](const auto& box) { return box->boxType == boxType; });
+    if (owned == nullptr) Add({std::make_shared<PlayerBox>()});
+
+    PlayerBox& box = owned != nullptr ? **owned : *data.back();
+    box.boxType = boxType;
+    box.LootBoxRef = record;
+    box.dateAdded = WallClock::Now().ToBinary();
+    ++box.count;
+    waitForSave = true;
+    GameEvents::BoxCountChanged();
+}
+
+void PlayerBoxData::RemoveBox(PlayerBox& playerBox) {
+    if (!FindIf(data, [&playerBox](const auto& box) { return box.get() == &playerBox; })) return;
+    playerBox.count = 0;
+    waitForSave = true;
+    GameEvents::BoxCountChanged();
+}
+
+int PlayerBoxData::GetBoxCount() const {
+    int count = 0;
+    for (const auto& box : data) count = SaturatingAdd(count, std::max(box->count, 0));
+    return count;
+}
+
+}  // namespace kv
