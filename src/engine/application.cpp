@@ -5,6 +5,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/assets.h"
@@ -50,6 +51,10 @@ void Application::Frame(double realSeconds) {
     world.DestroyPending();
     Audio::Update();
     Prefs::Commit();
+}
+
+void Application::Draw() {
+    Graphics::DrawFrame();
 }
 
 void Application::SetPaused(bool paused) {

@@ -28,6 +28,9 @@ public:
     /// Runs one frame that lasts `realSeconds`.
     void Frame(double realSeconds);
 
+    /// Draws the scene and the UI as they are now. See `Graphics` for screenshots and options.
+    void Draw();
+
     /// The app goes to the background or is about to close (true), or comes back (false).
     /// What the game writes in answer is on disk when this returns.
     void SetPaused(bool paused);

@@ -8,7 +8,7 @@
 
 namespace kv {
 
-/// A `Color` in four bytes, as meshes and images hold it.
+/// A `Color` in four bytes, as meshes and bitmaps hold it.
 struct PackedColor {
     std::uint8_t r = 255;
     std::uint8_t g = 255;

@@ -20,6 +20,8 @@ struct Lens {
     float farClip = 1000.0f;        ///< m.
     Vec2 lensShift;  ///< Slides the picture right and up by these fractions of the screen, without turning the view.
 
+    /// Half the width and height of what is seen at that distance (m); never zero.
+    Vec2 HalfExtent(float distance, float aspect) const;
     /// From the viewer's space (+z ahead) to clip space.
     Mat4 Projection(float aspect) const;
 };
@@ -42,7 +44,7 @@ public:
 
     bool antialiasing = false;  ///< Also on while `Graphics::Options` asks for it.
     float radialBlur = 0.0f;    ///< Length of the streaks as a fraction of the distance from the middle; 0.05 is fast.
-    bool depthTexture = false;  ///< With soft particles on, smoke fades out as it nears this camera.
+    bool depthTexture = false;  ///< With soft particles on, smoke melts more gently into the ground.
 
     /// The running camera tagged "MainCamera", or else the last one to draw on the screen; null without any.
     static Camera* Main();

@@ -40,6 +40,7 @@ public:
     /// Compiles assets/shaders/NAME.vert and NAME.frag. The version line, high precision and a `#define` for each
     /// of the space-separated `defines` are put first, and `#include "file"` works. Throws `AssetError`.
     explicit Program(std::string_view name, std::string_view defines = {});
+    Program(std::string_view vertexName, std::string_view fragmentName, std::string_view defines);
 
     /// False once its context is gone.
     explicit operator bool() const { return static_cast<bool>(handle); }

@@ -27,7 +27,7 @@ struct GraphicsOptions {
 /// draw, off screen unless a `Window` is open. Whatever draws throws `std::runtime_error` when there can be none.
 namespace Graphics {
 
-/// Times ten: ES 3.0 counts as shader model 4.5 here, since everything the game draws runs on it.
+/// How able the shaders are, for choosing default options. Whatever has ES 3.0 can draw everything here.
 inline constexpr int kShaderLevel = 45;
 
 GraphicsOptions& Options();

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/bitmap.h"
 #include "engine/render/bounds.h"
+#include "engine/render/bitmap.h"
 
 namespace kv {
 
@@ -56,8 +56,13 @@ private:
         bool uploaded = false;
     };
 
+    void Upload() const;
+
     mutable Derived derived;
 };
+
+/// Unlike `Normalized` it takes the tiny vectors of tiny triangles, and gives `kUp` for zero.
+Vec3 UnitNormal(Vec3 direction);
 
 /// Meshes are shared between renderers. To dent one, give its renderer a copy and keep that as `shared_ptr<Mesh>`.
 using MeshPtr = std::shared_ptr<const Mesh>;

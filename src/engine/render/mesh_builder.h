@@ -90,6 +90,9 @@ public:
     /// Adds a finished mesh; its slot 0 goes to the current slot, its slot 1 to the next, and so on.
     MeshBuilder& Append(const Mesh& other);
 
+    /// Adds one slot of a finished mesh to the current slot, with only the vertices that it uses.
+    MeshBuilder& AppendSlot(const Mesh& other, int slot);
+
     // The result
 
     /// What has been made so far, for bending or recolouring its vertices.
@@ -106,6 +109,7 @@ private:
         int slot = 0;
     };
 
+    std::vector<std::uint32_t>& Indices();
     void Cap(const Section& ring, bool reversed);
 
     Mesh mesh;

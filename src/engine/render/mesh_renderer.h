@@ -35,6 +35,9 @@ public:
     void Submit(DrawQueue& queue) const override;
 };
 
+/// `Material::Default` where the list has none.
+const MaterialPtr& MaterialForSlot(const std::vector<MaterialPtr>& materials, int slot);
+
 /// Around every mesh at or under `root` that is switched on, in world space.
 Bounds BoundsOfMeshes(Object& root);
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/render/bitmap.h"
 #include "engine/render/gpu.h"
+#include "engine/render/bitmap.h"
 
 namespace kv {
 
@@ -47,6 +47,7 @@ private:
     Gpu::Texture uploaded;
     Gpu::Target target;
     Painter painter;
+    bool wanted = false;  ///< It is waiting to be painted.
 };
 
 }  // namespace kv

@@ -1,0 +1,47 @@
+// Copies the scene to its target, smoothing edges (ANTIALIAS) and streaking it outwards (RADIAL_BLUR).
+
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform float uStreak;
+
+in vec2 vUv;
+out vec4 oColor;
+
+vec3 At(vec2 uv) {
+    return texture(uSource, uv).rgb;
+}
+
+#ifdef ANTIALIAS
+float Brightness(float x, float y) {
+    return dot(At(vUv + vec2(x, y) * uTexel), vec3(0.35, 0.5, 0.15));
+}
+
+// Finds the direction of an edge from the four corners of the pixel, and averages along it.
+vec3 Centre() {
+    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
+    float falling = Brightness(-0.5, 0.5) - Brightness(0.5, -0.5);
+    vec2 along = vec2(rising + falling, falling - rising);
+    float contrast = length(along);
+    along /= min(abs(along.x), abs(along.y)) * 2.0 + contrast * 0.35 + 1e-4;
+    along *= clamp(contrast * 16.0 - 0.6, 0.0, 1.0) * 0.5 * uTexel;
+    return (At(vUv + along) + At(vUv - along)) * 0.5;
+}
+#else
+vec3 Centre() {
+    return texelFetch(uSource, ivec2(gl_FragCoord.xy), 0).rgb;
+}
+#endif
+
+void main() {
+    vec3 color = Centre();
+#ifdef RADIAL_BLUR
+    // The middle, where the cars are, stays sharp. Jitter makes three taps look like many.
+    vec2 outwards = vUv - 0.5;
+    float strength = clamp(dot(outwards, outwards) * 8.0 - 0.3, 0.0, 1.0);
+    vec2 stride = outwards * (-uStreak * strength / 3.0);
+    vec2 first = vUv + stride * fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)));
+    vec3 streak = (At(first) + At(first + stride) + At(first + stride * 2.0)) / 3.0;
+    color = mix(color, streak, min(strength * 4.0, 0.85));
+#endif
+    oColor = vec4(color, 1.0);
+}

@@ -1,0 +1,126 @@
+#include "engine/render/draw_queue.h"
+
+#include <algorithm>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+
+namespace kv {
+namespace {
+
+/// Further than anything is drawn: it moves decals to one end of an order by distance.
+constexpr float kDecalOrder = 1e5f;
+
+bool CastsShadow(const Material& material) {
+    return material.blend == Material::Blend::Opaque && !material.decal;
+}
+
+}  // namespace
+
+Frustum::Frustum(const Mat4& toClip) {
+    const Mat4 rows = glm::transpose(toClip);
+    planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+              rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+}
+
+bool Frustum::Touches(const Bounds& bounds) const {
+    if (bounds.IsEmpty()) return false;
+    const Vec4 center(bounds.Center(), 1.0f);
+    const Vec3 half = bounds.Size() * 0.5f;
+    return std::all_of(planes.begin(), planes.end(), [&](const Vec4& plane) {
+        return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0.0f;
+    });
+}
+
+View::View(const Pose& eye, const Lens& optics, float widthOverHeight)
+    : pose(eye),
+      lens(optics),
+      aspect(widthOverHeight),
+      toClip(lens.Projection(aspect) * glm::translate(glm::mat4_cast(glm::conjugate(pose.rotation)), -pose.position)),
+      frustum(toClip) {}
+
+Gpu::Cull DrawQueue::Item::Culling() const {
+    if (material->twoSided) return Gpu::Cull::Off;
+    return glm::determinant(glm::mat3(matrix)) < 0.0f ? Gpu::Cull::Front : Gpu::Cull::Back;
+}
+
+void DrawQueue::Begin(const View& seenFrom, const Frustum* shadowVolume) {
+    view = seenFrom;
+    shadows = shadowVolume;
+    opaque.clear();
+    transparent.clear();
+    casters.clear();
+    billboards.clear();
+}
+
+void DrawQueue::Add(const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.mesh;
+    const Mat4 matrix = renderer.Owner().WorldMatrix();
+    const Bounds bounds = mesh.LocalBounds().Transformed(matrix);
+    if (bounds.IsEmpty()) return;
+    const float distance = bounds.DistanceTo(view.pose.position);
+    if (distance < renderer.minDrawDistance || distance >= renderer.drawDistance) return;
+
+    const bool seen = view.frustum.Touches(bounds);
+    const bool underShadowMap = shadows && shadows->Touches(bounds);
+    const bool casts = renderer.castsShadows && underShadowMap;
+    if (!seen && !casts) return;
+
+    const bool receives = renderer.receivesShadows && underShadowMap;
+    for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
+        const Material& material = renderer.MaterialOf(static_cast<int>(slot));
+        const Item item{&mesh, slot, 1, &material, matrix, bounds, distance, receives};
+        if (seen && !mesh.slots[slot].empty()) AddSurface(item);
+        if (casts && CastsShadow(material)) AddCaster(item);
+    }
+}
+
+void DrawQueue::Add(const Mesh& mesh, const Material& material) {
+    const Bounds& bounds = mesh.LocalBounds();
+    if (!view.frustum.Touches(bounds)) return;
+    AddSurface({&mesh, 0, 1, &material, Mat4(1.0f), bounds, bounds.DistanceTo(view.pose.position), false});
+}
+
+void DrawQueue::Add(const Billboard& billboard) {
+    const Vec3 reach(billboard.size * 0.5f);
+    if (view.frustum.Touches({billboard.position - reach, billboard.position + reach})) billboards.push_back(billboard);
+}
+
+void DrawQueue::AddSurface(Item item) {
+    // Large things such as the ground lie behind the small ones that are as near as they are.
+    constexpr float kSizeWeight = 0.25f;
+    const bool decal = item.material->decal;
+    if (item.material->blend == Material::Blend::Opaque) {
+        item.order += glm::length(item.bounds.Size()) * kSizeWeight + (decal ? kDecalOrder : 0.0f);
+        opaque.push_back(item);
+    } else {
+        item.order = -glm::distance(item.bounds.Center(), view.pose.position) - (decal ? kDecalOrder : 0.0f);
+        transparent.push_back(item);
+    }
+}
+
+void DrawQueue::AddCaster(const Item& item) {
+    // Materials make no difference to a shadow, so neighbouring slots go in one call.
+    Item* last = casters.empty() ? nullptr : &casters.back();
+    if (last && last->mesh == item.mesh && last->firstSlot + last->slotCount == item.firstSlot &&
+        last->matrix == item.matrix && last->material->twoSided == item.material->twoSided) {
+        ++last->slotCount;
+    } else {
+        casters.push_back(item);
+    }
+}
+
+void DrawQueue::Sort() {
+    const auto byOrder = [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.firstSlot < b.firstSlot;
+    };
+    std::sort(opaque.begin(), opaque.end(), byOrder);
+    std::sort(transparent.begin(), transparent.end(), byOrder);
+
+    const Vec3 forward = view.Forward();
+    std::sort(billboards.begin(), billboards.end(), [&forward](const Billboard& a, const Billboard& b) {
+        return glm::dot(a.position, forward) > glm::dot(b.position, forward);
+    });
+}
+
+}  // namespace kv

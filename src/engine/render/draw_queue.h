@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace kv {
+
+class MeshRenderer;
+
+/// The volume that a projection shows.
+class Frustum {
+public:
+    Frustum() = default;
+    explicit Frustum(const Mat4& toClip);
+
+    /// May also be true for a box just outside a corner.
+    bool Touches(const Bounds& bounds) const;
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+/// Where a picture is seen from.
+struct View {
+    Pose pose;
+    Lens lens;
+    float aspect = 1.0f;
+    Mat4 toClip{1.0f};  ///< From world space.
+    Frustum frustum;
+
+    View() = default;
+    View(const Pose& eye, const Lens& optics, float widthOverHeight);
+
+    Vec3 Forward() const { return pose.rotation * kForward; }
+};
+
+/// A square that faces the camera.
+struct Billboard {
+    enum class Shape { Puff, Glow, Glare };
+
+    Vec3 position;
+    float size = 1.0f;   ///< m across.
+    float angle = 0.0f;  ///< Radians.
+    Color color;
+    Shape shape = Shape::Glow;  ///< A puff is lit and covers what is behind it; the others add light.
+    float floor = -kInfinity;   ///< The height of the ground, towards which it fades rather than being cut off.
+};
+
+/// What one view is to draw. It drops what cannot be seen, and keeps its memory from frame to frame.
+class DrawQueue {
+public:
+    /// A run of a mesh's slots.
+    struct Item {
+        const Mesh* mesh;
+        std::size_t firstSlot;
+        std::size_t slotCount;
+        const Material* material;
+        Mat4 matrix;
+        Bounds bounds;  ///< World space.
+        float order;    ///< Low is drawn first.
+        bool receivesShadows;
+
+        Gpu::Cull Culling() const;
+    };
+
+    std::vector<Item> opaque;       ///< Near to far.
+    std::vector<Item> transparent;  ///< Decals, then far to near.
+    std::vector<Item> casters;
+    std::vector<Billboard> billboards;  ///< Far to near.
+
+    /// `shadowVolume` is null when there are no shadows.
+    void Begin(const View& seenFrom, const Frustum* shadowVolume);
+    void Add(const MeshRenderer& renderer);
+    /// A mesh in world space with one slot, which casts no shadow.
+    void Add(const Mesh& mesh, const Material& material);
+    void Add(const Billboard& billboard);
+    void Sort();
+
+    const View& Viewer() const { return view; }
+
+private:
+    void AddSurface(Item item);
+    void AddCaster(const Item& item);
+
+    View view;
+    const Frustum* shadows = nullptr;
+};
+
+}  // namespace kv

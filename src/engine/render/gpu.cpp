@@ -1,0 +1,249 @@
+#include "engine/render/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/base/app_local.h"
+#include "engine/platform/window.h"
+
+namespace kv::Gpu {
+namespace {
+
+/// Textures are filled on a unit that no shader reads, so that doing it in mid-draw unbinds nothing.
+constexpr int kEditingUnit = 7;
+
+AppLocal<Stats> stats;
+
+/// Makes an object with one of the `glGen...` functions, to be freed by the matching `glDelete...`.
+template <auto Generate, auto Delete>
+Handle Make() {
+    GLuint id = 0;
+    Generate(1, &id);
+    return {id, [](unsigned name) { Delete(1, &name); }};
+}
+
+struct PixelLayout {
+    GLint stored;
+    GLenum channels;
+    GLenum type;
+};
+
+PixelLayout LayoutOf(Format format) {
+    constexpr std::array<PixelLayout, 3> kLayouts = {{{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
+                                                      {GL_R8, GL_RED, GL_UNSIGNED_BYTE},
+                                                      {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT}}};
+    return kLayouts[static_cast<std::size_t>(format)];
+}
+
+std::string_view Describe(GLenum what) {
+    const GLubyte* text = glGetString(what);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+/// Keeps ground sharp at a grazing angle, where the card can.
+void FilterAnisotropically() {
+    constexpr GLenum kMaxAnisotropy = 0x84FE;
+    if (Describe(GL_EXTENSIONS).find("GL_EXT_texture_filter_anisotropic") == std::string_view::npos) return;
+    glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, 8.0f);
+}
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void CountDraw(std::size_t corners) {
+    ++stats->drawCalls;
+    stats->triangles += static_cast<int>(corners / 3);
+}
+
+}  // namespace
+
+Handle::Handle(unsigned name, Deleter release) : id(name), context(Window::ContextId()), deleter(release) {}
+
+Handle& Handle::operator=(Handle&& other) noexcept {
+    std::swap(id, other.id);
+    std::swap(context, other.context);
+    std::swap(deleter, other.deleter);
+    return *this;
+}
+
+Handle::~Handle() {
+    if (*this) deleter(id);
+}
+
+Handle::operator bool() const {
+    return id != 0 && context == Window::ContextId();
+}
+
+void Geometry::Upload(std::span<const std::byte> vertices, std::size_t stride, std::span<const std::uint32_t> indices,
+                      std::initializer_list<Attribute> layout) {
+    const GLenum usage = array ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    if (!array) {
+        array = Make<glGenVertexArrays, glDeleteVertexArrays>();
+        vertexBuffer = Make<glGenBuffers, glDeleteBuffers>();
+        indexBuffer = Make<glGenBuffers, glDeleteBuffers>();
+    }
+    glBindVertexArray(array.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+
+    GLuint location = 0;
+    for (const Attribute& attribute : layout) {
+        const bool bytes = attribute.type == Attribute::Type::UnitByte;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
+                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
+    if (indexCount == 0) return;
+    glBindVertexArray(array.Id());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    CountDraw(indexCount);
+}
+
+void Texture::Upload(glm::ivec2 size, Format format, const void* bytes, Sampling sampling) {
+    handle = Make<glGenTextures, glDeleteTextures>();
+    extent = size;
+    layout = format;
+    Bind(kEditingUnit);
+
+    const PixelLayout pixel = LayoutOf(format);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, pixel.stored, size.x, size.y, 0, pixel.channels, pixel.type, bytes);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    if (format == Format::ShadowDepth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    if (sampling.mipmaps) GenerateMipmaps();
+}
+
+void Texture::UploadPart(glm::ivec2 corner, glm::ivec2 size, const void* bytes) {
+    const PixelLayout pixel = LayoutOf(layout);
+    Bind(kEditingUnit);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, pixel.channels, pixel.type, bytes);
+}
+
+void Texture::GenerateMipmaps() {
+    Bind(kEditingUnit);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    const bool software = IsSoftware();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    if (!software) FilterAnisotropically();
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, handle.Id());
+}
+
+void Target::Prepare(glm::ivec2 size, Kind kind) {
+    if (framebuffer && size == extent && kind == prepared) return;
+    *this = Target();
+    extent = size;
+    prepared = kind;
+    if (kind == Kind::Window) return;
+
+    const bool shadow = kind == Kind::ShadowDepth;
+    texture.Upload(size, shadow ? Format::ShadowDepth : Format::Rgba, nullptr);
+    framebuffer = Make<glGenFramebuffers, glDeleteFramebuffers>();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, shadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           texture.Id(), 0);
+    if (kind == Kind::ColorAndDepth) {
+        depth = Make<glGenRenderbuffers, glDeleteRenderbuffers>();
+        glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("The graphics driver cannot draw a picture of this size");
+    }
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glViewport(0, 0, extent.x, extent.y);
+}
+
+void Target::CopyTo(const Target& other) const {
+    other.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+    glBlitFramebuffer(0, 0, extent.x, extent.y, 0, 0, other.extent.x, other.extent.y, GL_COLOR_BUFFER_BIT,
+                      extent == other.extent ? GL_NEAREST : GL_LINEAR);
+}
+
+void Target::ReadPixels(void* bytes) const {
+    Bind();
+    glReadPixels(0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+}
+
+void SetBlend(Blend blend) {
+    Switch(GL_BLEND, blend != Blend::Off);
+    glBlendFuncSeparate(blend == Blend::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetDepth(Depth depth) {
+    Switch(GL_DEPTH_TEST, depth != Depth::Off);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth == Depth::TestAndWrite);
+}
+
+void SetCull(Cull cull) {
+    Switch(GL_CULL_FACE, cull != Cull::Off);
+    glFrontFace(GL_CW);
+    glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
+}
+
+void SetDepthBias(float slope, float units) {
+    Switch(GL_POLYGON_OFFSET_FILL, slope != 0.0f || units != 0.0f);
+    glPolygonOffset(slope, units);
+}
+
+void SetScissor(glm::ivec2 corner, glm::ivec2 size) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, std::max(size.x, 0), std::max(size.y, 0));
+}
+
+void ClearScissor() {
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth() {
+    SetDepth(Depth::TestAndWrite);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void DrawFullScreen() {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountDraw(3);
+}
+
+void Finish() {
+    glFinish();
+}
+
+bool IsSoftware() {
+    const std::string_view renderer = Describe(GL_RENDERER);
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
+
+Stats TakeStats() {
+    return std::exchange(*stats, {});
+}
+
+}  // namespace kv::Gpu

@@ -1,0 +1,169 @@
+#include "engine/render/graphics.h"
+
+#include <array>
+
+#include "engine/base/app_local.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/drawable.h"
+#include "engine/render/light.h"
+#include "engine/render/passes/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+
+namespace kv::Graphics {
+namespace {
+
+constexpr double kPictureBudget = 0.008;  ///< s of each frame.
+
+struct Capture {
+    std::weak_ptr<Texture> target;
+    bool withOverlay;
+};
+
+struct State {
+    GraphicsOptions options;
+    std::function<void()> overlay;
+    std::vector<Capture> captures;
+    std::vector<const Camera*> cameras;  ///< Of this frame, in drawing order.
+    Gpu::Target screen;
+    Gpu::Target beforeEffects;
+    const Gpu::Texture* blurred = nullptr;  ///< Of this frame.
+    Gpu::Stats stats;
+};
+
+AppLocal<State> state;
+
+int ShadowMapSize(ShadowResolution resolution, bool software) {
+    constexpr std::array kHardware = {1024, 2048, 3072};
+    constexpr std::array kSoftware = {768, 1024, 1280};
+    return (software ? kSoftware : kHardware)[static_cast<std::size_t>(resolution)];
+}
+
+Shot ShotOf(const Camera& camera, bool software) {
+    const GraphicsOptions& options = state->options;
+    Shot shot;
+    shot.view = View(camera.Owner().WorldPose(), camera, camera.Aspect());
+    shot.drawables = Drawable::All();
+    shot.layerMask = camera.layerMask;
+    shot.background = camera.background;
+    shot.backgroundColor = camera.backgroundColor;
+    shot.shadowMapSize = ShadowMapSize(options.shadowResolution, software);
+    shot.softShadows = !software;
+    shot.softParticles = options.softParticles && camera.depthTexture;
+    shot.reflections = options.reflections;
+    shot.Illuminate(Sky::Current(), Light::All(), options.shadows ? options.shadowDistance : 0.0f);
+    return shot;
+}
+
+void DrawCamera(Renderer& renderer, const Camera& camera) {
+    const Gpu::Target& target = camera.targetTexture ? camera.targetTexture->Target() : state->screen;
+    const Shot shot = ShotOf(camera, renderer.IsSoftware());
+    const bool antialias = camera.antialiasing || state->options.antialiasing;
+    if (!antialias && camera.radialBlur <= 0.0f) return renderer.Draw(shot, target);
+
+    Gpu::Target& plain = state->beforeEffects;
+    plain.Prepare(target.Size(), Gpu::Target::Kind::ColorAndDepth);
+    if (camera.background == Camera::Background::Keep) target.CopyTo(plain);
+    renderer.Draw(shot, plain);
+    renderer.Post().ApplyEffects(plain.Contents(), target, antialias, camera.radialBlur);
+}
+
+void DrawCameras(Renderer& renderer) {
+    std::vector<const Camera*>& cameras = state->cameras;
+    cameras.clear();
+    for (const Camera* camera : Camera::All()) {
+        const auto later = [camera](const Camera* other) { return other->depth > camera->depth; };
+        cameras.insert(std::find_if(cameras.begin(), cameras.end(), later), camera);
+    }
+
+    const auto fills = [](const Camera* camera, const TexturePtr& target) {
+        return camera->targetTexture == target && camera->background != Camera::Background::Keep;
+    };
+    if (std::none_of(cameras.begin(), cameras.end(), [&](const Camera* camera) { return fills(camera, nullptr); })) {
+        state->screen.Bind();
+        Gpu::Clear(kBlack);
+    }
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        const auto hides = [&](const Camera* later) { return fills(later, (*camera)->targetTexture); };
+        if (std::none_of(camera + 1, cameras.end(), hides)) DrawCamera(renderer, **camera);
+    }
+}
+
+void ServeCaptures(bool withOverlay) {
+    std::erase_if(state->captures, [withOverlay](const Capture& capture) {
+        if (capture.withOverlay != withOverlay) return false;
+        if (const TexturePtr texture = capture.target.lock()) state->screen.CopyTo(texture->Target());
+        return true;
+    });
+}
+
+void ResetForOverlay() {
+    state->screen.Bind();
+    Gpu::ClearScissor();
+    Gpu::SetBlend(Gpu::Blend::Off);
+    Gpu::SetDepth(Gpu::Depth::Off);
+    Gpu::SetCull(Gpu::Cull::Off);
+}
+
+}  // namespace
+
+GraphicsOptions& Options() {
+    return state->options;
+}
+
+void DrawFrame() {
+    BeforeDraw.Raise();
+    Renderer& renderer = Renderer::Get();
+    Texture::PaintWanted(kPictureBudget);
+    Gpu::TakeStats();
+
+    const bool offscreen = Window::Current()->IsOffscreen();
+    state->screen.Prepare(Screen::Size(), offscreen ? Gpu::Target::Kind::ColorAndDepth : Gpu::Target::Kind::Window);
+    state->blurred = nullptr;
+    DrawCameras(renderer);
+    ServeCaptures(false);
+
+    ResetForOverlay();
+    if (state->overlay) state->overlay();
+    Gpu::ClearScissor();
+    ServeCaptures(true);
+
+    state->stats = Gpu::TakeStats();
+    // No swap follows to hold the frames back, or to make a measured frame include its drawing.
+    if (offscreen) Gpu::Finish();
+}
+
+Bitmap Screenshot() {
+    DrawFrame();
+    if (Texture::PaintWanted(kInfinity)) DrawFrame();
+    Bitmap bitmap = Renderer::Read(state->screen);
+    for (PackedColor& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+Gpu::Stats LastFrameStats() {
+    return state->stats;
+}
+
+void CaptureNextFrame(std::shared_ptr<Texture> target, bool withOverlay) {
+    // A game that is never drawn must not pile these up.
+    std::erase_if(state->captures, [&target](const Capture& capture) {
+        return capture.target.expired() || capture.target.lock() == target;
+    });
+    state->captures.push_back({target, withOverlay});
+}
+
+void SetOverlay(std::function<void()> draw) {
+    state->overlay = std::move(draw);
+}
+
+const Gpu::Texture& BlurredScene() {
+    if (state->blurred == nullptr) {
+        state->blurred = &Renderer::Get().Post().Blur(state->screen);
+        ResetForOverlay();
+    }
+    return *state->blurred;
+}
+
+}  // namespace kv::Graphics

@@ -1,0 +1,88 @@
+#include "engine/render/mesh.h"
+
+#include <cstddef>
+
+#include "engine/render/gpu.h"
+
+namespace kv {
+
+Mesh::Derived::Derived() = default;
+Mesh::Derived::Derived(const Derived&) {}
+Mesh::Derived::~Derived() = default;
+
+Mesh::Derived& Mesh::Derived::operator=(const Derived&) {
+    measured = uploaded = false;
+    return *this;
+}
+
+void Mesh::Changed() {
+    derived.measured = derived.uploaded = false;
+}
+
+void Mesh::RecalculateNormals() {
+    for (Vertex& vertex : vertices) vertex.normal = Vec3(0.0f);
+    for (const auto& indices : slots) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            Vertex& a = vertices[indices[i]];
+            Vertex& b = vertices[indices[i + 1]];
+            Vertex& c = vertices[indices[i + 2]];
+            const Vec3 weighted = glm::cross(b.position - a.position, c.position - a.position);
+            a.normal += weighted;
+            b.normal += weighted;
+            c.normal += weighted;
+        }
+    }
+    for (Vertex& vertex : vertices) vertex.normal = UnitNormal(vertex.normal);
+    Changed();
+}
+
+const Bounds& Mesh::LocalBounds() const {
+    if (!derived.measured) {
+        derived.bounds = {};
+        for (const Vertex& vertex : vertices) derived.bounds.Include(vertex.position);
+        derived.measured = true;
+    }
+    return derived.bounds;
+}
+
+int Mesh::TriangleCount() const {
+    std::size_t count = 0;
+    for (const auto& indices : slots) count += indices.size() / 3;
+    return static_cast<int>(count);
+}
+
+std::vector<std::uint32_t> Mesh::AllIndices() const {
+    std::vector<std::uint32_t> all;
+    all.reserve(static_cast<std::size_t>(TriangleCount()) * 3);
+    for (const auto& indices : slots) all.insert(all.end(), indices.begin(), indices.end());
+    return all;
+}
+
+void Mesh::Draw(std::size_t firstSlot, std::size_t count) const {
+    if (!derived.geometry) derived.geometry = std::make_unique<Gpu::Geometry>();
+    if (!derived.uploaded || !derived.geometry->IsUploaded()) Upload();
+
+    std::size_t first = 0;
+    std::size_t length = 0;
+    for (std::size_t slot = 0; slot < firstSlot + count; ++slot) (slot < firstSlot ? first : length) += slots[slot].size();
+    derived.geometry->Draw(first, length);
+}
+
+void Mesh::Upload() const {
+    using Type = Gpu::Attribute::Type;
+    // Meshes that change every frame have one slot, and so allocate nothing here.
+    const std::vector<std::uint32_t> joined = slots.size() == 1 ? std::vector<std::uint32_t>() : AllIndices();
+    derived.geometry->Upload(vertices, slots.size() == 1 ? slots.front() : joined,
+                             {{3, Type::Float, offsetof(Vertex, position)},
+                              {3, Type::Float, offsetof(Vertex, normal)},
+                              {4, Type::UnitByte, offsetof(Vertex, color)},
+                              {2, Type::Float, offsetof(Vertex, uv)}});
+    derived.uploaded = true;
+}
+
+Vec3 UnitNormal(Vec3 direction) {
+    const float length = glm::length(direction);
+    return length > 0.0f ? direction / length : kUp;
+}
+
+}  // namespace kv

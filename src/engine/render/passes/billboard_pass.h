@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/passes/shot.h"
+
+namespace kv {
+
+/// Draws all particles and flares in one call.
+class BillboardPass {
+public:
+    void Draw(const std::vector<Billboard>& billboards, const Shot& shot);
+
+private:
+    void Add(const Billboard& billboard, Color color, const Shot& shot);
+
+    Gpu::Program program{"billboard"};
+    Gpu::Texture shapes;
+    Mesh mesh;
+};
+
+}  // namespace kv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/gpu.h"
+#include "engine/render/material.h"
+
+/// The textures that the renderer makes for itself.
+namespace kv::Patterns {
+
+/// Tiles; its red channel is 0.5 on average.
+Gpu::Texture Detail(Material::Detail detail);
+/// m of ground that one tile covers.
+float DetailWidth(Material::Detail detail);
+
+/// Tiles; red is density and green is how bright the cloud is there.
+Gpu::Texture Clouds();
+
+inline constexpr int kBillboardShapeCount = 3;
+/// The `Billboard::Shape`s side by side, in the red channel.
+Gpu::Texture BillboardShapes();
+
+}  // namespace kv::Patterns

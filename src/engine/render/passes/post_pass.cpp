@@ -1,0 +1,51 @@
+#include "engine/render/passes/post_pass.h"
+
+namespace kv {
+namespace {
+
+/// The blur is made at a fixed height, so that it looks the same in any window.
+constexpr int kBlurHeight = 90;
+
+void DrawCopy(const Gpu::Texture& source, const Gpu::Target& target) {
+    Gpu::SetBlend(Gpu::Blend::Off);
+    Gpu::SetDepth(Gpu::Depth::Off);
+    Gpu::SetCull(Gpu::Cull::Off);
+    target.Bind();
+    source.Bind(0);
+    Gpu::DrawFullScreen();
+}
+
+}  // namespace
+
+void PostPass::ApplyEffects(const Gpu::Texture& source, const Gpu::Target& target, bool antialias, float radialBlur) {
+    constexpr std::array kDefines = {"", "ANTIALIAS", "RADIAL_BLUR", "ANTIALIAS RADIAL_BLUR"};
+    const std::size_t variant = (antialias ? 1u : 0u) | (radialBlur > 0.0f ? 2u : 0u);
+    std::optional<Gpu::Program>& program = effects[variant];
+    if (!program) program.emplace("screen", "post", kDefines[variant]);
+    program->Use();
+    program->Set("uTexel", 1.0f / Vec2(source.Size()));
+    program->Set("uStreak", radialBlur);
+    DrawCopy(source, target);
+}
+
+void PostPass::Resolve(const Gpu::Texture& source, const Gpu::Target& target) {
+    resolve.Use();
+    DrawCopy(source, target);
+}
+
+const Gpu::Texture& PostPass::Blur(const Gpu::Target& source) {
+    const glm::ivec2 size(std::max(1, source.Size().x * kBlurHeight / source.Size().y), kBlurHeight);
+    reduced.Prepare(size * 2, Gpu::Target::Kind::Color);
+    blurredAcross.Prepare(size, Gpu::Target::Kind::Color);
+    blurred.Prepare(size, Gpu::Target::Kind::Color);
+
+    source.CopyTo(reduced);
+    blur.Use();
+    blur.Set("uStep", Vec2(1.0f / static_cast<float>(size.x), 0.0f));
+    DrawCopy(reduced.Contents(), blurredAcross);
+    blur.Set("uStep", Vec2(0.0f, 1.0f / static_cast<float>(size.y)));
+    DrawCopy(blurredAcross.Contents(), blurred);
+    return blurred.Contents();
+}
+
+}  // namespace kv

@@ -1,0 +1,65 @@
+#include "engine/render/passes/renderer.h"
+
+#include <optional>
+
+#include "engine/base/app_local.h"
+#include "engine/platform/window.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/object.h"
+
+namespace kv {
+namespace {
+
+struct Device {
+    std::optional<Window> offscreen;
+    std::optional<Renderer> renderer;
+    int context = 0;  ///< That the renderer was made in.
+};
+
+AppLocal<Device> device;
+
+}  // namespace
+
+Renderer& Renderer::Get() {
+    if (Window::Current() == nullptr) device->offscreen.emplace(Window::Settings{.size = {16, 16}, .offscreen = true});
+    if (device->context != Window::ContextId()) {
+        device->renderer.emplace();
+        device->context = Window::ContextId();
+    }
+    return *device->renderer;
+}
+
+void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
+    const bool shadowed = shot.shadowRadius > 0.0f;
+    queue.Begin(shot.view, shadowed ? &shadows.Aim(shot) : nullptr);
+    for (const Drawable* drawable : shot.drawables) {
+        if (shot.layerMask & (1u << drawable->Owner().layer)) drawable->Submit(queue);
+    }
+    queue.Sort();
+
+    Gpu::ClearScissor();
+    if (shadowed) shadows.Draw(queue);
+
+    target.Bind();
+    // Also under a sky: a tiled graphics chip then need not load the old picture.
+    if (shot.background != Camera::Background::Keep) Gpu::Clear(shot.backgroundColor);
+    Gpu::ClearDepth();
+    Gpu::SetBlend(Gpu::Blend::Off);
+    surfaces.Draw(queue.opaque, shot, shadows);
+
+    Gpu::SetDepth(Gpu::Depth::Test);
+    if (shot.background == Camera::Background::Sky) sky.Draw(shot);
+
+    Gpu::SetBlend(Gpu::Blend::Premultiplied);
+    surfaces.Draw(queue.transparent, shot, shadows);
+    billboards.Draw(queue.billboards, shot);
+}
+
+Bitmap Renderer::Read(const Gpu::Target& target) {
+    Bitmap bitmap(target.Size().x, target.Size().y);
+    target.ReadPixels(bitmap.pixels.data());
+    bitmap.FlipRows();
+    return bitmap;
+}
+
+}  // namespace kv

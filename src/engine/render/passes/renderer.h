@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/passes/billboard_pass.h"
+#include "engine/render/passes/post_pass.h"
+#include "engine/render/passes/shadow_pass.h"
+#include "engine/render/passes/sky_pass.h"
+#include "engine/render/passes/surface_pass.h"
+
+namespace kv {
+
+/// The passes, and all that they keep on the graphics card.
+class Renderer {
+public:
+    /// Of the current context. Without a window it first makes a context off screen, which ends with the application.
+    static Renderer& Get();
+
+    /// Shadows, opaque surfaces, sky, transparent surfaces, billboards. The target must have depth.
+    void Draw(const Shot& shot, const Gpu::Target& target);
+
+    PostPass& Post() { return post; }
+
+    /// Drawn by the processor, where every tap and texel counts.
+    bool IsSoftware() const { return software; }
+
+    static Bitmap Read(const Gpu::Target& target);
+
+private:
+    bool software = Gpu::IsSoftware();
+    DrawQueue queue;
+    ShadowPass shadows;
+    SurfacePass surfaces;
+    SkyPass sky;
+    BillboardPass billboards;
+    PostPass post;
+};
+
+}  // namespace kv

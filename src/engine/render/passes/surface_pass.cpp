@@ -1,0 +1,157 @@
+#include "engine/render/passes/surface_pass.h"
+
+#include <array>
+#include <string>
+
+#include "engine/render/light.h"
+#include "engine/render/passes/patterns.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+
+namespace kv {
+namespace {
+
+enum Feature : unsigned {
+    kUnlit = 1u << 0,
+    kMatte = 1u << 1,
+    kGlossy = 1u << 2,
+    kBlended = 1u << 3,
+    kTexture = 1u << 4,
+    kDetail = 1u << 5,
+    kWater = 1u << 6,
+    kShadows = 1u << 7,
+    kSoftShadows = 1u << 8,
+    kLamp = 1u << 9,
+    kTwoSided = 1u << 10,
+    kStudio = 1u << 11,
+};
+
+/// In the order of the bits.
+constexpr std::array kFeatureDefines = {"UNLIT", "MATTE",   "GLOSSY",       "BLENDED", "TEXTURE",   "DETAIL",
+                                        "WATER", "SHADOWS", "SOFT_SHADOWS", "LAMP",    "TWO_SIDED", "STUDIO"};
+
+constexpr int kTextureUnit = 0;
+constexpr int kDetailUnit = 1;
+constexpr int kShadowUnit = 2;
+constexpr float kDecalSlopeBias = -1.0f;
+constexpr float kDecalConstantBias = -4.0f;
+constexpr double kRipplePeriod = 90.0;  ///< s in which the water's pattern drifts its own width.
+
+std::string DefinesOf(unsigned features) {
+    std::string defines;
+    for (std::size_t bit = 0; bit < kFeatureDefines.size(); ++bit) {
+        if (features & (1u << bit)) defines.append(kFeatureDefines[bit]).push_back(' ');
+    }
+    return defines;
+}
+
+unsigned FeaturesOf(const DrawQueue::Item& item, const Shot& shot) {
+    const Material& material = *item.material;
+    unsigned features = 0;
+    if (material.blend != Material::Blend::Opaque) features |= kBlended;
+    if (material.texture) features |= kTexture;
+    if (material.detail != Material::Detail::None) features |= kDetail;
+    if (!material.lit) return features | kUnlit;
+
+    if (material.twoSided) features |= kTwoSided;
+    if (item.receivesShadows) features |= shot.softShadows ? kShadows | kSoftShadows : kShadows;
+    if (material.gloss <= 0.0f && material.metallic <= 0.0f) return features | kMatte;
+
+    if (material.detail == Material::Detail::Water) features |= kWater;
+    if (shot.environment.studio) features |= kStudio;
+    return features | kGlossy;
+}
+
+const Light* StrongestLamp(const Shot& shot, const Bounds& bounds) {
+    const Light* strongest = nullptr;
+    float most = 0.0f;
+    for (const Light* light : shot.lights) {
+        if (light->type != Light::Type::Point) continue;
+        const float strength =
+            light->intensity * InverseLerp(light->range, 0.0f, bounds.DistanceTo(light->Owner().Position()));
+        if (strength <= most) continue;
+        most = strength;
+        strongest = light;
+    }
+    return strongest;
+}
+
+void SetShot(Gpu::Program& program, const Shot& shot) {
+    program.Set("uToClip", shot.view.toClip);
+    program.Set("uToSun", shot.ToSun());
+    program.Set("uSunLight", shot.SunLight());
+    program.Set("uSkyAmbient", shot.SkyAmbient());
+    program.Set("uGroundAmbient", shot.GroundAmbient());
+    program.Set("uZenith", Rgb(shot.environment.zenith));
+    program.Set("uHorizon", Rgb(shot.environment.horizon));
+    program.Set("uGround", Rgb(shot.environment.ground));
+    program.Set("uHaze", Rgb(shot.environment.horizon));
+    program.Set("uEye", shot.view.pose.position);
+    program.Set("uRipple", static_cast<float>(std::fmod(Time::PreciseNow() / kRipplePeriod, 1.0)));
+    program.Set("uTexture", kTextureUnit);
+    program.Set("uDetail", kDetailUnit);
+}
+
+void SetTransform(Gpu::Program& program, const Mat4& matrix) {
+    Vec3 squares;
+    for (int axis = 0; axis < 3; ++axis) squares[axis] = glm::dot(matrix[axis], matrix[axis]);
+    program.Set("uToWorld", matrix);
+    program.Set("uNormalScale", 1.0f / glm::max(squares, 1e-12f));
+}
+
+void SetLamp(Gpu::Program& program, const Light& lamp) {
+    program.Set("uLampPlace", Vec4(lamp.Owner().Position(), 1.0f / lamp.range));
+    program.Set("uLampLight", LightOf(lamp.color) * lamp.intensity);
+}
+
+}  // namespace
+
+void SurfacePass::Draw(const std::vector<DrawQueue::Item>& items, const Shot& shot, const ShadowPass& shadows) {
+    ++run;
+    for (const DrawQueue::Item& item : items) {
+        const Material& material = *item.material;
+        if (material.texture && !material.texture->Bind(kTextureUnit)) continue;
+
+        const Light* lamp = material.lit ? StrongestLamp(shot, item.bounds) : nullptr;
+        Gpu::Program& program = Use(FeaturesOf(item, shot) | (lamp ? kLamp : 0u), shot, shadows);
+        if (lamp) SetLamp(program, *lamp);
+        SetMaterial(program, material, shot);
+        SetTransform(program, item.matrix);
+        Gpu::SetCull(item.Culling());
+        item.mesh->Draw(item.firstSlot, item.slotCount);
+    }
+    Gpu::SetDepthBias(0.0f, 0.0f);
+}
+
+Gpu::Program& SurfacePass::Use(unsigned features, const Shot& shot, const ShadowPass& shadows) {
+    auto found = variants.find(features);
+    if (found == variants.end()) {
+        found = variants.emplace(features, Variant{Gpu::Program("surface", DefinesOf(features))}).first;
+    }
+    Variant& variant = found->second;
+    variant.program.Use();
+    if (std::exchange(variant.preparedIn, run) != run) {
+        SetShot(variant.program, shot);
+        if (features & kShadows) shadows.Apply(variant.program, kShadowUnit);
+    }
+    return variant.program;
+}
+
+void SurfacePass::SetMaterial(Gpu::Program& program, const Material& material, const Shot& shot) {
+    const Vec3 ahead = material.hazy ? shot.view.Forward() / shot.environment.hazeDistance : Vec3(0.0f);
+    program.Set("uHazePlane", Vec4(ahead, -glm::dot(ahead, shot.view.pose.position)));
+    program.Set("uColor", Vec4(Rgb(material.color), material.color.a));
+    program.Set("uEmission", LightOf(material.emission));
+    program.Set("uFinish", Vec3(Clamp01(material.metallic), Clamp01(material.gloss), shot.reflections ? 1.0f : 0.0f));
+    program.Set("uCovers", material.blend == Material::Blend::Additive ? 0.0f : 1.0f);
+    material.decal ? Gpu::SetDepthBias(kDecalSlopeBias, kDecalConstantBias) : Gpu::SetDepthBias(0.0f, 0.0f);
+    if (material.detail == Material::Detail::None) return;
+
+    Gpu::Texture& detail = details[material.detail];
+    if (!detail.IsUploaded()) detail = Patterns::Detail(material.detail);
+    detail.Bind(kDetailUnit);
+    program.Set("uDetailScale", 1.0f / Patterns::DetailWidth(material.detail));
+}
+
+}  // namespace kv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/render/passes/shadow_pass.h"
+
+namespace kv {
+
+/// Draws meshes, each with the cheapest variant of the surface shader that can show its material.
+class SurfacePass {
+public:
+    void Draw(const std::vector<DrawQueue::Item>& items, const Shot& shot, const ShadowPass& shadows);
+
+private:
+    struct Variant {
+        Gpu::Program program;
+        int preparedIn = 0;  ///< The run of `Draw` whose shot its uniforms hold.
+    };
+
+    Gpu::Program& Use(unsigned features, const Shot& shot, const ShadowPass& shadows);
+    void SetMaterial(Gpu::Program& program, const Material& material, const Shot& shot);
+
+    std::map<unsigned, Variant> variants;
+    std::map<Material::Detail, Gpu::Texture> details;
+    int run = 0;
+};
+
+}  // namespace kv

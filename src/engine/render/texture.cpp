@@ -1,0 +1,87 @@
+#include "engine/render/texture.h"
+
+#include <chrono>
+#include <deque>
+
+#include "engine/base/app_local.h"
+
+namespace kv {
+namespace {
+
+AppLocal<std::deque<std::weak_ptr<Texture>>> wantedTextures;
+
+Bitmap SoftSpotBitmap() {
+    constexpr int kSize = 64;
+    Bitmap bitmap(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float distance = glm::length(Vec2(x, y) * (2.0f / (kSize - 1)) - 1.0f);
+            bitmap.At(x, y) = kWhite.WithAlpha(SmoothRamp(1.0f, 0.2f, distance));
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap, Gpu::Sampling sampling) {
+    TexturePtr texture = RenderTarget(bitmap.width, bitmap.height);
+    bitmap.FlipRows();
+    texture->bitmap = std::move(bitmap);
+    texture->sampling = sampling;
+    return texture;
+}
+
+TexturePtr Texture::RenderTarget(int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->size = glm::max(glm::ivec2(width, height), 1);
+    return texture;
+}
+
+TexturePtr Texture::Deferred(int width, int height, Painter painter) {
+    TexturePtr texture = RenderTarget(width, height);
+    texture->painter = std::move(painter);
+    return texture;
+}
+
+TexturePtr Texture::SoftSpot() {
+    static const TexturePtr spot = FromBitmap(SoftSpotBitmap(), {});
+    return spot;
+}
+
+bool Texture::Bind(int unit) {
+    if (target.IsPrepared()) {
+        target.Contents().Bind(unit);
+        return true;
+    }
+    if (painter && !std::exchange(wanted, true)) wantedTextures->push_back(weak_from_this());
+    if (bitmap.pixels.empty()) return false;
+
+    if (!uploaded.IsUploaded()) uploaded.Upload(size, Gpu::Format::Rgba, bitmap.pixels.data(), sampling);
+    uploaded.Bind(unit);
+    return true;
+}
+
+Gpu::Target& Texture::Target() {
+    target.Prepare(size, painter ? Gpu::Target::Kind::Color : Gpu::Target::Kind::ColorAndDepth);
+    return target;
+}
+
+bool Texture::PaintWanted(double budget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    bool painted = false;
+    while (!wantedTextures->empty()) {
+        const TexturePtr texture = wantedTextures->front().lock();
+        wantedTextures->pop_front();
+        if (!texture) continue;
+
+        texture->wanted = false;
+        texture->painter(texture->Target());
+        painted = true;
+        if (std::chrono::duration<double>(Clock::now() - start).count() >= budget) break;
+    }
+    return painted;
+}
+
+}  // namespace kv
