@@ -25,7 +25,8 @@ int contextsMade = 0;
 /// Without a display SDL falls back on a driver that shows nothing, which is of no use unless it was asked for.
 bool FellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr &&
+           (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
 void StartVideo(bool offscreen) {

@@ -8,7 +8,7 @@ namespace kv {
 namespace {
 
 constexpr float kSunDepth = 0.95f;  ///< Of the far clip distance.
-constexpr float kStandOff = 0.5f;   ///< Of its size: how far a glow stands before its lamp, so the lamp does not cut it.
+constexpr float kStandOff = 0.5f;  ///< Of its size: how far a glow stands before its lamp, so the lamp does not cut it.
 
 }  // namespace
 

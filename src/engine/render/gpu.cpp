@@ -121,7 +121,8 @@ void Texture::Upload(glm::ivec2 size, Format format, const void* bytes, Sampling
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    if (format == Format::ShadowDepth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    if (format == Format::ShadowDepth)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     if (sampling.mipmaps) GenerateMipmaps();
 }
 
@@ -135,7 +136,8 @@ void Texture::GenerateMipmaps() {
     Bind(kEditingUnit);
     glGenerateMipmap(GL_TEXTURE_2D);
     const bool software = IsSoftware();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     if (!software) FilterAnisotropically();
 }
 

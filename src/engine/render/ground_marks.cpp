@@ -5,7 +5,7 @@
 namespace kv {
 namespace {
 
-constexpr float kLift = 0.02f;     ///< m.
+constexpr float kLift = 0.02f;    ///< m.
 constexpr float kMaxStep = 8.0f;  ///< m; beyond it the wheel has jumped, and a new strip starts.
 
 }  // namespace

@@ -64,7 +64,8 @@ void Mesh::Draw(std::size_t firstSlot, std::size_t count) const {
 
     std::size_t first = 0;
     std::size_t length = 0;
-    for (std::size_t slot = 0; slot < firstSlot + count; ++slot) (slot < firstSlot ? first : length) += slots[slot].size();
+    for (std::size_t slot = 0; slot < firstSlot + count; ++slot)
+        (slot < firstSlot ? first : length) += slots[slot].size();
     derived.geometry->Draw(first, length);
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/bounds.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/bounds.h"
 
 namespace kv {
 

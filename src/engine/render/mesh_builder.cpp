@@ -84,10 +84,9 @@ MeshBuilder& MeshBuilder::MirroredX(const std::function<void()>& shapes) {
 }
 
 std::uint32_t MeshBuilder::AddVertex(const Vertex& vertex) {
-    mesh.vertices.push_back({Vec3(state.matrix * Vec4(vertex.position, 1.0f)),
-                             UnitNormal(state.normalMatrix * vertex.normal),
-                             state.tint == kWhite ? vertex.color : PackedColor(vertex.color.Unpacked() * state.tint),
-                             vertex.uv});
+    mesh.vertices.push_back(
+        {Vec3(state.matrix * Vec4(vertex.position, 1.0f)), UnitNormal(state.normalMatrix * vertex.normal),
+         state.tint == kWhite ? vertex.color : PackedColor(vertex.color.Unpacked() * state.tint), vertex.uv});
     return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
 }
 

@@ -44,7 +44,8 @@ public:
     /// The normal at a point for one of its faces: the mean of those around it that bend away little enough.
     Vec3 CornerNormal(int s, int p, Vec3 face, float minCosine) const {
         Vec3 sum(0.0f);
-        for (const Vec3& other : {FaceNormal(s - 1, p - 1), FaceNormal(s - 1, p), FaceNormal(s, p - 1), FaceNormal(s, p)}) {
+        for (const Vec3& other :
+             {FaceNormal(s - 1, p - 1), FaceNormal(s - 1, p), FaceNormal(s, p - 1), FaceNormal(s, p)}) {
             if (other == face || glm::dot(other, face) > minCosine) sum += other;
         }
         return UnitNormal(sum);
@@ -139,7 +140,8 @@ MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides, Nor
     for (int side = 0; side < sides; ++side) {
         const float angle = static_cast<float>(side) * step * kDegToRad;
         const Vec3 outwards(std::cos(angle), 0.0f, std::sin(angle));
-        for (std::size_t i = 0; i < profile.size(); ++i) rings[i].push_back(outwards * profile[i].x + kUp * profile[i].y);
+        for (std::size_t i = 0; i < profile.size(); ++i)
+            rings[i].push_back(outwards * profile[i].x + kUp * profile[i].y);
     }
     constexpr float kWidestCrease = 85.0f;
     const float crease = Clamp(step * 1.45f, kSmoothCrease, kWidestCrease);

@@ -92,7 +92,8 @@ MeshBuilder& MeshBuilder::RoundedBox(Vec3 center, Vec3 size, float radius, int s
         for (std::uint32_t row = 0; row < count; ++row) {
             for (std::uint32_t column = 0; column < count; ++column) {
                 const Vec3 corner = (side.Normal() + side.right * lines[column].x + side.up * lines[row].x) * core;
-                const Vec3 normal = glm::normalize(side.Normal() + side.right * lines[column].y + side.up * lines[row].y);
+                const Vec3 normal =
+                    glm::normalize(side.Normal() + side.right * lines[column].y + side.up * lines[row].y);
                 const std::uint32_t last = AddVertex({center + corner + normal * radius, normal});
                 if (row == 0 || column == 0) continue;
                 AddTriangle(last - count - 1, last - 1, last).AddTriangle(last - count - 1, last, last - count);

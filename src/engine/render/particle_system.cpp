@@ -59,8 +59,8 @@ void ParticleSystem::OnLateFrame() {
 void ParticleSystem::Spawn(Vec3 position, Vec3 carried, double birth) {
     if (settings.maxParticles <= 0) return;
     const auto between = [this](Vec2 range) { return random.Range(range.x, range.y); };
-    const Vec3 heading =
-        Normalized(Owner().DirectionToWorld(Normalized(settings.direction)) + random.InsideUnitSphere() * settings.spread);
+    const Vec3 heading = Normalized(Owner().DirectionToWorld(Normalized(settings.direction)) +
+                                    random.InsideUnitSphere() * settings.spread);
 
     if (next >= static_cast<std::size_t>(settings.maxParticles)) next = 0;
     if (next == particles.size()) particles.emplace_back();

@@ -115,7 +115,8 @@ TexturePtr Picture::Cached(const std::string& key, int width, int height, Stage 
 }
 
 TexturePtr Picture::Deferred(int width, int height, Stage stage) {
-    return Texture::Deferred(width, height, [stage = std::move(stage)](Gpu::Target& target) { PaintStage(stage, target); });
+    return Texture::Deferred(width, height,
+                             [stage = std::move(stage)](Gpu::Target& target) { PaintStage(stage, target); });
 }
 
 Bitmap Picture::Render(int width, int height, const Stage& stage) {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "engine/render/bitmap.h"
 
 namespace kv {
 

@@ -42,8 +42,9 @@ std::vector<MeshRenderer*> StaticBatch::Combine(Object& root, Object& into, floa
     const Mat4 toLocal = glm::inverse(into.WorldMatrix());
     for (MeshRenderer* renderer : SwitchedOn<MeshRenderer>(root)) {
         if (!renderer->mesh) continue;
-        batch.Add(*renderer->mesh, renderer->materials, toLocal * renderer->Owner().WorldMatrix(),
-                  {renderer->castsShadows, renderer->receivesShadows, renderer->minDrawDistance, renderer->drawDistance});
+        batch.Add(
+            *renderer->mesh, renderer->materials, toLocal * renderer->Owner().WorldMatrix(),
+            {renderer->castsShadows, renderer->receivesShadows, renderer->minDrawDistance, renderer->drawDistance});
         renderer->SetEnabled(false);
     }
     return batch.Build(into);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/render/gpu.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/gpu.h"
 
 namespace kv {
 

@@ -34,7 +34,8 @@ void BillboardPass::Draw(const std::vector<Billboard>& billboards, const Shot& s
     const Color tint = SmokeTint(shot);
     for (const Billboard& billboard : billboards) {
         const bool puff = billboard.shape == Billboard::Shape::Puff;
-        const Color color = puff ? billboard.color * tint.WithAlpha(1.0f - Nearness(billboard, shot.view)) : billboard.color;
+        const Color color =
+            puff ? billboard.color * tint.WithAlpha(1.0f - Nearness(billboard, shot.view)) : billboard.color;
         if (color.a > kFaintest) Add(billboard, color, shot);
     }
     if (mesh.vertices.empty()) return;

@@ -100,7 +100,9 @@ Gpu::Texture Clouds() {
     for (int i = 0; i < kSize * kSize; ++i) {
         densities.push_back(0.5f + Sample(kBanks, Vec2(i % kSize, i / kSize) / static_cast<float>(kSize), 0));
     }
-    const auto density = [&](int x, int y) { return densities[static_cast<std::size_t>(y % kSize * kSize + x % kSize)]; };
+    const auto density = [&](int x, int y) {
+        return densities[static_cast<std::size_t>(y % kSize * kSize + x % kSize)];
+    };
 
     Bitmap bitmap(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
