@@ -13,6 +13,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
+#include "engine/time/tween.h"
+#include "engine/ui/pointer.h"
 
 namespace kv {
 
@@ -42,6 +44,8 @@ void Application::Frame(double realSeconds) {
     }
     Physics::BlendPoses();
 
+    Tween::AdvanceAll();
+    Pointers::Dispatch();
     world.Run(World::Step::Frame);
     Routines::ResumeForFrame();
 

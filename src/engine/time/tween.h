@@ -26,10 +26,10 @@ float ApplyEase(Ease ease, float progress);
 /// motion, and it stops when it is destroyed. It also runs while its component's object is inactive.
 ///
 ///     fade.To(*group, &CanvasGroup::alpha, 0.0f, 0.3f).Then([this] { Owner().SetActive(false); });
-class Tween final : public Tracked {
+class Tween {
 public:
-    /// Calls `apply` in every frame from the next on, the last time with exactly `to`. Real time and the smooth
-    /// ease, unless the calls below say otherwise.
+    /// Calls `apply` at once with `from`, then in every frame, the last time with exactly `to`. Real time and the
+    /// smooth ease, unless the calls below say otherwise.
     Tween& Start(float from, float to, float seconds, std::function<void(float)> apply);
 
     /// Moves a float, vector or colour field of a component from its present value.

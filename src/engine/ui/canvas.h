@@ -19,6 +19,8 @@ public:
 
     /// Pixels per unit.
     float Scale() const;
+    /// The scale at which the reference size just fits the screen.
+    static float FittingScale();
 
     /// Those running, back to front.
     static const std::vector<Canvas*>& All();

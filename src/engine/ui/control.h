@@ -24,6 +24,7 @@ public:
     /// 0 at rest .. 1 held down.
     float PressAmount() const { return pressAmount; }
 
+    void Describe(UiNode& node) override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;

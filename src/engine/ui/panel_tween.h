@@ -43,6 +43,8 @@ public:
     bool IsDismissed() const { return !open && (deactivateWhenClosed || closedAlpha <= 0.0f); }
     bool IsGone() const { return IsDismissed() && !IsMoving(); }
 
+    void Describe(UiNode& node) override;
+
 private:
     bool open = false;
     float openness = 0.0f;

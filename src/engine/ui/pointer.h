@@ -47,7 +47,7 @@ void Dispatch();
 
 }  // namespace Pointers
 
-/// Some touch is held by the UI, or the mouse rests over it.
+/// Some touch is held by the UI; without any touch, the mouse rests over it.
 bool IsPointerOverUi();
 
 }  // namespace kv

@@ -18,7 +18,7 @@ class Text;
 /// The rectangle of a UI object, in canvas units, y up. A new one fills its parent. The object's local scale and its
 /// rotation about z (positive is anticlockwise) act about the pivot; its local position is not used.
 ///
-/// Set the fields at any time: nothing is stored, so every answer is up to date and there is nothing to rebuild.
+/// Set the fields at any time: every answer is worked out when it is asked for, so there is nothing to rebuild.
 /// In a row or column the anchors and the position are not used; see `LinearLayout` for the sizes.
 class RectTransform final : public Component {
 public:
@@ -120,6 +120,8 @@ private:
     Memo& Known() const;
     bool Fits(int axis) const;
     float Limited(int axis, float length) const { return Clamp(length, minSize[axis], maxSize[axis]); }
+    LayoutGroup* Placer() const;
+    float ScreenScale() const;
     float ParentLength(int axis) const;
     Span SpanOf(int axis) const;
     Span AnchoredSpan(int axis) const;

@@ -40,6 +40,7 @@ public:
     /// Positive is towards the start. False when there is nothing to scroll.
     bool TurnWheel(float notches);
 
+    void Describe(UiNode& node) override;
     float Measure(int axis) const override;
     void Arrange(int axis, float length) const override;
     void OnPointerDown(const PointerEvent& event) override;
@@ -52,6 +53,8 @@ public:
 private:
     bool Scrolls(int axis) const { return direction == Direction::Both || static_cast<int>(direction) == axis; }
     void SetOffset(Vec2 offset);
+    Vec2 ShownOverscroll() const;
+    void Coast(float seconds);
     Rect InContent(const RectTransform& item) const;
 
     Direction direction;

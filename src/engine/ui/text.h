@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/image.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/widget.h"
 
 namespace kv {
 
-struct TextBlock;
+class TextBlock;
+struct FittedText;
 
 /// UTF-8 text. It may hold line breaks and the tags `<color=#RRGGBB>`, `<color=#RRGGBBAA>`, `<b>` and `<icon=name>`,
 /// all but the last closed by `</color>` and `</b>`.
@@ -31,28 +33,27 @@ public:
     /// Shown as it is.
     void SetText(std::string text);
     /// Shown translated, with the global parameters filled in, and again when the language changes.
-    void SetTerm(std::string newTerm);
+    void SetTerm(std::string term);
     /// With its tags.
-    const std::string& GetText() const { return content; }
+    const std::string& GetText() const;
     std::string PlainText() const;
 
     /// At full size: the width without wrapping, the height at the rectangle's present width.
     float PreferredLength(int axis) const;
     /// It sticks out of its rectangle even when shrunk.
     bool Overflows() const;
+    /// The typeface lacks one of its characters.
+    bool HasMissingGlyphs() const;
 
     void Draw(UiPainter& painter, const Rect& rect) const override;
 
 private:
-    struct Cache;
+    struct State;
 
-    void Translate();
-    const TextBlock& Fitted(Vec2 room) const;
+    const TextBlock& Block() const;
+    const FittedText& Fitted(Vec2 room) const;
 
-    std::string content;
-    std::string term;  ///< Empty after `SetText`.
-    bool followsLanguage = false;
-    std::unique_ptr<Cache> cache;
+    std::unique_ptr<State> state;
 };
 
 /// Writes a colour tag around the text.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/render/gpu.h"
+#include "engine/text/font.h"
+
+namespace kv {
+
+/// One texture that holds the glyphs in use, each at the very size it is shown.
+class GlyphAtlas {
+public:
+    static constexpr int kSize = 2048;
+    /// A texture coordinate that is fully covered, for what is not a glyph.
+    static inline const Vec2 kSolid{1.0f / kSize};
+
+    /// In pixels, with a clear one all round. Empty for a space, or when the atlas is full.
+    struct Entry {
+        Vec2 corner;  ///< The lower left, from the pen.
+        Vec2 size;
+        Vec2 place;  ///< Of that corner in the atlas.
+    };
+
+    GlyphAtlas() { Clear(); }
+
+    const Entry& Find(const GlyphKey& key);
+
+    /// Some glyph found no room since the last `Clear`.
+    bool IsFull() const { return full; }
+    void Clear();
+
+    /// Uploads what is new first.
+    void Bind(int unit);
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    Entry Insert(const GlyphPicture& picture);
+    Shelf* ShelfFor(glm::ivec2 size);
+
+    std::map<GlyphKey, Entry> entries;
+    std::vector<Shelf> shelves;
+    std::vector<std::uint8_t> texels;
+    int staleFrom = 0;  ///< The rows that the texture lacks.
+    int staleTo = 0;
+    bool full = false;
+    Gpu::Texture texture;
+};
+
+}  // namespace kv
