@@ -1,0 +1,48 @@
+#include "engine/time/tween.h"
+
+#include "engine/time/time.h"
+#include "support/engine_test.h"
+
+namespace kv {
+namespace {
+
+class TweenTest : public EngineTest {
+protected:
+    Tween& Start(float from, float to, float seconds) {
+        return tween->Start(from, to, seconds, [this](float now) { value = now; });
+    }
+
+    std::optional<Tween> tween{std::in_place};
+    float value = -1.0f;
+};
+
+TEST_F(TweenTest, FollowsItsClockAndEndsExactly) {
+    Time::SetScale(0.5f);
+    Start(0.1f, 0.7f, 1.0f).Eased(Ease::Linear).InGameTime().Delayed(0.5f);
+    EXPECT_EQ(value, 0.1f);
+    Run(2.0);
+    EXPECT_NEAR(value, 0.4f, 0.01f);
+    Run(1.1);
+    EXPECT_EQ(value, 0.7f);
+    EXPECT_FALSE(tween->IsRunning());
+}
+
+TEST_F(TweenTest, AReplacedOrDestroyedMotionNeverFinishes) {
+    int finished = 0;
+    Start(0, 1, 0.1f).Then([&] { ++finished; });
+    Start(0, 1, 1.0f).Then([&] { ++finished; });
+    Run(0.5);
+    tween.reset();
+    Run(1.0);
+    EXPECT_EQ(finished, 0);
+    EXPECT_NEAR(value, 0.5f, 0.01f);
+}
+
+TEST_F(TweenTest, ItsEndMayStartItAgain) {
+    Start(0, 1, 0.0f).Then([this] { Start(1, 5, 0.1f); });
+    Run(0.2);
+    EXPECT_EQ(value, 5.0f);
+}
+
+}  // namespace
+}  // namespace kv
