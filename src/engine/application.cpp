@@ -15,6 +15,7 @@
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace kv {
 
@@ -25,6 +26,7 @@ Application::Application(const Settings& settings) {
     Files::SetDataFolder(settings.dataFolder);
     if (!settings.dataFolder.empty()) Prefs::Open(settings.dataFolder);
     Audio::Open(settings.audio);
+    Graphics::SetOverlay(DrawUi);
 }
 
 void Application::Frame(double realSeconds) {

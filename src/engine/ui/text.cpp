@@ -51,7 +51,7 @@ struct Text::State {
     TextBlock::Fitting fitting;
 
     void Show(std::string text) {
-        if (text == content) return;
+        if (std::string_view(text) == content) return;
         content = std::move(text);
         block.reset();
     }
