@@ -51,9 +51,8 @@ TEST_F(LocalizationTest, TextsFollowTheLanguageAndFallBackToEnglish) {
 
 TEST_F(LocalizationTest, OnlyKnownParametersAreFilledIn) {
     Text& text = Object::Create("Label").Add<Text>();
-    Localization::AddParameterSource(text, [](std::string_view name) {
-        return name == "TARGET" ? std::optional<std::string>("11") : std::nullopt;
-    });
+    Localization::AddParameterSource(
+        text, [](std::string_view name) { return name == "TARGET" ? std::optional<std::string>("11") : std::nullopt; });
     text.SetTerm("Goal");
     EXPECT_EQ(text.GetText(), "11 of {[VALUE]} in 11 {[");
     EXPECT_THAT(Localization::Translate("Goal"), testing::StartsWith("{[TARGET]}"));

@@ -39,9 +39,15 @@ TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
         int x, y, red;
         const char* place;
     } cases[] = {
-        {300, 300, 255, "first quarter"}, {100, 100, 255, "third quarter"}, {100, 300, 0, "unfilled quarter"},
-        {220, 220, 0, "hole"},            {390, 10, 0, "corner"},           {1000, 400, 128, "faded middle"},
-        {700, 400, 128, "faded edge"},    {696, 690, 0, "past the edge"},   {1000, 80, 128, "shadow"},
+        {300, 300, 255, "first quarter"},
+        {100, 100, 255, "third quarter"},
+        {100, 300, 0, "unfilled quarter"},
+        {220, 220, 0, "hole"},
+        {390, 10, 0, "corner"},
+        {1000, 400, 128, "faded middle"},
+        {700, 400, 128, "faded edge"},
+        {696, 690, 0, "past the edge"},
+        {1000, 80, 128, "shadow"},
         {1404, 400, 0, "masked"},
     };
     for (const auto& [x, y, red, place] : cases) EXPECT_NEAR(RedAt(shot, x, y), red, 2) << place;

@@ -42,7 +42,8 @@ Table LoadLanguage(std::string_view language) {
 const Table& CurrentTable() {
     if (!state->table) {
         Table table = LoadLanguage(state->language);
-        if (state->language != Localization::kDefaultLanguage) table.merge(LoadLanguage(Localization::kDefaultLanguage));
+        if (state->language != Localization::kDefaultLanguage)
+            table.merge(LoadLanguage(Localization::kDefaultLanguage));
         state->table = std::move(table);
     }
     return *state->table;

@@ -66,7 +66,8 @@ void ColorPicker::OnDrag(const PointerEvent& event) {
     const Rect field = FieldOf(Transform().LocalRect());
     const Vec2 point = Transform().ScreenToLocal(event.position);
     const float across = InverseLerp(field.min.x, field.max.x, point.x);
-    hsv = draggingHue ? Vec3(across, hsv.y, hsv.z) : Vec3(hsv.x, across, InverseLerp(field.min.y, field.max.y, point.y));
+    hsv =
+        draggingHue ? Vec3(across, hsv.y, hsv.z) : Vec3(hsv.x, across, InverseLerp(field.min.y, field.max.y, point.y));
 
     const Color picked = Color::FromHsv(hsv, color.a);
     if (std::exchange(color, picked) != picked) onColorChanged.Raise(picked);

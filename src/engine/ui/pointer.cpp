@@ -82,7 +82,8 @@ private:
         if (scrolling || glm::length(travel) < kScrollThreshold * Canvas::FittingScale()) return;
         if (FindIf(listeners, [](const Listener& one) { return one.component && one.handler->KeepsDrags(); })) return;
 
-        ScrollView* view = ScrollViewAround(target.Get(), [travel](const ScrollView& one) { return one.Follows(travel); });
+        ScrollView* view =
+            ScrollViewAround(target.Get(), [travel](const ScrollView& one) { return one.Follows(travel); });
         if (view == nullptr) return;
         scrolling = true;
         if (target != &view->Owner()) {

@@ -23,10 +23,10 @@ struct UiVertex {
     Vec2 fromHoleCenter;
     Vec2 halfSize{kFar};
     float cornerRadius = 0.0f;
-    float sharpness = 1.0f;      ///< One over the width of the edge.
-    Vec2 cuts{1.0f};             ///< How far inside each of two straight cuts.
-    float cutsNeeded = 2.0f;     ///< 2 keeps what is inside both, 1 what is inside either.
-    float holeInset = 2.0f * kFar;      ///< What is further inside the shape than this is left out.
+    float sharpness = 1.0f;         ///< One over the width of the edge.
+    Vec2 cuts{1.0f};                ///< How far inside each of two straight cuts.
+    float cutsNeeded = 2.0f;        ///< 2 keeps what is inside both, 1 what is inside either.
+    float holeInset = 2.0f * kFar;  ///< What is further inside the shape than this is left out.
     float borderWidth = -1.0f;
     PackedColor color;
     PackedColor secondColor;  ///< Of the border; or, not premultiplied, of the wash over frosted glass.

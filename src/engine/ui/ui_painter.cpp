@@ -9,10 +9,10 @@ namespace {
 
 using Source = UiBatches::Paint::Source;
 
-constexpr float kFringe = 1.0f;          ///< Pixels beyond a shape that its antialiased edge may reach.
-constexpr float kCornerBulge = 0.3f;     ///< How far a rounded corner cuts into its box, per unit of radius.
-constexpr float kLargeShare = 0.03f;     ///< Of the screen: the inside of a larger shape is worth its own draw call.
-constexpr float kMaxExactSize = 96.0f;   ///< Pixels. Larger glyphs come in steps, to spare the atlas.
+constexpr float kFringe = 1.0f;         ///< Pixels beyond a shape that its antialiased edge may reach.
+constexpr float kCornerBulge = 0.3f;    ///< How far a rounded corner cuts into its box, per unit of radius.
+constexpr float kLargeShare = 0.03f;    ///< Of the screen: the inside of a larger shape is worth its own draw call.
+constexpr float kMaxExactSize = 96.0f;  ///< Pixels. Larger glyphs come in steps, to spare the atlas.
 constexpr float kMaxRasterSize = 384.0f;
 constexpr float kMaxShiftedSize = 40.0f;  ///< Smaller glyphs are placed to a third of a pixel.
 constexpr float kSizesPerOctave = 4.0f;
@@ -75,7 +75,9 @@ public:
         return vertex;
     }
 
-    UiBatches::Quad QuadOf(Vec2 half) const { return {At(-half), At({half.x, -half.y}), At(half), At({-half.x, half.y})}; }
+    UiBatches::Quad QuadOf(Vec2 half) const {
+        return {At(-half), At({half.x, -half.y}), At(half), At({-half.x, half.y})};
+    }
 
 private:
     void SnapToPixels() {
@@ -230,7 +232,8 @@ void UiPainter::Emit(const Stencil& stencil, UiBatches::Paint paint, float reach
     const Vec2 half = stencil.model.halfSize;
     const UiBatches::Quad outer = stencil.QuadOf(half + reach + kFringe);
     const Vec2 middle = half - (rim + stencil.model.cornerRadius * kCornerBulge + kFringe);
-    const bool large = 4.0f * middle.x * middle.y > kLargeShare * static_cast<float>(Screen::Width() * Screen::Height());
+    const bool large =
+        4.0f * middle.x * middle.y > kLargeShare * static_cast<float>(Screen::Width() * Screen::Height());
     if (middle.x <= 0.0f || middle.y <= 0.0f || !(hollow || (large && !stencil.IsCut()))) {
         return batches.AddQuad(paint, outer);
     }
@@ -264,7 +267,8 @@ std::optional<UiBatches::Quad> UiPainter::GlyphQuad(GlyphKey key, Vec2 pen, floa
     if (entry.size == Vec2()) return std::nullopt;
     const auto corner = [&](float right, float up) {
         const Vec2 offset = entry.size * Vec2(right, up);
-        return UiVertex{toScreen(entry.corner + offset), (entry.place + offset) / static_cast<float>(GlyphAtlas::kSize)};
+        return UiVertex{toScreen(entry.corner + offset),
+                        (entry.place + offset) / static_cast<float>(GlyphAtlas::kSize)};
     };
     return UiBatches::Quad{corner(0.0f, 0.0f), corner(1.0f, 0.0f), corner(1.0f, 1.0f), corner(0.0f, 1.0f)};
 }
