@@ -91,7 +91,7 @@ bool ScrollView::TurnWheel(float notches) {
 
 void ScrollView::Describe(UiNode& node) {
     node.state.clip = node.state.clip.Intersection(node.transform->ScreenRect());
-    node.state.scrolled = true;
+    node.state.scrolled |= !node.state.clip.IsEmpty();
 }
 
 float ScrollView::Measure(int axis) const {

@@ -49,7 +49,8 @@ public:
 
         const float unit = std::min(painter.scale.x, painter.scale.y);
         const float radius = shape.cornerRadius * unit;
-        if (painter.upright && radius < std::max(model.halfSize.x, model.halfSize.y)) SnapToPixels();
+        const bool circle = radius >= model.halfSize.x && std::abs(model.halfSize.x - model.halfSize.y) < 0.5f;
+        if (painter.upright && !circle) SnapToPixels();
         model.cornerRadius = std::min({radius, model.halfSize.x, model.halfSize.y});
         if (shape.ringWidth > 0.0f) model.holeInset = std::max(shape.ringWidth * unit, 1.0f);
         if (shape.borderWidth > 0.0f) model.borderWidth = CrispWidth(shape.borderWidth * unit);
@@ -178,7 +179,9 @@ void UiPainter::DrawGlyph(GlyphKey key, Vec2 pen, float size, Color color) {
 
 Color UiPainter::Shaded(Color color) const {
     if (look.greyness > 0.0f) {
-        const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+        // Fills darken more than the light text on them, which stays readable.
+        const float lightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+        const float grey = lightness * Lerp(0.5f, 1.0f, Square(lightness));
         color = Lerp(color, {grey, grey, grey, color.a}, look.greyness);
     }
     if (look.highlight > 0.0f) color = Lerp(color, kWhite.WithAlpha(color.a), look.highlight);
@@ -222,7 +225,7 @@ void UiPainter::DrawShadow(const Rect& rect, Color color, const Shape& shape) {
     const Vec2 offset = shadow.offset * scale;
     const float blur = std::max(shadow.blur * scale.y, 1.0f);
     stencil.holeCenter = -Vec2(offset.x - offset.y * shape.skew, offset.y);
-    stencil.model.holeInset = 0.5f;
+    stencil.model.holeInset = 0.0f;
     stencil.model.sharpness = 0.5f / blur;
     Emit(stencil, PaintOf(Source::Atlas), blur, glm::length(stencil.holeCenter), /*hollow=*/true);
 }

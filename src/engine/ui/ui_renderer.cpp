@@ -3,6 +3,7 @@
 #include "engine/base/app_local.h"
 #include "engine/base/containers.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -16,8 +17,8 @@ constexpr float kHoverHighlight = 0.09f;
 constexpr float kPressedBrightness = 0.8f;
 constexpr float kPressedInset = 5.0f;  ///< Canvas units that a pressed control's ends move in.
 constexpr float kMaxPressedShrink = 0.08f;
-constexpr float kDisabledBrightness = 0.55f;
-constexpr float kDisabledGreyness = 0.8f;
+constexpr float kDisabledBrightness = 0.66f;
+constexpr float kDisabledGreyness = 0.88f;
 
 AppLocal<UiBatches> batches;
 
@@ -31,7 +32,8 @@ public:
     void PaintAll() {
         batches->Clear();
         for (int root = 0; root < Count(tree.Nodes()); root = tree.Nodes()[root].end) {
-            Paint(root, {.restingScale = tree.Nodes()[root].transform->Owner().Get<Canvas>().Scale()}, {});
+            const Canvas& canvas = tree.Nodes()[root].transform->Owner().Get<Canvas>();
+            Paint(root, {.clip = {Vec2(), Vec2(Screen::Size())}, .restingScale = canvas.Scale()}, {});
         }
     }
 
@@ -42,13 +44,15 @@ private:
         const Rect rect = node.transform->LocalRect();
         if (node.control && node.control->showsStates) ShowState(node, look, squeeze);
         look.toScreen = squeeze * node.transform->ToScreen();
-        look.clip = node.state.clip;
         look.alpha = node.state.alpha;
 
         painter.SetLook(look);
         for (const Widget* widget : tree.WidgetsOf(node)) widget->Draw(painter, rect);
         if (index + 1 < node.end) {
-            for (int child = index + 1; child < node.end; child = tree.Nodes()[child].end) Paint(child, look, squeeze);
+            // A mask cuts its children, but not its own shadow.
+            UiPainter::Look inner = look;
+            inner.clip = node.state.clip;
+            for (int child = index + 1; child < node.end; child = tree.Nodes()[child].end) Paint(child, inner, squeeze);
             painter.SetLook(look);
         }
         for (const Widget* widget : tree.WidgetsOf(node)) widget->DrawOverChildren(painter, rect);

@@ -56,8 +56,10 @@ void UiTree::Collect(Object& object, const UiNode::Inherited& inherited) {
     node.widgetCount = Count(widgets) - node.firstWidget;
     const std::size_t index = nodes.size();
     nodes.push_back(node);
-    for (Object* child : object.Children()) {
-        if (child->IsActive() && !child->Find<Canvas>()) Collect(*child, node.state);
+    // By index, since a scroll view makes its content when first measured.
+    for (int i = 0; i < Count(object.Children()); ++i) {
+        Object& child = *object.Children()[i];
+        if (child.IsActive() && !child.Find<Canvas>()) Collect(child, node.state);
     }
     nodes[index].end = Count(nodes);
 }
