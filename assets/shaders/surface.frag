@@ -43,7 +43,7 @@ float Tap(float x, float y) {
 
 float Sunny() {
 #ifdef SOFT_SHADOWS
-    float sunny = (Tap(0.4, 1.0) + Tap(1.0, -0.4) + Tap(-0.4, -1.0) + Tap(-1.0, 0.4)) * 0.25;
+    float sunny = (Tap(0.25, 0.95) + Tap(0.7, -0.7) + Tap(-0.95, -0.25)) / 3.0;
 #else
     float sunny = texture(uShadowMap, vShadowPoint);
 #endif

@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace kv {
@@ -17,7 +18,13 @@ void Bitmap::FlipRows() {
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     constexpr int kChannels = sizeof(PackedColor);
-    if (stbi_write_png(file.c_str(), width, height, kChannels, pixels.data(), width * kChannels) == 0) {
+    std::ofstream stream(file, std::ios::binary);
+    const auto write = [](void* to, void* bytes, int count) {
+        static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), count);
+    };
+    const int encoded =
+        stbi_write_png_to_func(write, &stream, width, height, kChannels, pixels.data(), width * kChannels);
+    if (encoded == 0 || !stream.flush()) {
         throw std::runtime_error(fmt::format("Cannot write the picture \"{}\"", file.string()));
     }
 }

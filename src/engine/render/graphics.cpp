@@ -35,8 +35,8 @@ struct State {
 AppLocal<State> state;
 
 int ShadowMapSize(ShadowResolution resolution, bool software) {
-    constexpr std::array kHardware = {1024, 2048, 3072};
-    constexpr std::array kSoftware = {768, 1024, 1280};
+    constexpr std::array kHardware = {1024, 1536, 2048};
+    constexpr std::array kSoftware = {768, 1152, 1536};
     return (software ? kSoftware : kHardware)[static_cast<std::size_t>(resolution)];
 }
 

@@ -9,6 +9,8 @@ namespace {
 constexpr float kFullSun = 1.45f;
 /// The share of the shadow distance that lies between the eye and the middle of the shadowed ball.
 constexpr float kShadowLead = 0.42f;
+/// m. A room is small, and its shadows are seen from close by.
+constexpr float kStudioShadowDistance = 20.0f;
 
 }  // namespace
 
@@ -25,6 +27,7 @@ void Shot::Illuminate(const Environment& place, std::span<Light* const> all, flo
         if (!sun.shadows) shadowDistance = 0.0f;
     }
 
+    if (place.studio) shadowDistance = std::min(shadowDistance, kStudioShadowDistance);
     shadowCenter = view.pose.position + view.Forward() * (shadowDistance * kShadowLead);
     shadowRadius = shadowDistance * (1.0f - kShadowLead);
 }

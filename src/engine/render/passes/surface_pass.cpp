@@ -55,8 +55,10 @@ unsigned FeaturesOf(const DrawQueue::Item& item, const Shot& shot) {
     if (!material.lit) return features | kUnlit;
 
     if (material.twoSided) features |= kTwoSided;
-    if (item.receivesShadows) features |= shot.softShadows ? kShadows | kSoftShadows : kShadows;
-    if (material.gloss <= 0.0f && material.metallic <= 0.0f) return features | kMatte;
+    const bool glossy = material.gloss > 0.0f || material.metallic > 0.0f;
+    const bool soft = shot.softShadows || glossy || (features & kDetail) != 0;
+    if (item.receivesShadows) features |= soft ? kShadows | kSoftShadows : kShadows;
+    if (!glossy) return features | kMatte;
 
     if (material.detail == Material::Detail::Water) features |= kWater;
     if (shot.environment.studio) features |= kStudio;

@@ -1,0 +1,159 @@
+#include <functional>
+
+#include "engine/math/noise.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/static_batch.h"
+#include "support/engine_test.h"
+
+namespace kv {
+namespace {
+
+using MeshTest = EngineTest;
+
+template <class Visitor>
+void ForEachTriangle(const Mesh& mesh, Visitor visit) {
+    const std::vector<std::uint32_t> indices = mesh.AllIndices();
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        visit(mesh.vertices.at(indices[i]), mesh.vertices.at(indices[i + 1]), mesh.vertices.at(indices[i + 2]));
+    }
+}
+
+/// Right only for a closed surface whose faces all point outwards.
+float Volume(const Mesh& mesh) {
+    float sum = 0.0f;
+    ForEachTriangle(mesh, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        sum += glm::dot(a.position, glm::cross(b.position, c.position)) / 6.0f;
+    });
+    return sum;
+}
+
+int FacesAgainstTheirNormals(const Mesh& mesh) {
+    int count = 0;
+    ForEachTriangle(mesh, [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        const Vec3 face = UnitNormal(glm::cross(b.position - a.position, c.position - a.position));
+        if (std::min({glm::dot(face, a.normal), glm::dot(face, b.normal), glm::dot(face, c.normal)}) < 0.5f) ++count;
+    });
+    return count;
+}
+
+MeshBuilder::Section Square2By2(float z) {
+    return {{-1, 1, z}, {1, 1, z}, {1, -1, z}, {-1, -1, z}};
+}
+
+TEST_F(MeshTest, SolidsAreClosedAndFaceOutwardsAlsoWhenMirrored) {
+    const std::vector<Vec2> letterU{{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const std::vector<Vec2> backwardsU(letterU.rbegin(), letterU.rend());
+    const struct {
+        const char* name;
+        std::function<void(MeshBuilder&)> add;
+        float volume;
+    } solids[] = {
+        {"box",
+         [](MeshBuilder& kit) {
+             kit.Box({}, {1, 2, 3});
+         },
+         6.0f},
+        {"rounded box", [](MeshBuilder& kit) { kit.RoundedBox({}, Vec3(2.0f), 0.5f, 4); }, 6.88f},
+        {"upright beam",
+         [](MeshBuilder& kit) {
+             kit.Beam({}, {0, 4, 0}, {1, 0.5f});
+         },
+         2.0f},
+        {"cylinder", [](MeshBuilder& kit) { kit.Cylinder({}, 1, 2, 48); }, 2.0f * kPi},
+        {"cone", [](MeshBuilder& kit) { kit.Cone({}, 1, 3, 48); }, kPi},
+        {"tube",
+         [](MeshBuilder& kit) {
+             kit.Tube({}, {3, 0, 4}, 1, 1, 48);
+         },
+         5.0f * kPi},
+        {"sphere", [](MeshBuilder& kit) { kit.Sphere({}, 1, 48); }, 4.19f},
+        {"blob", [](MeshBuilder& kit) { kit.Blob({}, Vec3(1.0f), 0.05f, 7, 3); }, 4.15f},
+        {"concave outline", [&](MeshBuilder& kit) { kit.Extrude(letterU, 0, 2); }, 10.0f},
+        {"outline the other way", [&](MeshBuilder& kit) { kit.Extrude(backwardsU, 2, 0); }, 10.0f},
+        {"loft",
+         [](MeshBuilder& kit) {
+             kit.Loft({Square2By2(0), Square2By2(1), Square2By2(3)});
+         },
+         12.0f},
+    };
+    for (const auto& solid : solids) {
+        for (const float mirror : {1.0f, -1.0f}) {
+            MeshBuilder kit;
+            solid.add(kit.Translate({5, 6, 7}).Rotate(Euler(10, 20, 30)).Scale({mirror, 2, 1}));
+            const MeshPtr mesh = kit.Build();
+            EXPECT_NEAR(Volume(*mesh), solid.volume * 2.0f, solid.volume * 0.04f) << solid.name;
+            EXPECT_EQ(FacesAgainstTheirNormals(*mesh), 0) << solid.name;
+        }
+    }
+}
+
+TEST_F(MeshTest, ALoftSharesVerticesAcrossSoftEdgesAndSortsFacesIntoSlots) {
+    const std::vector sections{Square2By2(0), Square2By2(1), Square2By2(2)};
+    EXPECT_EQ(MeshBuilder().Loft(sections, {.caps = false, .creaseAngle = 40}).Build()->vertices.size(), 24u);
+    EXPECT_EQ(MeshBuilder().Loft(sections, {.caps = false, .creaseAngle = 100}).Build()->vertices.size(), 12u);
+
+    const auto windowAndHole = [](int section, int point) { return point != 0 ? 0 : (section == 0 ? 1 : -1); };
+    const MeshPtr mesh = MeshBuilder().Loft(sections, {.caps = false, .slotOf = windowAndHole}).Build();
+    EXPECT_EQ(mesh->slots.at(1).size(), 6u);
+    EXPECT_EQ(mesh->TriangleCount(), 14);
+}
+
+TEST_F(MeshTest, EditingACopyLeavesItsSourceAlone) {
+    const MeshPtr source = MeshBuilder().Plane({}, {2, 2}).Build();
+    ASSERT_EQ(source->LocalBounds().max.y, 0.0f);
+
+    Mesh dented = *source;
+    for (Vertex& vertex : dented.vertices) vertex.position.y = vertex.position.x;
+    dented.RecalculateNormals();
+    EXPECT_EQ(dented.LocalBounds().max.y, 1.0f);
+    EXPECT_NEAR(dented.vertices[0].normal.x, -std::sqrt(0.5f), 1e-5f);
+    EXPECT_EQ(source->LocalBounds().max.y, 0.0f);
+}
+
+TEST_F(MeshTest, AnOwnMaterialChangesOneRendererOnly) {
+    const MaterialPtr paint = Material::Glossy(kWhite, 0.8f, 0.8f);
+    auto& mine = Object::Create("Mine").Add<MeshRenderer>(nullptr, paint);
+    auto& theirs = Object::Create("Theirs").Add<MeshRenderer>(nullptr, paint);
+
+    mine.OwnMaterial(0).color = kBlack;
+    mine.OwnMaterial(2).color = kBlack;
+    EXPECT_EQ(mine.MaterialOf(0).color, kBlack);
+    EXPECT_EQ(mine.MaterialOf(0).gloss, 0.8f);
+    EXPECT_EQ(theirs.MaterialOf(0).color, kWhite);
+    EXPECT_EQ(Material::Default()->color, kWhite);
+}
+
+TEST_F(MeshTest, CombiningMergesByChunkAndMaterialAndKeepsThingsInPlace) {
+    const MeshPtr box = MeshBuilder().Box({}, Vec3(1.0f)).Build();
+    const MaterialPtr glass = Material::Glass();
+    Object& root = Object::Create("Scenery");
+    root.SetPosition({0, 5, 0});
+    for (const float x : {10.0f, 20.0f, 110.0f}) root.AddChild("Crate", {x, 0, 1}).Add<MeshRenderer>(box);
+    root.AddChild("Pane", {30, 0, 1}).Add<MeshRenderer>(box, glass);
+    root.AddChild("Hidden", {500, 0, 1}).Add<MeshRenderer>(box).Owner().SetActive(false);
+    const Bounds before = BoundsOfMeshes(root);
+
+    const std::vector<MeshRenderer*> chunks = StaticBatch::Combine(root, root, 100.0f);
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_THAT(chunks[0]->materials, testing::ElementsAre(Material::Default(), glass));
+    EXPECT_EQ(chunks[0]->mesh->TriangleCount(), 36);
+    EXPECT_EQ(Drawable::All().size(), 2u);
+    EXPECT_EQ(BoundsOfMeshes(root).min, before.min);
+    EXPECT_EQ(BoundsOfMeshes(root).max, before.max);
+}
+
+TEST(NoiseTest, IsSmoothVariesAndTilesWithoutASeam) {
+    float least = 1.0f;
+    float most = 0.0f;
+    for (float x = -20.0f; x < 20.0f; x += 0.125f) {
+        const float value = Noise::Perlin({x, 0.3f});
+        least = std::min(least, value);
+        most = std::max(most, value);
+        ASSERT_NEAR(value, Noise::Perlin({x - 0.01f, 0.3f}), 0.02f);
+        ASSERT_NEAR(Noise::Tiling({x, 0.25f}, 4, 3), Noise::Tiling({x + 4.0f, -3.75f}, 4, 3), 1e-4f);
+    }
+    EXPECT_GT(most - least, 0.4f);
+}
+
+}  // namespace
+}  // namespace kv

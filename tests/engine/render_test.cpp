@@ -1,0 +1,240 @@
+#include <fstream>
+
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/flare.h"
+#include "engine/render/graphics.h"
+#include "engine/render/ground_marks.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/picture.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/assets.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace kv {
+namespace {
+
+constexpr Color kRed{1.0f, 0.0f, 0.0f};
+constexpr Color kGreen{0.0f, 1.0f, 0.0f};
+
+MeshRenderer& AddCube(Object& parent, Vec3 position, MaterialPtr material) {
+    return parent.AddChild("Cube", position).Add<MeshRenderer>(MeshBuilder().Box({}, Vec3(2.0f)).Build(), material);
+}
+
+/// A camera that looks down at the origin from behind, on black.
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        Screen::SetSize({160, 120});
+        camera.background = Camera::Background::Color;
+        camera.Owner().SetPosition({0, 8, -10});
+        camera.Owner().LookAt({});
+        Graphics::Options().shadowDistance = 30.0f;
+    }
+
+    /// What a new screenshot shows at a point of the world.
+    Color Seen(Vec3 point) const {
+        const Bitmap shot = Graphics::Screenshot();
+        const Vec3 pixel = camera.WorldToScreen(point);
+        return shot.At(FloorToInt(pixel.x), shot.height - 1 - FloorToInt(pixel.y)).Unpacked();
+    }
+
+    void AddFloor() { scene.AddChild("Floor").Add<MeshRenderer>(MeshBuilder().Plane({}, {40, 40}).Build()); }
+
+    Object& scene = Object::Create("Scene");
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+};
+
+TEST_F(RenderTest, ThingsAreDrawnWhereTheCameraSaysWithAnyLens) {
+    const Vec3 place{4, 0, 2};
+    AddCube(scene, place, Material::Unlit(kRed));
+    EXPECT_GT(camera.WorldToViewport(place).x, 0.5f);
+    EXPECT_GT(camera.WorldToViewport(place).y, 0.5f);
+    EXPECT_LT(camera.WorldToViewport({0, 8, -20}).z, 0.0f);
+
+    for (const Lens& lens : {Lens{}, Lens{.lensShift = {-0.3f, 0.2f}}, Lens{.orthographic = true}}) {
+        static_cast<Lens&>(camera) = lens;
+        EXPECT_EQ(Seen(place), kRed);
+        EXPECT_EQ(Seen({0, 0, -2}), kBlack);
+        EXPECT_LT(glm::distance(camera.ScreenToWorld(camera.WorldToScreen(place)), place), 1e-3f);
+    }
+}
+
+TEST_F(RenderTest, WhatCannotBeSeenCostsNoDrawCall) {
+    Graphics::Options().shadows = false;
+    AddCube(scene, {}, nullptr);
+    AddCube(scene, {0, 0, -30}, nullptr);
+    AddCube(scene, {0, 0, 5}, nullptr).drawDistance = 10.0f;
+    AddCube(scene, {0, 0, 5}, nullptr).minDrawDistance = 100.0f;
+    AddCube(scene, {}, nullptr).SetEnabled(false);
+    AddCube(scene, {}, nullptr).Owner().layer = 3;
+    camera.layerMask = ~(1u << 3);
+    Object::Create("Hidden camera").Add<Camera>().depth = -1;
+
+    App().Draw();
+    EXPECT_EQ(Graphics::LastFrameStats().drawCalls, 1);
+    EXPECT_EQ(Graphics::LastFrameStats().triangles, 12);
+    EXPECT_EQ(Camera::Main(), &camera);
+}
+
+TEST_F(RenderTest, ShadowsFallAlongTheSunFromOutOfViewAndCanBeSwitchedOff) {
+    AddFloor();
+    AddCube(scene, {-30, 30, 0}, nullptr);
+    auto& sun = scene.AddChild("Sun", {}, LookRotation({1, -1, 0})).Add<Light>();
+    const float sunny = Seen({4, 0, 0}).r;
+    EXPECT_LT(Seen({}).r, sunny - 0.2f);
+
+    sun.shadows = false;
+    EXPECT_NEAR(Seen({}).r, sunny, 0.01f);
+    EXPECT_NEAR(Seen({4, 0, 0}).r, sunny, 0.01f) << "the floor must not shade itself";
+}
+
+TEST_F(RenderTest, AMirroredObjectShowsItsOutside) {
+    MeshRenderer& cube = AddCube(scene, {}, nullptr);
+    const Color top = Seen(kUp);
+    cube.Owner().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Seen(kUp), top);
+}
+
+TEST_F(RenderTest, AnEditedMeshIsDrawnAnew) {
+    const std::shared_ptr<Mesh> mesh = MeshBuilder().Tint(kRed).Plane({}, {2, 2}).Build();
+    scene.Add<MeshRenderer>(mesh, Material::Unlit());
+    ASSERT_EQ(Seen({}), kRed);
+    for (Vertex& vertex : mesh->vertices) vertex.position.x += 4.0f;
+    mesh->Changed();
+    EXPECT_EQ(Seen({}), kBlack);
+    EXPECT_EQ(Seen({4, 0, 0}), kRed);
+}
+
+TEST_F(RenderTest, EffectsShowOnTheGround) {
+    AddFloor();
+    const Color bare = Seen({});
+
+    auto& marks = scene.Add<GroundMarks>();
+    marks.width = 1.0f;
+    int last = GroundMarks::kNone;
+    for (int z = -3; z <= 3; ++z) last = marks.Add({0, 0, z}, kUp, 1.0f, last);
+    scene.AddChild("Lamp", {4, 1, 0}).Add<Flare>().color = kGreen;
+    auto& smoke = scene.AddChild("Smoke", {-4, 1, 0}).Add<ParticleSystem>();
+    smoke.settings = {.speed = {0, 0}, .size = {2, 2}, .colorA = kRed, .colorB = kRed};
+    smoke.Emit(5);
+    Run(0.2);
+
+    EXPECT_LT(Seen({}).g, bare.g - 0.3f);
+    EXPECT_GT(Seen({4, 1, 0}).g, bare.g + 0.05f);
+    EXPECT_LT(Seen({-4, 1, 0}).g, bare.g - 0.3f);
+}
+
+TEST_F(RenderTest, EveryKindOfMaterialHasAShaderThatCompiles) {
+    using Detail = Material::Detail;
+    scene.Add<Sky>(Environment::Studio());
+    scene.AddChild("Lamp", {0, 3, 0}).Add<Light>().type = Light::Type::Point;
+    Material& material = AddCube(scene, {}, nullptr).OwnMaterial(0);
+    const Material everything{.blend = Material::Blend::Additive,
+                              .detail = Detail::Water,
+                              .texture = Texture::FromBitmap(Bitmap(2, 2, kWhite)),
+                              .twoSided = true};
+    for (const float gloss : {-1.0f, 0.0f, 0.8f}) {
+        for (const Material& features : {Material(), everything}) {
+            material = features;
+            material.lit = gloss >= 0.0f;
+            material.gloss = gloss;
+            EXPECT_GT(Seen(kUp).g, 0.3f) << gloss;
+        }
+    }
+}
+
+TEST_F(RenderTest, AntialiasingAndRadialBlurSoftenEdgesOnly) {
+    AddCube(scene, {7, 0, 0}, Material::Unlit());
+    const auto greyPixels = [] {
+        const std::vector<PackedColor> pixels = Graphics::Screenshot().pixels;
+        return std::count_if(pixels.begin(), pixels.end(), [](PackedColor pixel) { return pixel.g % 255 != 0; });
+    };
+    EXPECT_EQ(greyPixels(), 0);
+    for (const auto& [antialiasing, blur] : {std::pair(true, 0.0f), {false, 0.05f}, {true, 0.05f}}) {
+        camera.antialiasing = antialiasing;
+        camera.radialBlur = blur;
+        EXPECT_GT(greyPixels(), 10);
+        EXPECT_EQ(Seen({7, 0, 0}), kWhite);
+    }
+}
+
+TEST_F(RenderTest, ACaptureHoldsItsFrameTheRightWayUp) {
+    Object& cube = AddCube(scene, {0, 3, 0}, Material::Unlit(kRed)).Owner();
+    const TexturePtr capture = Texture::RenderTarget(80, 60);
+    Graphics::CaptureNextFrame(capture);
+    App().Draw();
+    cube.SetActive(false);
+
+    const auto corner = [&](float x, float y) { return camera.ViewportToWorld({x, y, 5.0f}); };
+    const MeshPtr card = MeshBuilder().Quad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)).Build();
+    scene.Add<MeshRenderer>(card, Material::Unlit()).OwnMaterial(0).texture = capture;
+    EXPECT_EQ(Seen({0, 3, 0}), kRed);
+    EXPECT_EQ(Seen({0, -3, 0}), kBlack);
+}
+
+TEST_F(RenderTest, APictureIsMadeOnceWhenFirstDrawnAndLeavesNoTrace) {
+    int builds = 0;
+    const auto stage = [&](Object& root, PictureView& view) {
+        builds += 1;
+        Random::Value();
+        AddCube(root, {}, Material::Unlit(kGreen));
+        EXPECT_EQ(Drawable::All().size(), 1u) << "the staged cube must not wake";
+        view.Frame(BoundsOfMeshes(root), kUp);
+    };
+    const TexturePtr picture = Picture::Cached("cube", 32, 32, stage);
+    EXPECT_EQ(Picture::Cached("cube", 32, 32, stage), picture);
+    scene.Add<MeshRenderer>(MeshBuilder().Plane({}, {4, 4}).Build(), Material::Unlit()).OwnMaterial(0).texture =
+        picture;
+    Frames(3);
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(Window::Current(), nullptr);
+
+    RandomGenerator luck = Random::Generator();
+    const std::size_t roots = Scenes::Roots().size();
+    EXPECT_EQ(Seen({}), kGreen);
+    EXPECT_EQ(Seen({}), kGreen);
+    Frames(1);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(Scenes::Roots().size(), roots);
+    EXPECT_EQ(Random::Generator().Next(), luck.Next());
+}
+
+TEST_F(RenderTest, AFailureToWriteAPictureIsReported) {
+    const TempFolder folder;
+    EXPECT_THROW(Bitmap(2, 2).SavePng(folder.Path() / "missing" / "shot.png"), std::runtime_error);
+    EXPECT_THROW(Bitmap(2, 2).SavePng("/dev/full"), std::runtime_error);
+}
+
+TEST_F(RenderTest, ABrokenShaderIsNamed) {
+    App().Draw();
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "shaders");
+    std::ofstream(folder.Path() / "shaders" / "bad.vert") << "void main() { nonsense; }";
+    Assets::SetFolder(folder.Path());
+    EXPECT_THAT([] { Gpu::Program("bad"); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("bad.vert")));
+}
+
+TEST(RenderContextTest, AMeshOutlivesTheApplicationThatDrewIt) {
+    const MeshPtr cube = MeshBuilder().Box({}, Vec3(1.0f)).Build();
+    for (int boot = 0; boot < 2; ++boot) {
+        const Application application({});
+        const Bitmap picture = Picture::Render(32, 32, [&](Object& root, PictureView& view) {
+            root.Add<MeshRenderer>(cube, Material::Unlit(kRed));
+            view.transparent = true;
+            view.Frame(BoundsOfMeshes(root), {1, 1, 1});
+        });
+        EXPECT_EQ(picture.At(16, 16).Unpacked(), kRed);
+        EXPECT_EQ(picture.At(0, 0).a, 0);
+        for (const PackedColor& pixel : picture.pixels) ASSERT_TRUE(pixel.a == 0 || pixel.r > 250) << "a dark fringe";
+    }
+    EXPECT_EQ(Window::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace kv
