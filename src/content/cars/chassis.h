@@ -34,7 +34,4 @@ struct ChassisPlan {
 /// The car's origin lies midway between the axles at the height of the hubs, so the ground is at -`wheelRadius`.
 Kivo_CarControllerV3& RigChassis(Object& car, const ChassisPlan& plan);
 
-/// The template of one wheel's tyre smoke, for the hub's `wheelsParticles`.
-void BuildWheelSmoke(Object& smoke);
-
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "content/scenes/boot_scene.h"
 
+#include "content/cars/wheel_smoke.h"
 #include "content/kit/overlays.h"
 #include "content/mode_icons.h"
 #include "content/scenes/hub_services.h"
@@ -16,6 +17,7 @@
 #include "race/race_info.h"
 #include "services/analytics/social_manager.h"
 #include "services/audio/audio_manager.h"
+#include "vehicles/physics/kivo_settings.h"
 #include "world/all_levels.h"
 
 namespace kv {
@@ -37,6 +39,8 @@ void AddCatalogues(GameManager& hub) {
     hub.AllLevels = &AllLevels::Shared();
     hub.allGameModes = &ModeIcons();
     hub.modeSprites = {ModeIcons().GetGameModeIcon(GameModes::Free)};
+    hub.KivoSettings = &Kivo_Settings::Instance();
+    hub.wheelsParticles = BuildWheelSmoke;
     hub.Support = hub.Owner().Add<Support>();
     FillSupport(*hub.Support);
 }

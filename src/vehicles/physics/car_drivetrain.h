@@ -8,6 +8,8 @@ namespace kv {
 
 /// The car controller's engine, clutch and gearbox: first their settings, then their state.
 struct CarDrivetrain {
+    static constexpr float kFullBoost = 30.0f;
+
     enum class WheelType { FWD, RWD, AWD, BIASED };
 
     struct Gear {
@@ -68,7 +70,7 @@ struct CarDrivetrain {
     bool NGear = false;  ///< Neutral is held.
     bool canGoReverseNow = false;
     float launched = 0.0f;    ///< 0..1: how long the throttle has been held.
-    float turboBoost = 0.0f;  ///< 0..30.
+    float turboBoost = 0.0f;  ///< Up to `kFullBoost`.
     float NoS = 100.0f;       ///< Nitro left, 0..100.
     float fuelTank = 62.0f;
     float engineHeat = 15.0f;

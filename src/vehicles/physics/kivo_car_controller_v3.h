@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/math/random.h"
@@ -167,6 +168,7 @@ protected:
     void ReadKeyboard();
     void ReadGamepad();
     bool SwapsPedalsInReverse() const { return automaticGear && !semiAutomaticGear; }
+    bool HasNitro() const;
 
     // car_controller_engine.cpp
     Routine StartEngineDelayed();
@@ -206,11 +208,13 @@ protected:
     void CreateAudios();
     void CreateNitroSounds();
     void CreateTurboSounds();
+    void CreateBlowSound();
     void EngineSounds();
     void Sounds();
     void ReversingSound();
     void TurboSound();
     void PlayBlowout();
+    void PlayStarter();
     void PlayGearShift();
     void PlayCrash();
 
@@ -221,7 +225,7 @@ protected:
     void Repair();
 
     Waking waking = Waking::Asleep;
-    Quat orgSteeringWheelRot;
+    std::optional<Quat> orgSteeringWheelRot;  ///< At rest.
     RandomGenerator soundDice;
 };
 

@@ -79,6 +79,9 @@ protected:
     bool IsFront() const;
     bool IsRear() const;
     bool IsLeft() const;
+    /// The controller is there, enabled and awake.
+    bool IsWorked() const;
+    Vec3 HubPosition() const;
     const Ground& GroundUnder() const;
     int SplatTextureUnder() const;
 

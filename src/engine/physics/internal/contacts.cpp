@@ -12,6 +12,7 @@ namespace kv::physics {
 namespace {
 
 constexpr int kPooledPairs = 256;
+constexpr int kStepsToPart = 10;  ///< Keeps a scrape along a wall from being a string of impacts.
 constexpr float kLeastBounceSpeed = 2.0f;  ///< m/s.
 
 /// Turns the normal of a contact with a triangle to that of its face. Otherwise a body that slides along a mesh
@@ -85,9 +86,13 @@ bool Contacts::Test(Shape& first, Shape& second) {
 
 void Contacts::Solve(Reports& reports) {
     for (Pair& pair : pairs) {
-        if (pair.Touches() || pair.touched) reports.Add(Describe(pair));
-        if (pair.Touches()) Prepare(pair);
-        pair.touched = pair.Touches();
+        if (pair.Touches()) {
+            reports.Add(Describe(pair));
+            Prepare(pair);
+            pair.hold = kStepsToPart;
+        } else if (pair.hold > 0 && (--pair.hold == 0 || !pair.tested)) {
+            reports.Add(Describe(pair));
+        }
         if (!pair.tested) Release(pair);
     }
     std::erase_if(pairs, [](const Pair& pair) { return !pair.tested; });
@@ -142,7 +147,7 @@ Reports::Meeting Contacts::Describe(const Pair& pair) {
     meeting.relativeVelocity = VelocityOf(*pair.second) - VelocityOf(*pair.first);
     if (!pair.Touches()) return meeting;
 
-    meeting.phase = pair.touched ? Phase::Stay : Phase::Enter;
+    meeting.phase = pair.hold > 0 ? Phase::Stay : Phase::Enter;
     for (int i = 0; i < pair.manifold->getNumContacts(); ++i) {
         const btManifoldPoint& point = pair.manifold->getContactPoint(i);
         meeting.points[meeting.pointCount++] = {FromBullet(point.m_positionWorldOnA),

@@ -31,7 +31,7 @@ private:
         btCollisionAlgorithm* algorithm = nullptr;
         btPersistentManifold* manifold = nullptr;
         bool tested = false;
-        bool touched = false;  ///< In the step before.
+        int hold = 0;  ///< For this many more steps apart, the two still count as one collision.
 
         bool Touches() const { return tested && manifold && manifold->getNumContacts() > 0; }
     };

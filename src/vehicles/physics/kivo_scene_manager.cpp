@@ -1,0 +1,35 @@
+#include "vehicles/physics/kivo_scene_manager.h"
+
+#include "engine/scene/object.h"
+#include "vehicles/physics/kivo_car_controller_v3.h"
+#include "vehicles/physics/kivo_customization.h"
+
+namespace kv {
+namespace {
+
+Ref<Kivo_SceneManager> current;
+
+}  // namespace
+
+Kivo_SceneManager& Kivo_SceneManager::Instance() {
+    if (!current) current = Object::Create("_KivoSceneManager").Add<Kivo_SceneManager>();
+    return *current;
+}
+
+void Kivo_SceneManager::RegisterPlayer(Kivo_CarControllerV3& car) {
+    activePlayerVehicle = car;
+    if (loadCustomizationAtFirst) LoadCustomization(car);
+}
+
+void Kivo_SceneManager::OnCreate() {
+    current = this;
+}
+
+void Kivo_SceneManager::OnEnable() {
+    Listen(Kivo_CarControllerV3::OnKivoPlayerSpawned, [this](Kivo_CarControllerV3& car) { activePlayerVehicle = car; });
+    Listen(Kivo_CarControllerV3::OnKivoPlayerDestroyed, [this](Kivo_CarControllerV3& car) {
+        if (activePlayerVehicle == &car) activePlayerVehicle = nullptr;
+    });
+}
+
+}  // namespace kv
