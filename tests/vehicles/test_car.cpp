@@ -14,12 +14,15 @@ void BuildWithWheelModels(Object& car, Enums::Klass klass) {
 }  // namespace
 
 Kivo_CarControllerV3& TestCar::Spawn() const {
-    auto& car = Kivo::SpawnKivo("Car", [this](Object& object) { BuildWithWheelModels(object, klass); }, position, {}, true, true, true);
+    auto& car = Kivo::SpawnKivo(
+        "Car", [this](Object& object) { BuildWithWheelModels(object, klass); }, position, {}, true, true, true);
     car.AwakeMe();
 
     const bool drift = setup == Enums::Setup::Drift;
     const bool rally = setup == Enums::Setup::Rally;
-    const auto stock = [this](float low, float high) { return Lerp(low, high, (static_cast<float>(klass) + 0.1f) / 6.0f); };
+    const auto stock = [this](float low, float high) {
+        return Lerp(low, high, (static_cast<float>(klass) + 0.1f) / 6.0f);
+    };
     const auto added = [this](float low, float high) { return Lerp(low, high, upgrades); };
     car.rigid->SetMass(stock(1000, 1500) + added(100, 500));
     car.engineTorque = stock(100, 500) + added(drift ? 350 : (rally ? 100 : 250), 1500);
@@ -61,7 +64,8 @@ Collider& AddYard(const PhysicsMaterial& surface) {
 }
 
 float SlipAngle(const Kivo_CarControllerV3& car) {
-    return car.speed < 5.0f ? 0.0f : Angle(car.rigid->Rotation() * kForward, ProjectOnPlane(car.rigid->Velocity(), kUp));
+    return car.speed < 5.0f ? 0.0f
+                            : Angle(car.rigid->Rotation() * kForward, ProjectOnPlane(car.rigid->Velocity(), kUp));
 }
 
 }  // namespace kv

@@ -25,9 +25,9 @@ constexpr Gearing kGearing[] = {{260.0f, 3.23f}, {300.0f, 3.1f}, {340.0f, 2.7f},
 /// The wheel that the gearing is meant for. Another size gets the same pull and revs through its final ratio.
 constexpr float kStandardRadius = 0.33f;
 
-constexpr float kMass = 1200.0f;            ///< Until a race configures it (kg).
+constexpr float kMass = 1200.0f;              ///< Until a race configures it (kg).
 constexpr float kCenterOfMassHeight = 0.25f;  ///< Low enough that no slide tips the car over (m).
-constexpr float kTravel = 0.2f;             ///< m.
+constexpr float kTravel = 0.2f;               ///< m.
 constexpr float kRestCompression = 0.5f;
 constexpr float kRoadStiffness = 2.0f;
 
@@ -132,7 +132,9 @@ const AudioClipPtr& SkidSoundOf(const PhysicsMaterial* ground, const CarSounds& 
 void CompleteSharedSettings() {
     Kivo_Settings& settings = Kivo_Settings::Instance();
     if (settings.skidmarksManager) return;
-    settings.skidmarksManager = [](Object& object) { object.Add<Kivo_SkidmarksManager>().skidmark = object.Add<Kivo_Skidmarks>(); };
+    settings.skidmarksManager = [](Object& object) {
+        object.Add<Kivo_SkidmarksManager>().skidmark = object.Add<Kivo_Skidmarks>();
+    };
 
     const CarSounds& sounds = SharedCarSounds();
     settings.gearShiftingClips = sounds.gearShifts;
@@ -143,7 +145,8 @@ void CompleteSharedSettings() {
     settings.brakeClip = sounds.brake;
     settings.NOSClip = sounds.nitro;
     settings.turboClip = sounds.turbo;
-    for (auto& ground : Kivo_GroundMaterials::Instance().frictions) ground.groundSound = SkidSoundOf(ground.groundMaterial, sounds);
+    for (auto& ground : Kivo_GroundMaterials::Instance().frictions)
+        ground.groundSound = SkidSoundOf(ground.groundMaterial, sounds);
 }
 
 }  // namespace

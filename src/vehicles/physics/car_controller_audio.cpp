@@ -27,7 +27,7 @@ constexpr Reach kTurboReach{0.1f, 0.5f};
 constexpr float kMuffleCutoff = 3000.0f;  ///< Hz.
 constexpr float kTurboCutoff = 10000.0f;  ///< Hz.
 constexpr int kTurboResonance = 10;
-constexpr float kTurboSoundRate = 5.0f;  ///< 1/s.
+constexpr float kTurboSoundRate = 5.0f;      ///< 1/s.
 constexpr float kLoudestWindSpeed = 300.0f;  ///< km/h.
 constexpr float kLowestWindPitch = 0.9f;
 constexpr float kLoudestBrakeRpm = 50.0f;
@@ -58,11 +58,14 @@ void Kivo_CarControllerV3::CreateAudios() {
     const auto addPair = [&](const std::string& band, Reach reach, Ref<AudioSource>& on, const AudioClipPtr& clip,
                              Ref<AudioSource>& off, const AudioClipPtr& offClip) {
         on = NewLoop(car, "Engine Sound " + band + " AudioSource", reach, clip);
-        off = NewLoop(car, "Engine Sound " + band + " Off AudioSource", reach, autoCreateEngineOffSounds ? clip : offClip);
+        off = NewLoop(car, "Engine Sound " + band + " Off AudioSource", reach,
+                      autoCreateEngineOffSounds ? clip : offClip);
         if (autoCreateEngineOffSounds) NewLowPassFilter(off.Get(), kMuffleCutoff);
     };
-    if (audioType != AudioType::Off) addPair("High", kFar, engineSoundHigh, engineClipHigh, engineSoundHighOff, engineClipHighOff);
-    if (audioType == AudioType::ThreeSource) addPair("Medium", kFar, engineSoundMed, engineClipMed, engineSoundMedOff, engineClipMedOff);
+    if (audioType != AudioType::Off)
+        addPair("High", kFar, engineSoundHigh, engineClipHigh, engineSoundHighOff, engineClipHighOff);
+    if (audioType == AudioType::ThreeSource)
+        addPair("Medium", kFar, engineSoundMed, engineClipMed, engineSoundMedOff, engineClipMedOff);
     if (audioType == AudioType::TwoSource || audioType == AudioType::ThreeSource) {
         addPair("Low", kMiddle, engineSoundLow, engineClipLow, engineSoundLowOff, engineClipLowOff);
     }
@@ -77,7 +80,9 @@ void Kivo_CarControllerV3::CreateAudios() {
 }
 
 void Kivo_CarControllerV3::CreateNitroSounds() {
-    if (!NOSSound) NOSSound = NewStandby(Owner(), "NOS Sound AudioSource", kNitroReach, 1.0f, KivoSettings().NOSClip, /*loop=*/true);
+    if (!NOSSound)
+        NOSSound =
+            NewStandby(Owner(), "NOS Sound AudioSource", kNitroReach, 1.0f, KivoSettings().NOSClip, /*loop=*/true);
     CreateBlowSound();
 }
 
@@ -117,7 +122,8 @@ void Kivo_CarControllerV3::EngineSounds() {
     setPair(engineSoundHigh, engineSoundHighOff, high);
     set(engineSoundIdle, Lerp(engineRunning ? idleEngineSoundVolume : 0.0f, 0.0f, revs));
 
-    for (AudioSource* source : {engineSoundLow.Get(), engineSoundMed.Get(), engineSoundHigh.Get(), engineSoundIdle.Get()}) {
+    for (AudioSource* source :
+         {engineSoundLow.Get(), engineSoundMed.Get(), engineSoundHigh.Get(), engineSoundIdle.Get()}) {
         if (source && !source->IsPlaying()) return source->Play();
     }
 }
@@ -161,14 +167,15 @@ void Kivo_CarControllerV3::PlayStarter() {
 void Kivo_CarControllerV3::PlayGearShift() {
     const Kivo_Settings& settings = KivoSettings();
     if (settings.gearShiftingClips.empty()) return;
-    gearShiftingSound = NewOneShot(Owner(), "Gear Shifting AudioSource", kGearReach, settings.maxGearShiftingSoundVolume,
-                                   AnyOf(settings.gearShiftingClips, soundDice));
+    gearShiftingSound = NewOneShot(Owner(), "Gear Shifting AudioSource", kGearReach,
+                                   settings.maxGearShiftingSoundVolume, AnyOf(settings.gearShiftingClips, soundDice));
 }
 
 void Kivo_CarControllerV3::PlayCrash() {
     const Kivo_Settings& settings = KivoSettings();
     if (settings.crashClips.empty()) return;
-    crashSound = NewOneShot(Owner(), "Crash Sound AudioSource", kCrashReach, settings.maxCrashSoundVolume, AnyOf(settings.crashClips, soundDice));
+    crashSound = NewOneShot(Owner(), "Crash Sound AudioSource", kCrashReach, settings.maxCrashSoundVolume,
+                            AnyOf(settings.crashClips, soundDice));
 }
 
 }  // namespace kv

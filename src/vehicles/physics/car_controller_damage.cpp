@@ -33,12 +33,14 @@ void Reshade(Original& original, float tolerance) {
     original.dented->RecalculateNormals();
     std::vector<Vertex>& vertices = original.dented->vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        if (glm::distance(vertices[i].position, original.meshVerts[i]) < tolerance) vertices[i].normal = original.meshNormals[i];
+        if (glm::distance(vertices[i].position, original.meshVerts[i]) < tolerance)
+            vertices[i].normal = original.meshNormals[i];
     }
 }
 
 Vec3 Crumple(Vec3 position) {
-    return Normalized(Vec3(std::sin(position.y * 1000.0f), std::sin(position.z * 1000.0f), std::sin(position.x * 100.0f)));
+    return Normalized(
+        Vec3(std::sin(position.y * 1000.0f), std::sin(position.z * 1000.0f), std::sin(position.x * 100.0f)));
 }
 
 }  // namespace
@@ -78,7 +80,8 @@ void Kivo_CarControllerV3::Dent(const Collision& collision) {
     }
 }
 
-void Kivo_CarControllerV3::DeformMesh(MeshRenderer& renderer, Original& original, const Collision& collision, float cosine) {
+void Kivo_CarControllerV3::DeformMesh(MeshRenderer& renderer, Original& original, const Collision& collision,
+                                      float cosine) {
     std::vector<Vertex>& vertices = original.dented->vertices;
     bool moved = false;
     for (const ContactPoint& contact : collision.contacts) {
@@ -89,7 +92,8 @@ void Kivo_CarControllerV3::DeformMesh(MeshRenderer& renderer, Original& original
             if (distance >= damageRadius) continue;
             const Vec3 dent = localVector * ((damageRadius - distance) / damageRadius * cosine);
             position += rot * (dent + Crumple(position) * (randomizeVertices / kCrumpleDivisor));
-            if (maximumDamage > 0.0f) position = original.meshVerts[i] + ClampLength(position - original.meshVerts[i], maximumDamage);
+            if (maximumDamage > 0.0f)
+                position = original.meshVerts[i] + ClampLength(position - original.meshVerts[i], maximumDamage);
             moved = true;
         }
     }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kStep = Time::kPhysicsStep;
 
-constexpr float kStarterTime = 1.0f;     ///< s.
+constexpr float kStarterTime = 1.0f;      ///< s.
 constexpr float kFreeRevMargin = 500.0f;  ///< How far past the limit the unloaded engine strives (rpm).
 constexpr float kLimiterRelease = 0.95f;  ///< Of the limit.
 constexpr float kLeastLaunchGas = 0.1f;
@@ -18,7 +18,7 @@ constexpr float kReverseSpeed = 5.0f;  ///< Below it a released brake allows rev
 constexpr float kReleasedBrake = 0.5f;
 
 constexpr float kTurboSteepness = 10.0f;
-constexpr float kTurboRate = 10.0f;     ///< 1/s.
+constexpr float kTurboRate = 10.0f;  ///< 1/s.
 constexpr float kBlowOffBoost = 25.0f;
 
 constexpr float kNitroPedal = 0.8f;
@@ -105,7 +105,8 @@ void Kivo_CarControllerV3::Launch() {
 
 void Kivo_CarControllerV3::Turbo() {
     CreateTurboSounds();
-    const float pressure = std::pow(_gasInput(), kTurboSteepness) * kFullBoost + std::pow(engineRPM / maxEngineRPM, kTurboSteepness) * kFullBoost;
+    const float pressure = std::pow(_gasInput(), kTurboSteepness) * kFullBoost +
+                           std::pow(engineRPM / maxEngineRPM, kTurboSteepness) * kFullBoost;
     turboBoost = Lerp(turboBoost, Clamp(pressure, 0.0f, kFullBoost), kStep * kTurboRate);
     const bool falling = turboBoost >= kBlowOffBoost && turboBoost < kFullBoost * turboSound->volume;
     if (falling && !blowSound->IsPlaying()) PlayBlowout();

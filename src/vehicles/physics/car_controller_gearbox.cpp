@@ -46,7 +46,8 @@ Curve CurveThrough(std::initializer_list<Knot> knots) {
     Curve curve;
     for (const Knot& knot : knots) {
         float slope = &knot == knots.begin() ? 0.0f : slopeBefore(&knot);
-        if (&knot != knots.begin() && &knot + 1 != knots.end()) slope = Lerp(slopeBefore(&knot + 1), slope, (1.0f + knot.bias) * 0.5f);
+        if (&knot != knots.begin() && &knot + 1 != knots.end())
+            slope = Lerp(slopeBefore(&knot + 1), slope, (1.0f + knot.bias) * 0.5f);
         curve.AddKey({knot.speed, knot.torque, slope, slope});
     }
     return curve;
@@ -86,11 +87,13 @@ void Kivo_CarControllerV3::CreateGearCurves() {
         orgMaxSpeed = maxspeed;
         orgGearShiftingThreshold = gearShiftingThreshold;
     }
-    for (int i = 0; i < std::min(Count(gears), Count(engineTorqueCurve)); ++i) gears[i].torqueCurve = engineTorqueCurve[i];
+    for (int i = 0; i < std::min(Count(gears), Count(engineTorqueCurve)); ++i)
+        gears[i].torqueCurve = engineTorqueCurve[i];
 }
 
 void Kivo_CarControllerV3::GearShiftUp() {
-    if (currentGear < Count(gears) - 1 && !changingGear) StartRoutine(ChangeGear(direction == -1 ? 0 : currentGear + 1));
+    if (currentGear < Count(gears) - 1 && !changingGear)
+        StartRoutine(ChangeGear(direction == -1 ? 0 : currentGear + 1));
 }
 
 void Kivo_CarControllerV3::GearShiftDown() {
@@ -141,7 +144,9 @@ void Kivo_CarControllerV3::ChooseDirection() {
 
 void Kivo_CarControllerV3::ShiftAutomatically() {
     if (changingGear || direction == -1) return;
-    const auto outgrown = [this](int gear) { return speed >= static_cast<float>(gears.at(gear).targetSpeedForNextGear); };
+    const auto outgrown = [this](int gear) {
+        return speed >= static_cast<float>(gears.at(gear).targetSpeedForNextGear);
+    };
     if (direction == 1 && currentGear < Count(gears) - 1 && outgrown(currentGear) && engineRPM >= gearShiftUpRPM) {
         StartRoutine(ChangeGear(currentGear + 1));
     } else if (currentGear >= 1 && !outgrown(currentGear - 1) && engineRPM <= gearShiftDownRPM) {

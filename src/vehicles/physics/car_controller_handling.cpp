@@ -13,11 +13,11 @@ constexpr float kDriftPerSlip = 0.75f;
 constexpr float kLeastDriftAngle = 0.2f;
 
 constexpr float kSteerHelperDivisor = 1000.0f;
-constexpr float kYawRatePerSteer = 3.0f;    ///< The yaw rate that the helper expects of a degree of steering (1/s).
-constexpr float kWidestMarker = 45.0f;      ///< Degrees.
-constexpr float kMarkerRate = 20.0f;        ///< 1/s.
-constexpr float kFullHelpSpeed = 10.0f;     ///< m/s.
-constexpr float kLargestYawStep = 10.0f;    ///< Degrees; more is a wrap past north, or a respawn.
+constexpr float kYawRatePerSteer = 3.0f;  ///< The yaw rate that the helper expects of a degree of steering (1/s).
+constexpr float kWidestMarker = 45.0f;    ///< Degrees.
+constexpr float kMarkerRate = 20.0f;      ///< 1/s.
+constexpr float kFullHelpSpeed = 10.0f;   ///< m/s.
+constexpr float kLargestYawStep = 10.0f;  ///< Degrees; more is a wrap past north, or a respawn.
 const Vec3 kMarkerScale{0.1f, 0.1f, 3.0f};
 
 constexpr float kMostAngularDrag = 10.0f;
@@ -87,17 +87,20 @@ void Kivo_CarControllerV3::FollowSteering(float divisor) {
     const float forwardSpeed = ForwardSpeed();
     velocityAngle = rigid->AngularVelocity().y * Clamp(forwardSpeed, -1.0f, 1.0f) * kRadToDeg;
     const Quat turning = AngleAxis(Clamp(velocityAngle / kYawRatePerSteer, -kWidestMarker, kWidestMarker), kUp);
-    velocityDirection->SetLocalRotation(Lerp(velocityDirection->LocalRotation(), turning, Time::kPhysicsStep * kMarkerRate));
+    velocityDirection->SetLocalRotation(
+        Lerp(velocityDirection->LocalRotation(), turning, Time::kPhysicsStep * kMarkerRate));
     const float steer = FrontLeftWheelCollider->wheelCollider().steerAngle;
     steeringDirection->SetLocalRotation(AngleAxis(steer, kUp));
 
     const float gap = steer - YawOf(velocityDirection->LocalRotation());
-    const float help = steerHelperAngularVelStrength * gap * Clamp(forwardSpeed, -kFullHelpSpeed, kFullHelpSpeed) / divisor;
+    const float help =
+        steerHelperAngularVelStrength * gap * Clamp(forwardSpeed, -kFullHelpSpeed, kFullHelpSpeed) / divisor;
     rigid->AddRelativeTorque(kUp * help, ForceMode::VelocityChange);
 
     const float yaw = EulerAngles(rigid->Rotation()).y;
     if (std::abs(oldRotation - yaw) < kLargestYawStep) {
-        rigid->SetVelocity(AngleAxis((yaw - oldRotation) * steerHelperLinearVelStrength * 0.5f, kUp) * rigid->Velocity());
+        rigid->SetVelocity(AngleAxis((yaw - oldRotation) * steerHelperLinearVelStrength * 0.5f, kUp) *
+                           rigid->Velocity());
     }
     oldRotation = yaw;
 }
@@ -132,7 +135,9 @@ void Kivo_CarControllerV3::DriftTorque() {
 
 void Kivo_CarControllerV3::PlaceCenterOfMass() {
     // The way through world space would give a slightly different point in every step.
-    if (COM) rigid->SetCenterOfMass(COM->Parent() == &Owner() ? COM->LocalPosition() : Owner().PointToLocal(COM->Position()));
+    if (COM)
+        rigid->SetCenterOfMass(COM->Parent() == &Owner() ? COM->LocalPosition()
+                                                         : Owner().PointToLocal(COM->Position()));
 }
 
 bool Kivo_CarControllerV3::IsOverturned() const {

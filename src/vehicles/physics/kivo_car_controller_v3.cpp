@@ -127,7 +127,8 @@ void Kivo_CarControllerV3::TurnSteeringWheel() {
     if (!orgSteeringWheelRot) orgSteeringWheelRot = SteeringWheel->LocalRotation();
     const std::array axes = {kRight, kUp, kForward};
     const float turn = -FrontLeftWheelCollider->wheelCollider().steerAngle * steeringWheelAngleMultiplier;
-    SteeringWheel->SetLocalRotation(*orgSteeringWheelRot * AngleAxis(turn, axes[static_cast<std::size_t>(steeringWheelRotateAround)]));
+    SteeringWheel->SetLocalRotation(*orgSteeringWheelRot *
+                                    AngleAxis(turn, axes[static_cast<std::size_t>(steeringWheelRotateAround)]));
 }
 
 std::array<Object*, 4> Kivo_CarControllerV3::WheelModels() const {
@@ -140,7 +141,8 @@ bool Kivo_CarControllerV3::EditorSetup() {
     const std::vector<Kivo_WheelCollider*> found = Owner().FindAllInChildren<Kivo_WheelCollider>();
     allWheelColliders.assign(found.begin(), found.end());
 
-    const std::array wheels = {FrontLeftWheelCollider, FrontRightWheelCollider, RearLeftWheelCollider, RearRightWheelCollider};
+    const std::array wheels = {FrontLeftWheelCollider, FrontRightWheelCollider, RearLeftWheelCollider,
+                               RearRightWheelCollider};
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         if (wheels[i]) wheels[i]->wheelModel = WheelModels()[i];
     }
@@ -158,11 +160,13 @@ void Kivo_CarControllerV3::CreateWheelColliders() {
         auto& collider = object.Add<WheelCollider>();
         if (!bounds.IsEmpty()) collider.radius = bounds.Size().y * 0.5f;
         const Vec3 hub = bounds.IsEmpty() ? model.Position() : bounds.Center();
-        object.SetPosition(hub + Owner().Up() * (collider.suspensionDistance * (1.0f - collider.suspensionSpring.targetPosition)));
+        object.SetPosition(hub + Owner().Up() *
+                                     (collider.suspensionDistance * (1.0f - collider.suspensionSpring.targetPosition)));
         return object.Add<Kivo_WheelCollider>();
     };
 
-    const std::array wheels = {&FrontLeftWheelCollider, &FrontRightWheelCollider, &RearLeftWheelCollider, &RearRightWheelCollider};
+    const std::array wheels = {&FrontLeftWheelCollider, &FrontRightWheelCollider, &RearLeftWheelCollider,
+                               &RearRightWheelCollider};
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         if (Object* model = WheelModels()[i]) *wheels[i] = wheelFor(*model);
     }

@@ -52,7 +52,8 @@ void LoadCustomization(Car& car) {
     for (const auto& [key, field] : kFlags) car.*field = Prefs::GetInt(name + key, car.*field) != 0;
 
     const int drive = Prefs::GetInt(name + "_DrivetrainMode", -1);
-    if (drive >= 0 && drive <= static_cast<int>(Car::WheelType::BIASED)) car.wheelTypeChoise = static_cast<Car::WheelType>(drive);
+    if (drive >= 0 && drive <= static_cast<int>(Car::WheelType::BIASED))
+        car.wheelTypeChoise = static_cast<Car::WheelType>(drive);
 }
 
 }  // namespace kv

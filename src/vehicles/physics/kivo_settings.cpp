@@ -10,7 +10,8 @@ Kivo_Settings& Kivo_Settings::Instance() {
 }
 
 const Kivo_Settings::BehaviorType* Kivo_Settings::selectedBehaviorType() const {
-    return overrideBehavior && HasIndex(behaviorTypes, behaviorSelectedIndex) ? &behaviorTypes[behaviorSelectedIndex] : nullptr;
+    return overrideBehavior && HasIndex(behaviorTypes, behaviorSelectedIndex) ? &behaviorTypes[behaviorSelectedIndex]
+                                                                              : nullptr;
 }
 
 }  // namespace kv

@@ -89,7 +89,8 @@ void Kivo_WheelCollider::CheckBehavior() {
 }
 
 WheelFrictionCurve Kivo_WheelCollider::SetFrictionCurves(WheelFrictionCurve curve, float extremumSlip,
-                                                         float extremumValue, float asymptoteSlip, float asymptoteValue) {
+                                                         float extremumValue, float asymptoteSlip,
+                                                         float asymptoteValue) {
     return {extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, curve.stiffness};
 }
 
@@ -148,8 +149,11 @@ int Kivo_WheelCollider::SplatTextureUnder() const {
     const TerrainData& data = terrain->Data();
     const int textures = data.TextureCount();
     const Vec3 offset = Owner().Position() - terrain->Owner().Position();
-    const auto cellAt = [](float share, int cells) { return Clamp(FloorToInt(share * static_cast<float>(cells)), 0, cells - 1); };
-    const int cell = cellAt(offset.z / data.size.y, data.alphamapHeight) * data.alphamapWidth + cellAt(offset.x / data.size.x, data.alphamapWidth);
+    const auto cellAt = [](float share, int cells) {
+        return Clamp(FloorToInt(share * static_cast<float>(cells)), 0, cells - 1);
+    };
+    const int cell = cellAt(offset.z / data.size.y, data.alphamapHeight) * data.alphamapWidth +
+                     cellAt(offset.x / data.size.x, data.alphamapWidth);
     for (int texture = textures - 1; texture > 0; --texture) {
         if (data.alphamaps[cell * textures + texture] > 0.0f) return texture;
     }
@@ -158,7 +162,8 @@ int Kivo_WheelCollider::SplatTextureUnder() const {
 
 const Kivo_WheelCollider::Ground& Kivo_WheelCollider::GetCurrentMaterial(const PhysicsMaterial* material) {
     const std::vector<Ground>& grounds = Kivo_GroundMaterials::Instance().frictions;
-    const Ground* found = FindIf(grounds, [material](const Ground& ground) { return ground.groundMaterial == material; });
+    const Ground* found =
+        FindIf(grounds, [material](const Ground& ground) { return ground.groundMaterial == material; });
     return found ? *found : grounds.front();
 }
 
@@ -187,12 +192,15 @@ void Kivo_WheelCollider::Drive() {
     const WheelType type = car.wheelTypeChoise;
     const bool front = IsFront();
     const bool rear = IsRear();
-    const bool drivenExtra = car.applyEngineTorqueToExtraRearWheelColliders && Contains(car.ExtraRearWheelsCollider, this);
+    const bool drivenExtra =
+        car.applyEngineTorqueToExtraRearWheelColliders && Contains(car.ExtraRearWheelsCollider, this);
 
-    if (drivenExtra || type == WheelType::AWD || (type == WheelType::FWD && front) || (type == WheelType::RWD && rear)) {
+    if (drivenExtra || type == WheelType::AWD || (type == WheelType::FWD && front) ||
+        (type == WheelType::RWD && rear)) {
         ApplyMotorTorque(car.engineTorque);
     } else if (type == WheelType::BIASED && (front || rear)) {
-        ApplyMotorTorque(car.engineTorque * (front ? kPerCent - car.biasedWheelTorque : car.biasedWheelTorque) / kPerCent);
+        ApplyMotorTorque(car.engineTorque * (front ? kPerCent - car.biasedWheelTorque : car.biasedWheelTorque) /
+                         kPerCent);
     }
 }
 
@@ -204,7 +212,8 @@ float Kivo_WheelCollider::TractionControlled(float torque) {
     const float slip = wheelCollider().Contact().forwardSlip;
     const float correction = slip * torque * car.TCSStrength;
     car.TCSAct = slip > GroundUnder().slip;
-    return car.TCSAct ? torque - Clamp(correction, 0.0f, car.engineTorque) : torque + Clamp(correction, -car.engineTorque, 0.0f);
+    return car.TCSAct ? torque - Clamp(correction, 0.0f, car.engineTorque)
+                      : torque + Clamp(correction, -car.engineTorque, 0.0f);
 }
 
 void Kivo_WheelCollider::ApplyMotorTorque(float torque) {
@@ -214,12 +223,14 @@ void Kivo_WheelCollider::ApplyMotorTorque(float torque) {
 
     const auto direction = static_cast<float>(car.direction);
     const float curve = car.engineTorqueCurve.at(car.currentGear).Evaluate(wheelRPMToSpeed * direction);
-    wheelCollider().motorTorque = car.finalRatio * torque * car._gasInput() * (1.0f - car.clutchInput) * (1.0f + car._boostInput()) * curve * direction;
+    wheelCollider().motorTorque = car.finalRatio * torque * car._gasInput() * (1.0f - car.clutchInput) *
+                                  (1.0f + car._boostInput()) * curve * direction;
 }
 
 void Kivo_WheelCollider::ApplySteering() {
     const Kivo_CarControllerV3& car = *carController;
-    const float target = Clamp(car.steerAngle * car._steerInput(), -car.steerAngle, car.steerAngle) * steeringMultiplier;
+    const float target =
+        Clamp(car.steerAngle * car._steerInput(), -car.steerAngle, car.steerAngle) * steeringMultiplier;
     float& steer = wheelCollider().steerAngle;
     steer = Lerp(steer, target, car.steeringSensitivity * Time::kPhysicsStep);
 }
@@ -276,7 +287,8 @@ void Kivo_WheelCollider::WheelAlign() {
     const float target = wheel.IsGrounded() ? wheel.Compression() : wheel.suspensionDistance;
     compression = Lerp(compression, target, Time::Delta() * kModelRate);
     wheelRotation = Repeat(wheelRotation + wheel.Rpm() * kDegreesPerSecondPerRpm * Time::Delta(), 360.0f);
-    wheelModel->SetPose({HubPosition(), object.Rotation() * Euler(wheelRotation, wheel.steerAngle, object.Rotation().z)});
+    wheelModel->SetPose(
+        {HubPosition(), object.Rotation() * Euler(wheelRotation, wheel.steerAngle, object.Rotation().z)});
     object.SetLocalRotation(AngleAxis(object.LocalPosition().x > 0.0f ? camber : -camber, kForward));
 }
 

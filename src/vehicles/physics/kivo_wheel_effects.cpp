@@ -30,8 +30,9 @@ void Kivo_WheelCollider::CreateSkidSound() {
         audioSource = existing->Get<AudioSource>();
         return;
     }
-    audioSource = Kivo_CreateAudioSource::NewAudioSource(car, kSkidSoundName, kSkidMinDistance, kSkidMaxDistance, 0.0f, audioClip,
-                                                         /*loop=*/true, /*playNow=*/true, /*destroyAfterFinished=*/false);
+    audioSource =
+        Kivo_CreateAudioSource::NewAudioSource(car, kSkidSoundName, kSkidMinDistance, kSkidMaxDistance, 0.0f, audioClip,
+                                               /*loop=*/true, /*playNow=*/true, /*destroyAfterFinished=*/false);
     if (!shared) audioSource->Owner().SetPosition(Owner().Position());
 }
 
@@ -48,18 +49,21 @@ void Kivo_WheelCollider::MeasureSlip() {
     const WheelContact& contact = wheelCollider().Contact();
     wheelSlipAmountForward = std::abs(contact.forwardSlip);
     wheelSlipAmountSideways = std::abs(contact.sidewaysSlip);
-    totalSlip = Lerp(totalSlip, (wheelSlipAmountForward + wheelSlipAmountSideways) * 0.5f, Time::kPhysicsStep * kSlipRate);
+    totalSlip =
+        Lerp(totalSlip, (wheelSlipAmountForward + wheelSlipAmountSideways) * 0.5f, Time::kPhysicsStep * kSlipRate);
 }
 
 bool Kivo_WheelCollider::isSkidding() const {
-    return FindIf(allWheelColliders, [this](const Ref<Kivo_WheelCollider>& other) { return other->totalSlip > totalSlip; });
+    return FindIf(allWheelColliders,
+                  [this](const Ref<Kivo_WheelCollider>& other) { return other->totalSlip > totalSlip; });
 }
 
 void Kivo_WheelCollider::SkidMarks() {
     if (!skidmarksManager || Kivo_Settings::Instance().dontUseSkidmarks) return;
     const Ground& ground = GroundUnder();
     // The smoothed slip outlasts the contact, and in the air there is no point to mark.
-    if (totalSlip <= ground.slip || !ground.hasSkid || !wheelCollider().IsGrounded() || rigid->Speed() <= kLeastSkidSpeed) {
+    if (totalSlip <= ground.slip || !ground.hasSkid || !wheelCollider().IsGrounded() ||
+        rigid->Speed() <= kLeastSkidSpeed) {
         lastSkidmark = GroundMarks::kNone;
         return;
     }

@@ -12,7 +12,7 @@ namespace kv::physics {
 namespace {
 
 constexpr int kPooledPairs = 256;
-constexpr int kStepsToPart = 10;  ///< Keeps a scrape along a wall from being a string of impacts.
+constexpr int kStepsToPart = 10;           ///< Keeps a scrape along a wall from being a string of impacts.
 constexpr float kLeastBounceSpeed = 2.0f;  ///< m/s.
 
 /// Turns the normal of a contact with a triangle to that of its face. Otherwise a body that slides along a mesh
