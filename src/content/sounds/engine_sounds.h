@@ -10,7 +10,7 @@ enum class EngineVoice { Hatchback, Saloon, Limousine, Muscle, Classic, Coupe, S
 /// One engine's clips, for a controller with three sources that does not make its own off-throttle sounds.
 struct EngineSounds {
     /// The pitches at standstill and at the top engine speed that the loops are tuned for.
-    static constexpr float kMinPitch = 0.35f;
+    static constexpr float kMinPitch = 0.28f;
     static constexpr float kMaxPitch = 1.75f;
 
     AudioClipPtr start;
