@@ -1,5 +1,8 @@
 #include "content/scenes/hub_services.h"
 
+#include "content/screens/stand_in_sheets.h"
+#include "content/sounds/interface_sounds.h"
+#include "content/sounds/tunes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "services/adverts/ads_manager.h"
@@ -19,15 +22,18 @@ constexpr int kEffectChannels = 8;
 
 void AddMusic(Object& hub) {
     auto& music = hub.Add<AudioManager>();
+    music.GarageClips = GarageTunes();
+    music.RaceClips = RaceTunes();
     music.player = hub.AddChild("Music").Add<AudioSource>();
 }
 
 void AddEffects(Object& hub) {
     Object& buttons = hub.AddChild("Button sounds");
     buttons.Add<AudioSource>().ignoreListenerPause = true;
-    buttons.Add<SoundManager>();
+    buttons.Add<SoundManager>().PointerDownClip = ClickSound();
 
     auto& palette = hub.AddChild("Sound palette").Add<SoundPalette>();
+    palette.sounds = PaletteSounds();
     palette.maxChannels = kEffectChannels;
     palette.spatialBlend = 0.0f;
 }
@@ -39,8 +45,8 @@ void AddServices(Object& hub) {
     hub.Add<VORLAN::AnalyticsManager>();
     hub.Add<OpenEventScript>();
     hub.Add<SocialManager>();
-    hub.Add<AdsManager>();
-    hub.Add<PurchaseManager>();
+    hub.Add<AdsManager>().provider = BuildAdvertCard(hub);
+    hub.Add<PurchaseManager>().provider = BuildPurchaseSheet(hub);
     AddMusic(hub);
     AddEffects(hub);
 }

@@ -69,10 +69,14 @@ float FiringsPerSecond(const EngineDesign& design, float rpm) {
     return rpm / 120.0f * static_cast<float>(design.firings.size());
 }
 
-/// Marks firing number `index` at a position between two samples. Past the end it wraps around.
-void Fire(std::span<float> sparks, const EngineDesign& design, const Load& load, std::size_t index, float position) {
-    const float strength = static_cast<float>(design.firings[index % design.firings.size()] - '0') / 9.0f *
-                           (1.0f + load.roughness * Noise(index, 1));
+/// Marks firing number `index`, which is due at the sample `due`, `gap` samples before the next one. Past the end it
+/// wraps around.
+void Fire(std::span<float> sparks, const EngineDesign& design, const Load& load, std::size_t index, float due, float gap) {
+    constexpr float kLongestDetour = 0.45f;  // Of the gap: a weak cylinder is one with a longer way to the pipe.
+
+    const float share = static_cast<float>(design.firings[index % design.firings.size()] - '0') / 9.0f;
+    const float strength = share * (1.0f + load.roughness * Noise(index, 1));
+    const float position = due + kLongestDetour * (1.0f - share) * gap;
     const auto sample = static_cast<std::size_t>(position);
     const float late = position - static_cast<float>(sample);
     sparks[sample % sparks.size()] += strength * (1.0f - late);
@@ -126,11 +130,12 @@ AudioClipPtr Loop(std::string name, const EngineDesign& design, const Load& load
         const float gap = static_cast<float>(samples.size()) / static_cast<float>(count);
         for (int i = 0; i < count; ++i) {
             const float lap = static_cast<float>(i) / static_cast<float>(count);
-            Fire(sparks, design, load, i, (static_cast<float>(i) + 0.5f + kSway * Wander(lap, 9, 3)) * gap);
+            Fire(sparks, design, load, i, (static_cast<float>(i) + 0.5f + kSway * Wander(lap, 9, 3)) * gap, gap);
         }
         Exhaust exhaust(design, load);
         FillLoop(samples, [&](std::size_t i) { return exhaust.Next(sparks[i], i); });
         Overdrive(samples, load);
+        RemoveOffset(samples);
     });
 }
 
@@ -142,9 +147,10 @@ void Start(std::span<float> samples, const EngineDesign& design) {
     std::vector<float> sparks(samples.size());
     std::size_t index = 0;
     for (float time = kCatch; time < kStartSeconds - 0.05f; ++index) {
-        Fire(sparks, design, kMedium, index, time * kSampleRate);
         const float flare = SmoothRamp(kCatch, kCatch + 0.22f, time) * SmoothRamp(1.7f, kCatch + 0.3f, time);
-        time += 1.0f / FiringsPerSecond(design, design.topRpm * Lerp(0.15f, 0.45f, flare));
+        const float gap = 1.0f / FiringsPerSecond(design, design.topRpm * Lerp(0.15f, 0.45f, flare));
+        Fire(sparks, design, kMedium, index, time * kSampleRate, gap * kSampleRate);
+        time += gap;
     }
     Exhaust exhaust(design, kMedium);
     Fill(samples, [&](std::size_t i) { return exhaust.Next(sparks[i], i); });

@@ -59,8 +59,8 @@ private:
     float level = 0.0f;
     float levelStep = 0.0f;  ///< For each sample.
     Synthesis::Oscillator first;
-    Synthesis::Oscillator second{0.1f};
-    Synthesis::Oscillator pure{0.5f};
+    Synthesis::Oscillator second;
+    Synthesis::Oscillator pure{0.5f};  ///< In phase with the saws' lowest partial.
     Synthesis::Filter filter{1000.0f};
 };
 

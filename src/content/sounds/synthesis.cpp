@@ -1,6 +1,7 @@
 #include "content/sounds/synthesis.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace kv::Synthesis {
 
@@ -16,6 +17,11 @@ void Filter::Tune(float frequency, float q) {
     gain = std::tan(kPi * std::min(frequency, kHighest) * kSampleTime);
     damping = 1.0f / q;
     scale = 1.0f / (1.0f + gain * (gain + damping));
+}
+
+void RemoveOffset(std::span<float> samples) {
+    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+    for (float& sample : samples) sample -= static_cast<float>(mean);
 }
 
 void SetPeak(std::span<float> samples, float peak) {

@@ -143,6 +143,8 @@ void FillLoop(std::span<float> samples, Next next) {
     Fill(samples, next);
 }
 
+/// Centres a loop on zero.
+void RemoveOffset(std::span<float> samples);
 void SetPeak(std::span<float> samples, float peak);
 /// Sets the root mean square, and rounds off the peaks that this would push too far.
 void SetLoudness(std::span<float> samples, float loudness);
