@@ -133,7 +133,8 @@ class PurchaseTest : public SheetTest {
 protected:
     void Buy(std::string_view id) {
         PurchaseManager::Access->Buy(id, shop, [this](const Product& product) {
-            outcomes.push_back(product.id + (product.purchaseComplete && !product.receipt.empty() ? " paid" : " unpaid"));
+            outcomes.push_back(product.id +
+                               (product.purchaseComplete && !product.receipt.empty() ? " paid" : " unpaid"));
         });
     }
 
@@ -165,7 +166,8 @@ TEST_F(PurchaseTest, APurchaseIsCalledOffWhenItsSellerIsGone) {
 }
 
 TEST_F(PurchaseTest, EveryProductHasAName) {
-    for (const Product& product : Products::All()) EXPECT_TRUE(Localization::HasTerm(product.TitleTerm())) << product.id;
+    for (const Product& product : Products::All())
+        EXPECT_TRUE(Localization::HasTerm(product.TitleTerm())) << product.id;
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ TEST_F(AnalyticsTest, AnEventReachesOneServiceTypedAndTheOtherAsTextWithItsConte
     const std::string context =
         R"("product_id":"big_box","player_level":1,"device_model":")" + Device::Model() + R"(","car_name":"Pipit"}})";
     EXPECT_EQ(Files::Read(LogFile()),
-              R"({"service":"events1","name":"shop_closed","params":{"source":"tuning","duration":2.5,)" + context + "\n" +
-              R"({"service":"events2","name":"shop_closed","params":{"source":"tuning","duration":"2.5",)" + context + "\n");
+              R"({"service":"events1","name":"shop_closed","params":{"source":"tuning","duration":2.5,)" + context +
+                  "\n" + R"({"service":"events2","name":"shop_closed","params":{"source":"tuning","duration":"2.5",)" +
+                  context + "\n");
 }
 
 TEST_F(AnalyticsTest, RacesAreAlsoProgressionEventsAndOnlyTheFirstPlaceCompletes) {
@@ -28,9 +29,9 @@ TEST_F(AnalyticsTest, RacesAreAlsoProgressionEventsAndOnlyTheFirstPlaceCompletes
     Analytics().OnRaceFinished("Duel", "Coast.cliffs", 1, 10, 20, false, Words::ParameterRaceTypes::career);
     Analytics().OnRaceFinished("Duel", "Coast.cliffs", 0, 30, 40, true, Words::ParameterRaceTypes::career);
 
-    EXPECT_THAT(Sent("progression"), ElementsAre(R"(progression {"status":"start","name":""})",
-                                                 R"(progression {"status":"fail","name":""})",
-                                                 R"(progression {"status":"complete","name":""})"));
+    EXPECT_THAT(Sent("progression"),
+                ElementsAre(R"(progression {"status":"start","name":""})", R"(progression {"status":"fail","name":""})",
+                            R"(progression {"status":"complete","name":""})"));
     EXPECT_EQ(Sent("events1").back(),
               R"(race_finished {"race_mode":"Duel","race_map":"Coast.cliffs","finish_place":0,"xp_count":30,)"
               R"("cash_count":40,"booster":"True","race_type":"career"})");

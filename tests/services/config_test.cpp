@@ -36,8 +36,9 @@ TEST_F(ConfigTest, OnlyHttpsAndMailAddressesOpen) {
     Configure(R"({"links": {"StorePage": "https://example.org/?id=1", "SupportMail": "mailto:help@example.org"}})");
     EXPECT_TRUE(Links::Open(Link::StorePage));
     EXPECT_TRUE(Links::OpenSupportMail("Kavorun Support", "A&B"));
-    EXPECT_THAT(Sim().OpenedLinks(), testing::ElementsAre("https://example.org/?id=1",
-                                                          "mailto:help@example.org?subject=Kavorun%20Support&body=A%26B"));
+    EXPECT_THAT(Sim().OpenedLinks(),
+                testing::ElementsAre("https://example.org/?id=1",
+                                     "mailto:help@example.org?subject=Kavorun%20Support&body=A%26B"));
 }
 
 TEST_F(ConfigTest, APingNeedsANumericAddressAndARoute) {

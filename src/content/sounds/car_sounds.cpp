@@ -57,8 +57,8 @@ AudioClipPtr Slide(std::string name, LooseGround ground) {
             return std::abs(Noise(i, seed)) < ground.grains * kSampleTime ? Noise(i, seed + 1) : 0.0f;
         };
         FillLoop(samples, [&](std::size_t i) {
-            const float spray = 3.0f * stones.Band(grain(i, 1)) + 7.0f * clods.Band(grain(i, 3)) +
-                                ground.hiss * hiss.Band(Noise(i, 5));
+            const float spray =
+                3.0f * stones.Band(grain(i, 1)) + 7.0f * clods.Band(grain(i, 3)) + ground.hiss * hiss.Band(Noise(i, 5));
             return spray * (1.0f + 0.45f * Wander(LapOf(i), 44, 6)) + 1.4f * rumble.Band(Noise(i, 7));
         });
         SetLoudness(samples, ground.loudness);

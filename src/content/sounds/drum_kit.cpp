@@ -36,9 +36,8 @@ std::vector<float> Snare() {
 std::vector<float> Cymbal(float decay, float tone, float peak) {
     Filter shimmer(tone, 1.2f);
     Filter thin(0.6f * tone);
-    return Drum(4.5f * decay, peak, [&](std::size_t i, float time) {
-        return thin.High(shimmer.Band(Noise(i, 3))) * Strike(time, decay);
-    });
+    return Drum(4.5f * decay, peak,
+                [&](std::size_t i, float time) { return thin.High(shimmer.Band(Noise(i, 3))) * Strike(time, decay); });
 }
 
 }  // namespace

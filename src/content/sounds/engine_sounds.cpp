@@ -48,10 +48,10 @@ const std::map<EngineVoice, EngineDesign> kDesigns{
 
 /// How hard the engine is working in one clip.
 struct Load {
-    float bite;       ///< Times the design's.
-    float drive;      ///< Into the saturation: higher is harsher.
-    float roughness;  ///< How much one firing differs from the next, 0..1.
-    float loudness;   ///< Root mean square.
+    float bite;         ///< Times the design's.
+    float drive;        ///< Into the saturation: higher is harsher.
+    float roughness;    ///< How much one firing differs from the next, 0..1.
+    float loudness;     ///< Root mean square.
     float tone = 1.0f;  ///< Times the design's resonances.
 };
 
@@ -71,7 +71,8 @@ float FiringsPerSecond(const EngineDesign& design, float rpm) {
 
 /// Marks firing number `index`, which is due at the sample `due`, `gap` samples before the next one. Past the end it
 /// wraps around.
-void Fire(std::span<float> sparks, const EngineDesign& design, const Load& load, std::size_t index, float due, float gap) {
+void Fire(std::span<float> sparks, const EngineDesign& design, const Load& load, std::size_t index, float due,
+          float gap) {
     constexpr float kLongestDetour = 0.45f;  // Of the gap: a weak cylinder is one with a longer way to the pipe.
 
     const float share = static_cast<float>(design.firings[index % design.firings.size()] - '0') / 9.0f;

@@ -11,15 +11,36 @@ namespace {
 using namespace Synthesis;
 using Wave = Instrument::Wave;
 
-constexpr Instrument kBeep{.wave = Wave::Tine, .sustain = 0.9f, .release = 0.04f, .brightness = 0.14f, .tineRatio = 2.0f};
-constexpr Instrument kCoin{.wave = Wave::Tine, .attack = 0.001f, .decay = 0.12f, .sustain = 0.0f, .release = 0.12f,
-                           .brightness = 0.05f, .flash = 3.0f, .flashDecay = 0.03f, .tineRatio = 3.0f};
-constexpr Instrument kGlass{.wave = Wave::Tine, .attack = 0.001f, .decay = 0.3f, .sustain = 0.0f, .release = 0.3f,
-                            .brightness = 0.03f, .flash = 4.0f, .flashDecay = 0.08f, .tineRatio = 3.5f};
-constexpr Instrument kBrass{.attack = 0.015f, .sustain = 0.7f, .release = 0.1f, .brightness = 1700.0f, .flash = 1.5f,
-                            .detune = 0.002f, .body = 0.3f, .vibrato = 0.005f};
-constexpr Instrument kMellow{.wave = Wave::Tine, .decay = 0.6f, .sustain = 0.1f, .release = 0.15f, .brightness = 0.1f,
-                             .flash = 1.5f};
+constexpr Instrument kBeep{
+    .wave = Wave::Tine, .sustain = 0.9f, .release = 0.04f, .brightness = 0.14f, .tineRatio = 2.0f};
+constexpr Instrument kCoin{.wave = Wave::Tine,
+                           .attack = 0.001f,
+                           .decay = 0.12f,
+                           .sustain = 0.0f,
+                           .release = 0.12f,
+                           .brightness = 0.05f,
+                           .flash = 3.0f,
+                           .flashDecay = 0.03f,
+                           .tineRatio = 3.0f};
+constexpr Instrument kGlass{.wave = Wave::Tine,
+                            .attack = 0.001f,
+                            .decay = 0.3f,
+                            .sustain = 0.0f,
+                            .release = 0.3f,
+                            .brightness = 0.03f,
+                            .flash = 4.0f,
+                            .flashDecay = 0.08f,
+                            .tineRatio = 3.5f};
+constexpr Instrument kBrass{.attack = 0.015f,
+                            .sustain = 0.7f,
+                            .release = 0.1f,
+                            .brightness = 1700.0f,
+                            .flash = 1.5f,
+                            .detune = 0.002f,
+                            .body = 0.3f,
+                            .vibrato = 0.005f};
+constexpr Instrument kMellow{
+    .wave = Wave::Tine, .decay = 0.6f, .sustain = 0.1f, .release = 0.15f, .brightness = 0.1f, .flash = 1.5f};
 
 /// A short piece for one instrument, whose voices begin together. `step` is in seconds.
 AudioClipPtr Jingle(std::string_view name, const Instrument& instrument, float step, float peak,

@@ -170,7 +170,8 @@ private:
         }
         if (const int length = StepsHeld(theme.arpeggio, step); length > 0 && Plays('a')) {
             const int rung = SymbolAt(theme.arpeggio, step) - '0';
-            Sound(kArpeggio, score.arpeggio, ParseKey(chord[rung % Count(chord)]) + 12 * (1 + rung / Count(chord)), length);
+            Sound(kArpeggio, score.arpeggio, ParseKey(chord[rung % Count(chord)]) + 12 * (1 + rung / Count(chord)),
+                  length);
         }
         for (const WrittenNote& note : melody.notes) {
             if (note.step == step % melody.steps && Plays('m')) Sound(kMelody, score.melody, note.key, note.length);
