@@ -10,6 +10,7 @@ namespace kv {
 
 class Object;
 class Texture;
+struct PictureView;
 
 /// How one car is painted and styled.
 struct CarLook {
@@ -26,6 +27,9 @@ Object& AddDisplayCar(Object& parent, const CarLook& look);
 
 inline constexpr int kCarPictureWidth = 512;
 inline constexpr int kCarPictureHeight = 288;
+
+/// The scene and the view of a `CarPicture`.
+void StageCarPicture(const CarLook& look, Object& root, PictureView& view);
 
 /// The car from three-quarters ahead on a transparent background, for tiles. Rendered when first drawn, then shared.
 std::shared_ptr<Texture> CarPicture(const CarLook& look);
