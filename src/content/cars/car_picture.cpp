@@ -28,7 +28,7 @@ Object& AddDisplayCar(Object& parent, const CarLook& look) {
     for (const StylingPart group : {StylingPart::Body, StylingPart::Roof, StylingPart::Hood, StylingPart::Spoiler}) {
         car.AddChild(std::string(EnumName(group))).Add<MeshRenderer>(CarMeshes::Variant(look.model, group, chosen(group)), materials);
     }
-    for (const Vec3 hub : measures.hubs) {
+    for (const Vec3& hub : measures.hubs) {
         const CarMeshes::Side side = hub.x < 0.0f ? CarMeshes::Side::Left : CarMeshes::Side::Right;
         car.AddChild("Wheel", hub).Add<MeshRenderer>(CarMeshes::Wheel(look.model, chosen(StylingPart::Wheels), side), materials);
     }

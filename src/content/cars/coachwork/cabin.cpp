@@ -85,7 +85,7 @@ Shape Cabin::Screen(float pillarStation, float low, float high) const {
     const float middle = pillarStation < 1.0f ? 0.0f : kLastStation;
     const float sill = std::max(Wall(middle, low).y, Wall(pillarStation, low).y);
     std::vector<Vec2> points;
-    for (const Vec3 point : {Wall(pillarStation, low), Wall(pillarStation, 0.5f), Wall(pillarStation, high), Wall(Lerp(middle, pillarStation, 0.4f), high)}) {
+    for (const Vec3& point : {Wall(pillarStation, low), Wall(pillarStation, 0.5f), Wall(pillarStation, high), Wall(Lerp(middle, pillarStation, 0.4f), high)}) {
         points.emplace_back(point.x, std::max(point.y, sill));
         points.emplace_back(-point.x, std::max(point.y, sill));
     }

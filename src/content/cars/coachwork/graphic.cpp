@@ -68,7 +68,7 @@ std::vector<Shape> ShapesOf(const Mark& mark, const Sheet& sheet) {
         }
         if (!mark.shape.empty()) {
             std::vector<Vec2> points;
-            for (const Vec2 point : mark.shape) points.push_back(place(point));
+            for (const Vec2& point : mark.shape) points.push_back(place(point));
             shapes.push_back(Rounded(ShapeAround(points), mark.round));
         }
         for (std::size_t i = 1; i < mark.line.size(); ++i) shapes.push_back(Stroke(place(mark.line[i - 1]), place(mark.line[i]), mark.width));

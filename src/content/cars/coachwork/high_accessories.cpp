@@ -46,7 +46,7 @@ void Lip(const Bodywork& body, float rise, float reach, Finish finish, Panel& ta
 /// The section of a wing whose trailing edge is at `tail`.
 Path Aerofoil(Vec3 tail, float chord, float pitch) {
     Path section;
-    for (const Vec2 point : {Vec2(0.0f, 0.0f), Vec2(0.45f, -0.01f), Vec2(0.9f, 0.03f), Vec2(1.0f, -0.01f), Vec2(0.88f, -0.08f), Vec2(0.45f, -0.11f), Vec2(0.0f, -0.03f)}) {
+    for (const Vec2& point : {Vec2(0.0f, 0.0f), Vec2(0.45f, -0.01f), Vec2(0.9f, 0.03f), Vec2(1.0f, -0.01f), Vec2(0.88f, -0.08f), Vec2(0.45f, -0.11f), Vec2(0.0f, -0.03f)}) {
         section.push_back(tail + Euler(pitch, 0.0f, 0.0f) * Vec3(0.0f, point.y, point.x) * chord);
     }
     return section;
@@ -81,7 +81,7 @@ void RaceWing(const Bodywork& body, float rise, float chord, Panel& target) {
 void Scoop(const HeightField& surface, Vec2 mouth, Vec3 size, Finish finish, Panel& target) {
     const auto section = [&](float back, float width, float height) {
         Path path;
-        for (const Vec2 point : {Vec2(-1.0f, -0.2f), Vec2(-0.9f, 0.7f), Vec2(-0.7f, 0.98f), Vec2(0.0f, 1.05f), Vec2(0.7f, 0.98f), Vec2(0.9f, 0.7f), Vec2(1.0f, -0.2f)}) {
+        for (const Vec2& point : {Vec2(-1.0f, -0.2f), Vec2(-0.9f, 0.7f), Vec2(-0.7f, 0.98f), Vec2(0.0f, 1.05f), Vec2(0.7f, 0.98f), Vec2(0.9f, 0.7f), Vec2(1.0f, -0.2f)}) {
             // One on the centre line is completed by its mirror image.
             if (mouth.x == 0.0f && point.x < 0.0f) continue;
             const float x = mouth.x + point.x * width * size.x / 2.0f;
@@ -154,9 +154,9 @@ void RoofBox(const Bodywork& body, Panel& target) {
     const float length = Clamp(front.z - rear.z + 0.5f, 1.2f, 1.8f);
     CrossBars(body, height, target);
     Net net;
-    for (const Vec3 ring : {Vec3(0.0f, 0.0f, -0.5f), Vec3(0.8f, 0.8f, -0.49f), Vec3(1.0f, 1.0f, -0.4f), Vec3(1.0f, 1.0f, 0.0f), Vec3(0.9f, 0.75f, 0.3f), Vec3(0.65f, 0.35f, 0.47f), Vec3(0.0f, 0.0f, 0.5f)}) {
+    for (const Vec3& ring : {Vec3(0.0f, 0.0f, -0.5f), Vec3(0.8f, 0.8f, -0.49f), Vec3(1.0f, 1.0f, -0.4f), Vec3(1.0f, 1.0f, 0.0f), Vec3(0.9f, 0.75f, 0.3f), Vec3(0.65f, 0.35f, 0.47f), Vec3(0.0f, 0.0f, 0.5f)}) {
         Path& path = net.emplace_back();
-        for (const Vec2 point : {Vec2(0.0f, -0.06f), Vec2(0.27f, -0.06f), Vec2(0.33f, 0.0f), Vec2(0.31f, 0.09f), Vec2(0.22f, 0.145f), Vec2(0.0f, 0.16f)}) {
+        for (const Vec2& point : {Vec2(0.0f, -0.06f), Vec2(0.27f, -0.06f), Vec2(0.33f, 0.0f), Vec2(0.31f, 0.09f), Vec2(0.22f, 0.145f), Vec2(0.0f, 0.16f)}) {
             path.push_back({point.x * ring.x, height + 0.07f + point.y * ring.y, (front.z + rear.z) / 2.0f + ring.z * length});
         }
     }

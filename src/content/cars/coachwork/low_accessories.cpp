@@ -11,7 +11,7 @@ void Sweep(const Bodywork& body, const std::vector<float>& stations, float level
         const Vec3 base = body.shell.Wall(station, level);
         const Vec3 outwards = body.shell.Outwards(station);
         Path& ring = rings.emplace_back();
-        for (const Vec2 point : section) ring.push_back(base + outwards * point.x + kUp * point.y);
+        for (const Vec2& point : section) ring.push_back(base + outwards * point.x + kUp * point.y);
     }
     target.AddSolid(std::move(rings), finish);
 }
