@@ -26,7 +26,8 @@ TEST_F(CarMeshesTest, EveryModelHasItsLampsFitsItsMeasuresAndKeepsToTheBudget) {
         const MeshPtr body = CarMeshes::Body(model);
         const MeshPtr wheel = CarMeshes::Wheel(model, 0, CarMeshes::Side::Left);
         EXPECT_TRUE(IsFinite(*body));
-        for (const CarSlot slot : {CarSlot::Paint, CarSlot::Glass, CarSlot::HeadLamp, CarSlot::BrakeLamp, CarSlot::ReverseLamp}) {
+        for (const CarSlot slot :
+             {CarSlot::Paint, CarSlot::Glass, CarSlot::HeadLamp, CarSlot::BrakeLamp, CarSlot::ReverseLamp}) {
             EXPECT_FALSE(body->slots[IndexOf(slot)].empty()) << EnumName(slot);
         }
         EXPECT_NEAR(body->LocalBounds().max.y, measures.cabin.max.y, 0.03f);
@@ -46,7 +47,9 @@ TEST_F(CarMeshesTest, EveryVariantOnSaleShowsAndDiffersFromTheOthersOfItsGroup) 
             ASSERT_GE(CarMeshes::VariantCount(group), 3);
             std::vector<Vec3> sums;
             for (int variant = 0; variant < CarMeshes::VariantCount(group); ++variant) {
-                const MeshPtr mesh = group == StylingPart::Wheels ? CarMeshes::Wheel(model, variant, CarMeshes::Side::Right) : CarMeshes::Variant(model, group, variant);
+                const MeshPtr mesh = group == StylingPart::Wheels
+                                         ? CarMeshes::Wheel(model, variant, CarMeshes::Side::Right)
+                                         : CarMeshes::Variant(model, group, variant);
                 EXPECT_TRUE(IsFinite(*mesh)) << variant;
                 EXPECT_TRUE(variant == 0 || mesh->TriangleCount() > 0) << variant;
                 Vec3 sum;
@@ -62,7 +65,8 @@ TEST(StencilTest, PressingKeepsTheSkinWholeAndWallsTheRecess) {
     using namespace coachwork;
     const auto area = [](const Panel& panel, Finish finish) {
         float sum = 0.0f;
-        for (const Facet& facet : panel.facets) sum += facet.finish == finish ? glm::length(facet.Normal()) / 2.0f : 0.0f;
+        for (const Facet& facet : panel.facets)
+            sum += facet.finish == finish ? glm::length(facet.Normal()) / 2.0f : 0.0f;
         return sum;
     };
     Panel cube;

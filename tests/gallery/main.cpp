@@ -49,13 +49,16 @@ void Stage(const CarLook& look, const std::string& viewName, bool studio, Object
 std::vector<Bitmap> DrawCells(const Request& request) {
     std::vector<Bitmap> cells;
     for (const CarModel& entry : CarCatalogue::All()) {
-        if (!request.models.empty() && std::count(request.models.begin(), request.models.end(), EnumName(entry.model)) == 0) continue;
+        if (!request.models.empty() &&
+            std::count(request.models.begin(), request.models.end(), EnumName(entry.model)) == 0)
+            continue;
         CarLook look = CarLook::Stock(entry.model);
         for (const int variant : request.variants) {
             look.variants.fill(variant);
             for (const std::string& name : request.views) {
-                cells.push_back(Picture::Render(request.width, request.width * kCarPictureHeight / kCarPictureWidth,
-                                                [&](Object& root, PictureView& view) { Stage(look, name, request.studio, root, view); }));
+                cells.push_back(Picture::Render(
+                    request.width, request.width * kCarPictureHeight / kCarPictureWidth,
+                    [&](Object& root, PictureView& view) { Stage(look, name, request.studio, root, view); }));
             }
         }
     }
@@ -69,7 +72,8 @@ Bitmap Sheet(const std::vector<Bitmap>& cells, int columns) {
     const int height = cells[0].height;
     Bitmap sheet(std::min(columns, count) * width, (count + columns - 1) / columns * height);
     for (int i = 0; i < count; ++i) {
-        for (int y = 0; y < height; ++y) std::copy_n(&cells[i].At(0, y), width, &sheet.At(i % columns * width, i / columns * height + y));
+        for (int y = 0; y < height; ++y)
+            std::copy_n(&cells[i].At(0, y), width, &sheet.At(i % columns * width, i / columns * height + y));
     }
     return sheet;
 }

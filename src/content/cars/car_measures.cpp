@@ -38,7 +38,8 @@ CarMeasures MeasuresOf(Enums::AwalibleVehicles model) {
     const auto rear = Pair({car.HubX(), 0.0f, -car.AxleZ()});
     measures.hubs = {front[0], front[1], rear[0], rear[1]};
 
-    measures.hull = {at(-car.HalfWidth(), std::max(car.size.clearance + 0.05f, kLowestHull), car.TailZ()), at(car.HalfWidth(), car.flank.cowl, car.NoseZ())};
+    measures.hull = {at(-car.HalfWidth(), std::max(car.size.clearance + 0.05f, kLowestHull), car.TailZ()),
+                     at(car.HalfWidth(), car.flank.cowl, car.NoseZ())};
     measures.cabin = {at(-roof.high.x, car.flank.cowl, roof.low.y), at(roof.high.x, car.size.height, roof.high.y)};
 
     measures.hoodCamera = onTop(car.CowlZ() - 0.1f) + kUp * kCameraOverHood;

@@ -32,7 +32,8 @@ struct Styling {
 
     void Fields(RecordIo& io) {
         io("stockName", stockName);
-        for (std::size_t group = 0; group < kits.size(); ++group) io(EnumName(static_cast<StylingPart>(group)), kits[group]);
+        for (std::size_t group = 0; group < kits.size(); ++group)
+            io(EnumName(static_cast<StylingPart>(group)), kits[group]);
         io("rims", rims);
         io("rimsOnSale", rimsOnSale);
     }

@@ -26,11 +26,13 @@ Object& AddDisplayCar(Object& parent, const CarLook& look) {
     Object& car = parent.AddChild(std::string(EnumName(look.model)), kUp * measures.wheelRadius);
     car.Add<MeshRenderer>(CarMeshes::Body(look.model), materials);
     for (const StylingPart group : {StylingPart::Body, StylingPart::Roof, StylingPart::Hood, StylingPart::Spoiler}) {
-        car.AddChild(std::string(EnumName(group))).Add<MeshRenderer>(CarMeshes::Variant(look.model, group, chosen(group)), materials);
+        car.AddChild(std::string(EnumName(group)))
+            .Add<MeshRenderer>(CarMeshes::Variant(look.model, group, chosen(group)), materials);
     }
     for (const Vec3& hub : measures.hubs) {
         const CarMeshes::Side side = hub.x < 0.0f ? CarMeshes::Side::Left : CarMeshes::Side::Right;
-        car.AddChild("Wheel", hub).Add<MeshRenderer>(CarMeshes::Wheel(look.model, chosen(StylingPart::Wheels), side), materials);
+        car.AddChild("Wheel", hub)
+            .Add<MeshRenderer>(CarMeshes::Wheel(look.model, chosen(StylingPart::Wheels), side), materials);
     }
     return car;
 }
@@ -48,8 +50,10 @@ void StageCarPicture(const CarLook& look, Object& root, PictureView& view) {
 }
 
 std::shared_ptr<Texture> CarPicture(const CarLook& look) {
-    const std::string key = fmt::format("car {} {} {} {}", EnumName(look.model), ToJson(look.paint), ToJson(look.rimPaint), look.variants);
-    return Picture::Cached(key, kCarPictureWidth, kCarPictureHeight, [look](Object& root, PictureView& view) { StageCarPicture(look, root, view); });
+    const std::string key =
+        fmt::format("car {} {} {} {}", EnumName(look.model), ToJson(look.paint), ToJson(look.rimPaint), look.variants);
+    return Picture::Cached(key, kCarPictureWidth, kCarPictureHeight,
+                           [look](Object& root, PictureView& view) { StageCarPicture(look, root, view); });
 }
 
 std::shared_ptr<Texture> CarPicture(Enums::AwalibleVehicles model) {

@@ -28,7 +28,8 @@ Cabin::Cabin(const CarDesign& car, const Shell& body) : design(car), shell(body)
     const CarDesign::Cabin& cabin = car.cabin;
     const float rearWrap = std::min(cabin.wrap, 0.2f + cabin.backlight * 0.25f);
     foot = {{car.CowlZ(), cabin.wrap, kPlanSquare}, {car.DeckZ(), rearWrap, kPlanSquare}};
-    eaves = {{car.CowlZ() - cabin.screen, cabin.wrap * 0.55f, kPlanSquare}, {car.DeckZ() + cabin.backlight, rearWrap * 0.7f, kPlanSquare}};
+    eaves = {{car.CowlZ() - cabin.screen, cabin.wrap * 0.55f, kPlanSquare},
+             {car.DeckZ() + cabin.backlight, rearWrap * 0.7f, kPlanSquare}};
     roofHalfWidth = Foot(1.5f).x - cabin.tumble;
 }
 
@@ -85,7 +86,8 @@ Shape Cabin::Screen(float pillarStation, float low, float high) const {
     const float middle = pillarStation < 1.0f ? 0.0f : kLastStation;
     const float sill = std::max(Wall(middle, low).y, Wall(pillarStation, low).y);
     std::vector<Vec2> points;
-    for (const Vec3& point : {Wall(pillarStation, low), Wall(pillarStation, 0.5f), Wall(pillarStation, high), Wall(Lerp(middle, pillarStation, 0.4f), high)}) {
+    for (const Vec3& point : {Wall(pillarStation, low), Wall(pillarStation, 0.5f), Wall(pillarStation, high),
+                              Wall(Lerp(middle, pillarStation, 0.4f), high)}) {
         points.emplace_back(point.x, std::max(point.y, sill));
         points.emplace_back(-point.x, std::max(point.y, sill));
     }
@@ -98,8 +100,12 @@ Shape Cabin::SideWindows() const {
     constexpr float kHead = 0.85f;
     const auto flat = [this](float station, float level) { return kFromSide.Flatten(Wall(station, level)); };
     const Vec2 frontFoot = flat(kSideGlassFront, kSill);
-    std::vector<Vec2> points{frontFoot, flat(kSideGlassFront, 0.5f), flat(kSideGlassFront + 0.03f, kHead - 0.06f), flat(kSideGlassRear, kSill),
-                             flat(kSideGlassRear, 0.5f), flat(kSideGlassRear, kHead - 0.06f)};
+    std::vector<Vec2> points{frontFoot,
+                             flat(kSideGlassFront, 0.5f),
+                             flat(kSideGlassFront + 0.03f, kHead - 0.06f),
+                             flat(kSideGlassRear, kSill),
+                             flat(kSideGlassRear, 0.5f),
+                             flat(kSideGlassRear, kHead - 0.06f)};
     for (const float station : Steps(1.05f, 1.95f, 3)) points.push_back(flat(station, kHead));
 
     // The sill clears the highest point of the waistline; the rear pillar takes its share from the back.
@@ -122,7 +128,8 @@ std::vector<float> Cabin::Posts() const {
 Panel Cabin::MakeSkin(Panel& details) const {
     Panel skin = Loft();
     if (design.cabin.roof != CarDesign::Roof::Painted) {
-        for (Facet& facet : skin.facets) facet.finish = design.cabin.roof == CarDesign::Roof::Black ? Finish::GlossBlack : Finish::GlossWhite;
+        for (Facet& facet : skin.facets)
+            facet.finish = design.cabin.roof == CarDesign::Roof::Black ? Finish::GlossBlack : Finish::GlossWhite;
     }
     const Finish frame = design.cabin.chrome ? Finish::Chrome : Finish::GlossBlack;
 
@@ -132,14 +139,16 @@ Panel Cabin::MakeSkin(Panel& details) const {
 
     // A long fastback keeps some paint below its window.
     Stencil rear(skin, kFromRear);
-    Glaze(rear, Screen(kBacklightEdge, Lerp(0.16f, 0.3f, InverseLerp(0.8f, 1.4f, design.cabin.backlight)), 0.85f), frame, details);
+    Glaze(rear, Screen(kBacklightEdge, Lerp(0.16f, 0.3f, InverseLerp(0.8f, 1.4f, design.cabin.backlight)), 0.85f),
+          frame, details);
     skin = rear.Result();
 
     Stencil side(skin, kFromSide);
     const Shape windows = SideWindows();
     Glaze(side, windows, frame, details);
     for (const float z : Posts()) {
-        const Shape post = Stroke({z + 0.02f, design.flank.cowl - 0.2f}, {z - 0.06f, design.size.height}, design.cabin.chrome ? 0.03f : 0.075f);
+        const Shape post = Stroke({z + 0.02f, design.flank.cowl - 0.2f}, {z - 0.06f, design.size.height},
+                                  design.cabin.chrome ? 0.03f : 0.075f);
         side.Print(Overlap(post, windows), design.cabin.chrome ? Finish::Chrome : Finish::Plastic, 0.004f, details);
     }
     return side.Result();

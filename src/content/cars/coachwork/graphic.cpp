@@ -39,8 +39,10 @@ Sheet SheetOf(BodyGraphic::Area area, const Bodywork& body) {
             return {Within(kFromRear, car.AxleZ()), {0.0f, body.shell.Floor(car.TailZ())}, {side, car.tail.height}};
         case BodyGraphic::Area::Side:
             return {Within(kFromSide, side * 0.6f), {-car.AxleZ(), car.size.clearance}, {car.AxleZ(), car.flank.cowl}};
-        case BodyGraphic::Area::Hood: return {Within(kFromAbove, car.nose.height - 0.16f), {0.0f, car.CowlZ()}, {side, car.NoseZ()}};
-        case BodyGraphic::Area::Deck: return {Within(kFromAbove, car.tail.height - 0.14f), {0.0f, car.TailZ()}, {side, car.DeckZ()}};
+        case BodyGraphic::Area::Hood:
+            return {Within(kFromAbove, car.nose.height - 0.16f), {0.0f, car.CowlZ()}, {side, car.NoseZ()}};
+        case BodyGraphic::Area::Deck:
+            return {Within(kFromAbove, car.tail.height - 0.14f), {0.0f, car.TailZ()}, {side, car.DeckZ()}};
         case BodyGraphic::Area::Roof: break;
     }
     return {kFromAbove, body.cabin.Roof().low, {side, body.cabin.Roof().high.y}};
@@ -55,7 +57,8 @@ Sheet Pinned(const Sheet& area, const Panel& skin, Vec2 position, Vec2 aim) {
     const Vec2 turn = aim * kDegToRad;
     const Vec3 level = view.out * std::cos(turn.x) + view.right * std::sin(turn.x);
     const Vec3 right = view.right * std::cos(turn.x) - view.out * std::sin(turn.x);
-    return {{pin->position, right, view.up * std::cos(turn.y) - level * std::sin(turn.y), level * std::cos(turn.y) + view.up * std::sin(turn.y), kReach}};
+    return {{pin->position, right, view.up * std::cos(turn.y) - level * std::sin(turn.y),
+             level * std::cos(turn.y) + view.up * std::sin(turn.y), kReach}};
 }
 
 std::vector<Shape> ShapesOf(const Mark& mark, const Sheet& sheet) {
@@ -64,21 +67,25 @@ std::vector<Shape> ShapesOf(const Mark& mark, const Sheet& sheet) {
         const auto place = [&](Vec2 position) { return sheet.Place(position + mark.step * static_cast<float>(copy)); };
         if (mark.disc) shapes.push_back(Disc(place(Vec2(*mark.disc)), mark.disc->z));
         if (const auto& box = mark.box) {
-            shapes.push_back(Rounded(Rectangle(place({(*box)[0], (*box)[1]}), place({(*box)[2], (*box)[3]})), mark.round));
+            shapes.push_back(
+                Rounded(Rectangle(place({(*box)[0], (*box)[1]}), place({(*box)[2], (*box)[3]})), mark.round));
         }
         if (!mark.shape.empty()) {
             std::vector<Vec2> points;
             for (const Vec2& point : mark.shape) points.push_back(place(point));
             shapes.push_back(Rounded(ShapeAround(points), mark.round));
         }
-        for (std::size_t i = 1; i < mark.line.size(); ++i) shapes.push_back(Stroke(place(mark.line[i - 1]), place(mark.line[i]), mark.width));
+        for (std::size_t i = 1; i < mark.line.size(); ++i)
+            shapes.push_back(Stroke(place(mark.line[i - 1]), place(mark.line[i]), mark.width));
     }
     return shapes;
 }
 
 void DrawBars(const Mark::Bars& bars, const Shape& shape, float lift, const Stencil& stencil, Panel& target) {
     const auto [low, high] = ExtentOf(shape);
-    const auto share = [](int index, int count) { return static_cast<float>(index + 1) / static_cast<float>(count + 1); };
+    const auto share = [](int index, int count) {
+        return static_cast<float>(index + 1) / static_cast<float>(count + 1);
+    };
     for (int row = 0; row < bars.rows; ++row) {
         const float y = Lerp(low.y, high.y, share(row, bars.rows));
         stencil.Print(Overlap(Stroke({low.x, y}, {high.x, y}, bars.width), shape), bars.finish, lift, target);

@@ -17,7 +17,7 @@ struct Mark {
     };
 
     Finish finish = Finish::Void;
-    std::vector<Vec2> shape;  ///< Convex.
+    std::vector<Vec2> shape;                  ///< Convex.
     std::optional<std::array<float, 4>> box;  ///< Two opposite corners.
     std::optional<Vec3> disc;                 ///< Centre and radius.
     std::vector<Vec2> line;

@@ -8,12 +8,14 @@ Vec2 Quarter(float square, float t) {
     constexpr float kSideGrip = 0.72f;  // Below 1, the end stays bowed however square its corner is.
     const float rest = 1.0f - t;
     return Vec2(0.0f, 1.0f) * (rest * rest * rest) + Vec2(square, 1.0f) * (3.0f * rest * rest * t) +
-           Vec2(1.0f, Lerp(0.55f, 1.0f, InverseLerp(0.55f, 1.0f, square) * kSideGrip + 0.1f)) * (3.0f * rest * t * t) + Vec2(1.0f, 0.0f) * (t * t * t);
+           Vec2(1.0f, Lerp(0.55f, 1.0f, InverseLerp(0.55f, 1.0f, square) * kSideGrip + 0.1f)) * (3.0f * rest * t * t) +
+           Vec2(1.0f, 0.0f) * (t * t * t);
 }
 
 Vec3 NormalOf(const HeightField& lid, float x, float z) {
     constexpr float kStep = 0.04f;
-    return glm::normalize(Vec3(lid(x - kStep, z) - lid(x + kStep, z), 2.0f * kStep, lid(x, z - kStep) - lid(x, z + kStep)));
+    return glm::normalize(
+        Vec3(lid(x - kStep, z) - lid(x + kStep, z), 2.0f * kStep, lid(x, z - kStep) - lid(x, z + kStep)));
 }
 
 }  // namespace
@@ -57,7 +59,8 @@ void CloseOver(Path& wall, const HeightField& lid, float run, float spineZ, int 
     const Vec3 start = wall.back();
     const Vec3 climb = glm::normalize(start - wall[wall.size() - 2]);
     Vec3 corner = start;
-    for (int pass = 0; pass < 3; ++pass) corner = start + climb * ((onLid(corner).y - start.y) / std::max(climb.y, kLeastClimb));
+    for (int pass = 0; pass < 3; ++pass)
+        corner = start + climb * ((onLid(corner).y - start.y) / std::max(climb.y, kLeastClimb));
     const Vec3 spine(0.0f, corner.y, spineZ);
     const Vec3 end = onLid(corner + ClampLength((spine - corner) / 2.0f, run));
 

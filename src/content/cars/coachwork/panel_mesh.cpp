@@ -54,7 +54,8 @@ public:
                 return index;
             }
             const Vertex& known = mesh.vertices[index];
-            if (known.position == vertex.position && known.normal == vertex.normal && known.color == vertex.color) return index;
+            if (known.position == vertex.position && known.normal == vertex.normal && known.color == vertex.color)
+                return index;
         }
     }
 
@@ -63,7 +64,8 @@ private:
 
     static std::size_t Hash(Vec3 point) {
         std::uint64_t hash = 0;
-        for (int axis = 0; axis < 3; ++axis) hash = (hash ^ std::bit_cast<std::uint32_t>(point[axis])) * 0x9E3779B97F4A7C15u;
+        for (int axis = 0; axis < 3; ++axis)
+            hash = (hash ^ std::bit_cast<std::uint32_t>(point[axis])) * 0x9E3779B97F4A7C15u;
         return hash >> 32;
     }
 
@@ -84,7 +86,8 @@ MeshPtr ToMesh(const Panel& panel) {
         const Coat coat = CoatOf(facet.finish);
         const PackedColor tint = Color::Hex(coat.tint);
         for (const Corner& corner : facet.corners) {
-            mesh->slots[IndexOf(coat.slot)].push_back(welder.IndexOf({corner.position, glm::normalize(corner.normal), tint}));
+            mesh->slots[IndexOf(coat.slot)].push_back(
+                welder.IndexOf({corner.position, glm::normalize(corner.normal), tint}));
         }
     }
     return mesh;

@@ -18,8 +18,12 @@ Curve Spine(const CarDesign& design) {
     const auto onHood = [&](float along, float fall) {
         return Vec2(Lerp(design.CowlZ(), design.NoseZ(), along), Lerp(cowl, design.nose.height, fall));
     };
-    Curve spine = Curve::Linear({{design.TailZ(), design.tail.height}, {-design.AxleZ(), design.flank.deck},
-                                 onHood(0.0f, 0.0f), onHood(0.45f, 0.24f), onHood(0.78f, 0.6f), onHood(1.0f, 1.0f)});
+    Curve spine = Curve::Linear({{design.TailZ(), design.tail.height},
+                                 {-design.AxleZ(), design.flank.deck},
+                                 onHood(0.0f, 0.0f),
+                                 onHood(0.45f, 0.24f),
+                                 onHood(0.78f, 0.6f),
+                                 onHood(1.0f, 1.0f)});
     spine.Smooth();
     return spine;
 }
@@ -34,12 +38,32 @@ Shell::Shell(const CarDesign& car)
     const float shoulder = car.flank.shoulder;
     const float nose = car.nose.lean;
     const float tail = car.tail.lean;
-    sideInset = Curve::Linear({{0.0f, 0.045f}, {0.06f, 0.02f}, {0.16f, 0.012f + scallop * 0.5f}, {0.3f, 0.012f + scallop},
-                               {0.54f, 0.004f + scallop * 0.4f}, {0.68f, 0.002f}, {0.78f, -0.002f}, {0.82f, shoulder * 0.12f}, {1.0f, shoulder}});
-    noseInset = Curve::Linear({{0.0f, 0.035f}, {0.06f, 0.012f}, {0.16f, 0.02f}, {0.3f, 0.01f}, {0.46f, 0.0f}, {0.54f, 0.003f},
-                               {0.68f, nose * 0.22f}, {0.82f, nose * 0.52f}, {1.0f, nose}});
-    tailInset = Curve::Linear({{0.0f, 0.1f}, {0.06f, 0.06f}, {0.16f, 0.03f}, {0.3f, 0.005f}, {0.46f, 0.0f}, {0.54f, 0.032f},
-                               {0.78f, 0.032f + tail * 0.4f}, {1.0f, 0.032f + tail}});
+    sideInset = Curve::Linear({{0.0f, 0.045f},
+                               {0.06f, 0.02f},
+                               {0.16f, 0.012f + scallop * 0.5f},
+                               {0.3f, 0.012f + scallop},
+                               {0.54f, 0.004f + scallop * 0.4f},
+                               {0.68f, 0.002f},
+                               {0.78f, -0.002f},
+                               {0.82f, shoulder * 0.12f},
+                               {1.0f, shoulder}});
+    noseInset = Curve::Linear({{0.0f, 0.035f},
+                               {0.06f, 0.012f},
+                               {0.16f, 0.02f},
+                               {0.3f, 0.01f},
+                               {0.46f, 0.0f},
+                               {0.54f, 0.003f},
+                               {0.68f, nose * 0.22f},
+                               {0.82f, nose * 0.52f},
+                               {1.0f, nose}});
+    tailInset = Curve::Linear({{0.0f, 0.1f},
+                               {0.06f, 0.06f},
+                               {0.16f, 0.03f},
+                               {0.3f, 0.005f},
+                               {0.46f, 0.0f},
+                               {0.54f, 0.032f},
+                               {0.78f, 0.032f + tail * 0.4f},
+                               {1.0f, 0.032f + tail}});
 }
 
 float Shell::Height(float x, float z) const {
@@ -69,7 +93,8 @@ float Shell::HalfWidth(float z) const {
 float Shell::Swelling(float y, float z) const {
     constexpr float kSpread = 0.34f;
     const Vec2 fromHub(std::abs(z) - design.AxleZ(), std::max(0.0f, y - design.wheel.radius));
-    return design.flank.flare * SmoothRamp(design.ArchRadius() + kSpread, design.ArchRadius() - 0.04f, glm::length(fromHub));
+    return design.flank.flare *
+           SmoothRamp(design.ArchRadius() + kSpread, design.ArchRadius() - 0.04f, glm::length(fromHub));
 }
 
 float Shell::EdgeRadius(float station) const {

@@ -11,8 +11,16 @@ void AddTyre(const CarDesign::Wheel& size, bool whitewall, Panel& wheel) {
     const float rim = size.radius * size.rim;
     const float tread = size.radius - (size.knobbly ? kKnob : 0.0f);
     const float wall = Lerp(rim, tread, 0.5f);
-    wheel.AddTurned({}, kRight, {{-face, 0.0f}, {-face, tread - 0.025f}, {0.03f - face, tread}, {face - 0.035f, tread}, {face - 0.008f, tread - 0.014f}, {face + 0.004f, wall}}, kSegments, Finish::Rubber);
-    wheel.AddTurned({}, kRight, {{face + 0.004f, wall}, {face - 0.008f, rim - 0.004f}}, kSegments, whitewall ? Finish::GlossWhite : Finish::Rubber);
+    wheel.AddTurned({}, kRight,
+                    {{-face, 0.0f},
+                     {-face, tread - 0.025f},
+                     {0.03f - face, tread},
+                     {face - 0.035f, tread},
+                     {face - 0.008f, tread - 0.014f},
+                     {face + 0.004f, wall}},
+                    kSegments, Finish::Rubber);
+    wheel.AddTurned({}, kRight, {{face + 0.004f, wall}, {face - 0.008f, rim - 0.004f}}, kSegments,
+                    whitewall ? Finish::GlossWhite : Finish::Rubber);
     if (!size.knobbly) return;
     constexpr int kKnobs = 26;
     for (int i = 0; i < kKnobs; ++i) {
@@ -33,7 +41,8 @@ void AddSpoke(const RimStyle& style, float face, float radius, float angle, floa
         const float half = radius * Lerp(style.width.x, style.width.y, t) / 2.0f;
         const Quat turn = AngleAxis(angle + style.twist * t * t, kRight);
         const float reach = std::sqrt(std::max(y * y - z * z, 0.0f));
-        net.push_back({turn * Vec3(x - kThickness, reach, z - half * 1.2f), turn * Vec3(x, reach, z - half), turn * Vec3(x, reach, z + half), turn * Vec3(x - kThickness, reach, z + half * 1.2f)});
+        net.push_back({turn * Vec3(x - kThickness, reach, z - half * 1.2f), turn * Vec3(x, reach, z - half),
+                       turn * Vec3(x, reach, z + half), turn * Vec3(x - kThickness, reach, z + half * 1.2f)});
     }
     wheel.AddSurface(net, Finish::Rim, net[1][0] - kRight);
 }
@@ -43,14 +52,22 @@ void AddRim(const RimStyle& style, float face, float radius, Panel& wheel) {
     const float hubFace = face - radius * style.depth.x + 0.004f;
     const float hub = radius * style.hub;
     const float back = std::min(hubFace, face - radius * style.depth.y) - 0.045f;
-    wheel.AddTurned({}, kRight, {{face - 0.01f, radius + 0.004f}, {face + 0.002f, radius - 0.006f}, {face - 0.004f - radius * style.depth.y, inner}}, kSegments, style.chromeLip ? Finish::Chrome : Finish::Rim);
-    wheel.AddTurned({}, kRight, {{face - 0.004f - radius * style.depth.y, inner}, {back - 0.03f, inner * 0.8f}}, kSegments, Finish::Void);
+    wheel.AddTurned({}, kRight,
+                    {{face - 0.01f, radius + 0.004f},
+                     {face + 0.002f, radius - 0.006f},
+                     {face - 0.004f - radius * style.depth.y, inner}},
+                    kSegments, style.chromeLip ? Finish::Chrome : Finish::Rim);
+    wheel.AddTurned({}, kRight, {{face - 0.004f - radius * style.depth.y, inner}, {back - 0.03f, inner * 0.8f}},
+                    kSegments, Finish::Void);
     wheel.AddTurned({}, kRight, {{back - 0.03f, inner * 0.83f}, {back, inner * 0.78f}, {back, 0.0f}}, 16, Finish::Grey);
-    wheel.AddTurned({}, kRight, {{back, hub * 1.05f}, {hubFace, hub}, {hubFace + 0.004f, hub * 0.5f}}, style.hub > 0.4f ? 20 : 10, Finish::Rim);
+    wheel.AddTurned({}, kRight, {{back, hub * 1.05f}, {hubFace, hub}, {hubFace + 0.004f, hub * 0.5f}},
+                    style.hub > 0.4f ? 20 : 10, Finish::Rim);
     if (style.hubCap) {
-        wheel.AddTurned({}, kRight, {{hubFace, hub * 0.78f}, {hubFace + 0.026f, hub * 0.6f}, {hubFace + 0.04f, 0.0f}}, 16, Finish::Chrome);
+        wheel.AddTurned({}, kRight, {{hubFace, hub * 0.78f}, {hubFace + 0.026f, hub * 0.6f}, {hubFace + 0.04f, 0.0f}},
+                        16, Finish::Chrome);
     } else {
-        wheel.AddTurned({}, kRight, {{hubFace + 0.002f, hub * 0.54f}, {hubFace + 0.006f, 0.0f}}, style.hub > 0.4f ? 20 : 10, Finish::RimShade);
+        wheel.AddTurned({}, kRight, {{hubFace + 0.002f, hub * 0.54f}, {hubFace + 0.006f, 0.0f}},
+                        style.hub > 0.4f ? 20 : 10, Finish::RimShade);
     }
 
     const bool paired = style.split != Vec2();
