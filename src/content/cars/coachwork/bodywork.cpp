@@ -14,25 +14,7 @@ constexpr float kFilm = 0.002f;      ///< m above the skin.
 
 Bodywork::Bodywork(const CarDesign& car)
     : design(car), shell(car), cabin(car, shell), skin(shell.MakeSkin()), cabinSkin(cabin.MakeSkin(details)) {
-    // The shell's lid is hidden where the cabin stands on it.
-    const Shape covered = Grown(ShapeAround([this] {
-                                    std::vector<Vec2> foot;
-                                    for (const float station : Stations(4, 2)) {
-                                        const Vec2 point = kFromAbove.Flatten(cabin.Wall(station, 0.0f));
-                                        foot.insert(foot.end(), {point, point * Vec2(-1.0f, 1.0f)});
-                                    }
-                                    return foot;
-                                }()),
-                                -0.06f);
-    const std::vector<Edge> edges = EdgesOf(covered);
-    std::erase_if(skin.facets, [&edges](const Facet& facet) {
-        return std::all_of(facet.corners.begin(), facet.corners.end(), [&edges](const Corner& corner) {
-            return std::all_of(edges.begin(), edges.end(), [&corner](const Edge& edge) {
-                return edge.Distance(kFromAbove.Flatten(corner.position)) < 0.0f;
-            });
-        });
-    });
-
+    TrimUnderCabin();
     for (const float axleZ : {design.AxleZ(), -design.AxleZ()}) {
         const bool clad = design.flank.cladding;
         AddArchLip(axleZ, clad ? 0.075f : 0.055f, clad ? 0.008f : 0.0f, clad ? Finish::Plastic : Finish::Paint,
@@ -43,6 +25,22 @@ Bodywork::Bodywork(const CarDesign& car)
     AddDoors();
     AddMirror();
     BuildIn(design.fittings, *this);
+}
+
+void Bodywork::TrimUnderCabin() {
+    std::vector<Vec2> foot;
+    for (const float station : Stations(3, 2)) {
+        const Vec2 point = kFromAbove.Flatten(cabin.Wall(station, 0.0f)) * Vec2(0.9f, 1.0f);
+        foot.insert(foot.end(), {point, point * Vec2(-1.0f, 1.0f)});
+    }
+    const std::vector<Edge> edges = EdgesOf(ShapeAround(foot));
+    const auto covered = [&edges](const Corner& corner) {
+        const Vec2 point = kFromAbove.Flatten(corner.position);
+        return std::all_of(edges.begin(), edges.end(),
+                           [point](const Edge& edge) { return edge.Distance(point) < 0.0f; });
+    };
+    std::erase_if(skin.facets,
+                  [&](const Facet& facet) { return std::all_of(facet.corners.begin(), facet.corners.end(), covered); });
 }
 
 Vec2 Bodywork::Arch(float axleZ, float turn, float margin) const {
@@ -63,14 +61,15 @@ void Bodywork::AddArchLip(float axleZ, float width, float reach, Finish finish, 
     Net net;
     for (const float turn : Steps(0.0f, 1.0f, kArchSteps)) {
         // Over a low wing there may be less body than the lip would like.
-        Vec2 outer = Arch(axleZ, turn, width);
-        std::optional<Corner> root = side.Probe(outer);
+        Vec2 outer;
+        std::optional<Corner> root;
         for (float margin = width; (!root || root->normal.x < 0.45f) && margin > 0.015f; margin -= 0.01f) {
             outer = Arch(axleZ, turn, margin);
-            root = side.Probe(outer);
+            root = side.Probe({outer.x, std::max(outer.y, shell.Floor(outer.x) + 0.015f)});
         }
         const float rootX = root ? root->position.x : shell.HalfWidth(outer.x);
-        const float x = Lerp(rootX + 0.008f, design.HalfWidth(), 0.7f) + reach;
+        const bool atSill = turn <= 0.0f || turn >= 1.0f;
+        const float x = rootX + reach + (atSill ? 0.012f : Clamp((design.HalfWidth() - rootX) * 0.7f, 0.01f, 0.04f));
         const Vec2 inner = Arch(axleZ, turn, -0.004f - reach * 0.1f);
         const auto at = [&](float across, float towardsRoot) {
             const Vec2 point = Lerp(inner, outer, towardsRoot);
@@ -177,7 +176,7 @@ void Bodywork::AddMirror() {
     const float z = ExtentOf(cabin.SideWindows()).high.x - 0.17f;
     const float x = cabin.Wall(1.0f, 0.1f).x;
     const Vec3 root(x - 0.02f, shell.Height(x, z) + 0.01f, z);
-    const Vec3 centre = root + Vec3(0.16f, 0.075f, -0.01f);
+    const Vec3 centre = root + Vec3(0.14f, 0.07f, -0.01f);
     const bool small = design.body == CarBodyKind::Classic;
     const Vec3 size = small ? Vec3(0.13f, 0.09f, 0.06f) : Vec3(0.19f, design.size.height > 1.6f ? 0.14f : 0.1f, 0.1f);
     const Quat swept = Euler(0.0f, 14.0f, 0.0f);

@@ -24,6 +24,7 @@ struct Bodywork {
     void AddArchLip(float axleZ, float width, float reach, Finish finish, Panel& target) const;
 
 private:
+    void TrimUnderCabin();
     void OpenArch(float axleZ);
     void AddUnderside();
     void AddDoors();

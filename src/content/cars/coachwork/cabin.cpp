@@ -6,7 +6,7 @@ namespace kv::coachwork {
 namespace {
 
 constexpr float kWallTop = 0.84f;  ///< The level at which the roof's edge starts to roll.
-constexpr float kSink = 0.012f;    ///< m that the foot stands inside the shell.
+constexpr float kPlinth = 0.05f;   ///< m of upright wall below the foot, for a clean line where it enters the shell.
 constexpr float kPlanSquare = 0.86f;
 
 // The stations that bound the glass.
@@ -15,11 +15,10 @@ constexpr float kSideGlassFront = 0.72f;
 constexpr float kSideGlassRear = 2.22f;
 constexpr float kBacklightEdge = 2.56f;
 
-void Glaze(Stencil& stencil, const Shape& glass, Finish frame, Panel& details) {
+void Glaze(Stencil& stencil, const Shape& glass, Finish frame) {
     constexpr float kFrameWidth = 0.014f;
-    constexpr float kReveal = 0.004f;
-    stencil.Press(Grown(glass, kFrameWidth), frame, frame, kReveal, details);
-    stencil.Press(glass, Finish::Glass, Finish::Void, kReveal, details);
+    stencil.Paint(Grown(glass, kFrameWidth), frame);
+    stencil.Paint(glass, Finish::Glass);
 }
 
 }  // namespace
@@ -31,6 +30,14 @@ Cabin::Cabin(const CarDesign& car, const Shell& body) : design(car), shell(body)
     eaves = {{car.CowlZ() - cabin.screen, cabin.wrap * 0.55f, kPlanSquare},
              {car.DeckZ() + cabin.backlight, rearWrap * 0.7f, kPlanSquare}};
     roofHalfWidth = Foot(1.5f).x - cabin.tumble;
+    peakZ = Lerp(eaves.front.z, eaves.rear.z, 0.4f);
+
+    // The roof must end less steeply than the glass that it runs into.
+    constexpr float kShareOfRake = 0.22f;
+    frontFall = std::min(cabin.dome,
+                         kShareOfRake * (car.size.height - car.flank.cowl) / cabin.screen * (eaves.front.z - peakZ));
+    rearFall = std::min(cabin.slope,
+                        kShareOfRake * (car.size.height - car.flank.deck) / cabin.backlight * (peakZ - eaves.rear.z));
 }
 
 Extent Cabin::Roof() const {
@@ -38,9 +45,8 @@ Extent Cabin::Roof() const {
 }
 
 float Cabin::RoofHeight(float x, float z) const {
-    const float peak = Lerp(eaves.front.z, eaves.rear.z, 0.4f);
-    const float fall = z > peak ? design.cabin.dome * Square((z - peak) / (eaves.front.z - peak))
-                                : design.cabin.slope * Square((z - peak) / (eaves.rear.z - peak));
+    const float fall = z > peakZ ? frontFall * Square((z - peakZ) / (eaves.front.z - peakZ))
+                                 : rearFall * Square((z - peakZ) / (eaves.rear.z - peakZ));
     return design.size.height - fall - design.cabin.dome * 0.8f * Square(x / roofHalfWidth);
 }
 
@@ -49,7 +55,7 @@ Vec3 Cabin::Foot(float station) const {
     const float ledge = design.flank.shoulder * 1.3f + design.flank.edge * 0.75f;
     const float taper = design.cabin.taper * Square(InverseLerp(foot.front.z, foot.rear.z, place.y));
     const float x = place.x * (shell.HalfWidth(place.y) - ledge - taper);
-    return {x, shell.Height(x, place.y) - kSink - design.flank.edge * 0.15f, place.y};
+    return {x, shell.Height(x, place.y) + 0.004f - design.flank.edge * 0.1f * Square(place.x), place.y};
 }
 
 Vec3 Cabin::Eaves(float station) const {
@@ -73,10 +79,11 @@ Panel Cabin::Loft() const {
     const float spineInset = std::min(0.5f, (eaves.front.z - eaves.rear.z) * 0.4f);
     Net paths;
     for (const float station : Stations(7, 6)) {
-        Path& path = paths.emplace_back();
+        Path& path = paths.emplace_back(Path{Foot(station) - kUp * kPlinth, Foot(station)});
         for (const float level : Steps(0.0f, kWallTop, 3)) path.push_back(Wall(station, level));
         const float run = Lerp(0.11f, 0.2f, Frontness(station) + Rearness(station));
-        CloseOver(path, lid, run, Lerp(eaves.front.z - spineInset, eaves.rear.z + spineInset, station - 1.0f), 2);
+        CloseOver(path, Eaves(station), lid, run,
+                  Lerp(eaves.front.z - spineInset, eaves.rear.z + spineInset, station - 1.0f), 2);
     }
     return Skin(paths, lid, {0.0f, design.flank.cowl, (eaves.front.z + eaves.rear.z) / 2.0f});
 }
@@ -96,7 +103,7 @@ Shape Cabin::Screen(float pillarStation, float low, float high) const {
 }
 
 Shape Cabin::SideWindows() const {
-    constexpr float kSill = 0.11f;
+    constexpr float kSill = 0.08f;
     constexpr float kHead = 0.85f;
     const auto flat = [this](float station, float level) { return kFromSide.Flatten(Wall(station, level)); };
     const Vec2 frontFoot = flat(kSideGlassFront, kSill);
@@ -131,21 +138,26 @@ Panel Cabin::MakeSkin(Panel& details) const {
         for (Facet& facet : skin.facets)
             facet.finish = design.cabin.roof == CarDesign::Roof::Black ? Finish::GlossBlack : Finish::GlossWhite;
     }
-    const Finish frame = design.cabin.chrome ? Finish::Chrome : Finish::GlossBlack;
+    const Finish frame = design.cabin.chrome ? Finish::Chrome : Finish::Plastic;
 
     Stencil front(skin, kFromFront);
-    Glaze(front, Screen(kWindscreenEdge, 0.1f, 0.87f), frame, details);
+    Glaze(front, Screen(kWindscreenEdge, 0.07f, 0.87f), frame);
     skin = front.Result();
 
     // A long fastback keeps some paint below its window.
     Stencil rear(skin, kFromRear);
-    Glaze(rear, Screen(kBacklightEdge, Lerp(0.16f, 0.3f, InverseLerp(0.8f, 1.4f, design.cabin.backlight)), 0.85f),
-          frame, details);
+    const Shape rearWindow =
+        Screen(kBacklightEdge, Lerp(0.13f, 0.27f, InverseLerp(0.8f, 1.4f, design.cabin.backlight)), 0.85f);
+    Glaze(rear, rearWindow, frame);
+    const Extent backlight = ExtentOf(rearWindow);
+    if (design.body != CarBodyKind::Classic)
+        rear.Print(Rectangle({-0.14f, backlight.high.y - 0.03f}, {0.14f, backlight.high.y - 0.012f}), Finish::BrakeLamp,
+                   0.003f, details);
     skin = rear.Result();
 
     Stencil side(skin, kFromSide);
     const Shape windows = SideWindows();
-    Glaze(side, windows, frame, details);
+    Glaze(side, windows, frame);
     for (const float z : Posts()) {
         const Shape post = Stroke({z + 0.02f, design.flank.cowl - 0.2f}, {z - 0.06f, design.size.height},
                                   design.cabin.chrome ? 0.03f : 0.075f);

@@ -34,6 +34,9 @@ private:
     Plan foot;
     Plan eaves;
     float roofHalfWidth = 0.0f;
+    float peakZ = 0.0f;
+    float frontFall = 0.0f;  ///< From the roof's peak to its front edge.
+    float rearFall = 0.0f;
 };
 
 }  // namespace kv::coachwork

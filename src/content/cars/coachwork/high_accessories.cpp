@@ -6,7 +6,10 @@ namespace {
 
 /// Without a deck to stand on, spoilers go on the rear edge of the roof.
 bool HasDeck(const Bodywork& body) {
-    return body.design.cabin.rear >= 0.25f;
+    const CarDesign::Cabin& cabin = body.design.cabin;
+    const bool fastback = cabin.backlight > 0.8f;
+    const bool pickUp = cabin.rear > 1.2f;
+    return (cabin.rear >= 0.25f || fastback) && !pickUp;
 }
 
 float SpoilerHalfWidth(const Bodywork& body) {
@@ -75,7 +78,7 @@ void HoopWing(const Bodywork& body, Panel& target) {
 
 void RaceWing(const Bodywork& body, float rise, float chord, Panel& target) {
     const bool deck = HasDeck(body);
-    const float half = SpoilerHalfWidth(body) * 1.14f;
+    const float half = SpoilerHalfWidth(body) * 1.06f;
     const Vec3 tail = SpoilerSeat(body, 0.0f, deck ? -0.1f : -0.22f) + kUp * (deck ? rise : rise * 0.62f);
     const Vec3 tip = tail + Vec3(half, 0.0f, 0.03f);
     target.AddSolid({Aerofoil(tail, chord, 12.0f), Aerofoil(tip, chord * 0.92f, 12.0f)}, Finish::Carbon);

@@ -51,16 +51,12 @@ float Rearness(float station) {
     return Frontness(kLastStation - station);
 }
 
-void CloseOver(Path& wall, const HeightField& lid, float run, float spineZ, int lidSteps) {
+void CloseOver(Path& wall, Vec3 corner, const HeightField& lid, float run, float spineZ, int lidSteps) {
     constexpr int kEdgeSteps = 4;
-    constexpr float kLeastClimb = 0.25f;
+
     const auto onLid = [&lid](Vec3 point) { return Vec3(point.x, lid(point.x, point.z), point.z); };
 
     const Vec3 start = wall.back();
-    const Vec3 climb = glm::normalize(start - wall[wall.size() - 2]);
-    Vec3 corner = start;
-    for (int pass = 0; pass < 3; ++pass)
-        corner = start + climb * ((onLid(corner).y - start.y) / std::max(climb.y, kLeastClimb));
     const Vec3 spine(0.0f, corner.y, spineZ);
     const Vec3 end = onLid(corner + ClampLength((spine - corner) / 2.0f, run));
 
@@ -80,8 +76,6 @@ Panel Skin(const Net& paths, const HeightField& lid, Vec3 inside) {
     for (Facet& facet : skin.facets) {
         for (auto& [point, normal] : facet.corners) {
             if (normal.y > 0.5f && point.y == lid(point.x, point.z)) normal = NormalOf(lid, point.x, point.z);
-            // The two halves must meet without a seam.
-            if (point.x == 0.0f) normal = glm::normalize(Vec3(0.0f, normal.y, normal.z));
         }
     }
     return skin;

@@ -39,9 +39,9 @@ float Rearness(float station);
 /// The height of a lid over (x, z).
 using HeightField = std::function<float(float x, float z)>;
 
-/// Carries a path that climbs the wall over the edge and across the lid to `spineZ` on the centre line.
-/// `run` is how far the rolled edge reaches into the lid.
-void CloseOver(Path& wall, const HeightField& lid, float run, float spineZ, int lidSteps);
+/// Carries a path that climbs the wall round `corner`, where the wall would meet the lid, and across the lid to
+/// `spineZ` on the centre line. `run` is how far the rolled edge reaches into the lid.
+void CloseOver(Path& wall, Vec3 corner, const HeightField& lid, float run, float spineZ, int lidSteps);
 
 /// The smooth surface through paths made by `CloseOver`.
 Panel Skin(const Net& paths, const HeightField& lid, Vec3 inside);

@@ -51,15 +51,19 @@ void Skirts(const Bodywork& body, float reach, Panel& target) {
 }
 
 void Diffuser(const Bodywork& body, Panel& target) {
-    const float z = body.design.TailZ();
+    constexpr float kHalfWidth = 0.4f;
+    const float z = body.design.TailZ() + 0.05f;
     const float y = body.shell.Floor(z);
-    const float low = std::max(body.design.size.clearance - 0.03f, y - 0.1f);
-    for (const float x : {0.08f, 0.24f, 0.4f}) {
-        target.AddSlab({{x, y + 0.09f, z + 0.06f}, {x, y + 0.06f, z - 0.02f}, {x, low, z + 0.01f}, {x, low, z + 0.45f}},
-                       {0.014f, 0.0f, 0.0f}, Finish::Carbon);
+    const float low = std::max(body.design.size.clearance, y - 0.07f);
+    target.AddSlab({{0.0f, y + 0.03f, z + 0.1f},
+                    {0.0f, y + 0.025f, z - 0.01f},
+                    {0.0f, y + 0.005f, z - 0.01f},
+                    {0.0f, low, z + 0.5f}},
+                   kRight * kHalfWidth, Finish::Plastic);
+    for (const float x : Steps(kHalfWidth / 3.0f, kHalfWidth, 1)) {
+        target.AddSlab({{x, y + 0.025f, z + 0.1f}, {x, y + 0.025f, z - 0.01f}, {x, low, z + 0.04f}, {x, low, z + 0.5f}},
+                       kRight * 0.016f, Finish::Plastic);
     }
-    Sweep(body, RoundEnd(body, false), 0.0f, {{0.0f, 0.03f}, {0.07f, 0.02f}, {0.08f, -0.005f}, {-0.05f, -0.03f}},
-          Finish::Carbon, target);
 }
 
 void Canards(const Bodywork& body, Panel& target) {
@@ -76,7 +80,7 @@ void Canards(const Bodywork& body, Panel& target) {
 void Pipes(const Bodywork& body, std::initializer_list<float> shares, float radius, float rise, Panel& target) {
     for (const float share : shares) {
         const Vec2 place(share * body.design.HalfWidth(), body.shell.Floor(body.design.TailZ()) + rise);
-        const Vec3 mouth(place, SurfaceZ(body, -1.0f, place + Vec2(0.0f, radius)) - 0.045f);
+        const Vec3 mouth(place, SurfaceZ(body, -1.0f, place + Vec2(0.0f, radius)) - 0.02f);
         target.AddTurned(mouth, -kForward, {{-0.22f, radius}, {0.0f, radius}, {0.0f, radius * 0.8f}}, 12,
                          Finish::Chrome);
         target.AddTurned(mouth, -kForward, {{0.0f, radius * 0.8f}, {-0.02f, 0.0f}}, 12, Finish::Void);
@@ -96,13 +100,13 @@ void Bumpers(const Bodywork& body, float height, Finish finish, Panel& target) {
 
 void WideArches(const Bodywork& body, Panel& target) {
     for (const float axleZ : {body.design.AxleZ(), -body.design.AxleZ()})
-        body.AddArchLip(axleZ, 0.14f, 0.045f, Finish::Paint, target);
+        body.AddArchLip(axleZ, 0.15f, 0.034f, Finish::Paint, target);
 }
 
 void RallyArches(const Bodywork& body, Panel& target) {
     const CarDesign& car = body.design;
     for (const float axleZ : {car.AxleZ(), -car.AxleZ()}) {
-        body.AddArchLip(axleZ, 0.1f, 0.03f, Finish::Plastic, target);
+        body.AddArchLip(axleZ, 0.085f, 0.02f, Finish::Plastic, target);
         const float top = car.wheel.radius + 0.04f;
         const float bottom = car.size.clearance * 0.4f;
         target.AddBox({car.HubX() + 0.04f, (top + bottom) / 2.0f, axleZ - car.ArchRadius() - 0.005f},
@@ -176,7 +180,7 @@ const AccessoryTable& LowAccessories() {
          [](auto& body, auto& target) {
              Pipes(body, {0.54f, 0.655f}, 0.047f, 0.06f, target);
          }},
-        {"exhaust.centre", [](auto& body, auto& target) { Pipes(body, {0.07f}, 0.052f, 0.09f, target); }},
+        {"exhaust.centre", [](auto& body, auto& target) { Pipes(body, {0.065f}, 0.05f, 0.075f, target); }},
         {"bumpers.chrome", [](auto& body, auto& target) { Bumpers(body, 0.075f, Finish::Chrome, target); }},
         {"bumpers.black", [](auto& body, auto& target) { Bumpers(body, 0.13f, Finish::Plastic, target); }},
         {"arches.wide", WideArches},

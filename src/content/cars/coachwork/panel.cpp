@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kCreaseCosine = 0.62f;  ///< Neighbours that differ by more than about 52 degrees meet in an edge.
 constexpr float kNoArea = 1e-14f;
+constexpr float kSeam = 1e-5f;
 
 Vec3 Middle(const Path& points) {
     return std::accumulate(points.begin(), points.end(), Vec3()) / static_cast<float>(points.size());
@@ -74,6 +75,14 @@ void Panel::Append(const Panel& other) {
 }
 
 void Panel::AddMirrorImage() {
+    const auto onSeam = [](const Corner& corner) { return std::abs(corner.position.x) < kSeam; };
+    std::erase_if(facets,
+                  [&](const Facet& facet) { return std::all_of(facet.corners.begin(), facet.corners.end(), onSeam); });
+    for (Facet& facet : facets) {
+        for (Corner& corner : facet.corners) {
+            if (onSeam(corner) && std::abs(corner.normal.x) < kCreaseCosine) corner.normal.x = 0.0f;
+        }
+    }
     Panel image = *this;
     image.Mirror();
     Append(image);

@@ -12,8 +12,8 @@ namespace kv::coachwork {
 enum class Finish {
     // clang-format off
     Paint, PaintShade, Rim, RimShade,
-    Glass, GlossBlack, GlossWhite, Carbon, Lens, Amber, DarkRed, Blue,
-    Void, Plastic, Rubber, Grey, Plate,
+    Glass, GlossBlack, GlossWhite, Carbon, Lens, Amber, DarkRed,
+    Void, Plastic, Rubber, Grey, Iron, Plate,
     Chrome, Steel,
     HeadLamp, BrakeLamp, ReverseLamp,
     // clang-format on
@@ -44,7 +44,7 @@ struct Panel {
     std::vector<Facet> facets;
 
     void Append(const Panel& other);
-    /// Adds the mirror image across x = 0.
+    /// Completes a right half with its mirror image, and smooths the seam.
     void AddMirrorImage();
     /// Replaces the panel by its mirror image across x = 0.
     void Mirror();

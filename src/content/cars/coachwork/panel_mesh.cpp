@@ -15,21 +15,22 @@ struct Coat {
 constexpr Coat CoatOf(Finish finish) {
     switch (finish) {
         case Finish::Paint: return {CarSlot::Paint};
-        case Finish::PaintShade: return {CarSlot::Paint, 0x555555};
+        case Finish::PaintShade: return {CarSlot::Paint, 0x707070};
         case Finish::Rim: return {CarSlot::Rim};
         case Finish::RimShade: return {CarSlot::Rim, 0x484848};
-        case Finish::Glass: return {CarSlot::Glass, 0x141C26};
+        case Finish::Glass: return {CarSlot::Glass, 0x121B27};
         case Finish::GlossBlack: return {CarSlot::Glass, 0x0C0C0E};
         case Finish::GlossWhite: return {CarSlot::Glass, 0xECECE8};
-        case Finish::Carbon: return {CarSlot::Glass, 0x1D1E21};
-        case Finish::Lens: return {CarSlot::Glass, 0x232830};
+        case Finish::Carbon: return {CarSlot::Glass, 0x141417};
+        case Finish::Lens: return {CarSlot::Glass, 0x12151A};
         case Finish::Amber: return {CarSlot::Glass, 0xFF9A18};
         case Finish::DarkRed: return {CarSlot::Glass, 0x6A0A10};
-        case Finish::Blue: return {CarSlot::Trim, 0x1D49B5};
+
         case Finish::Void: return {CarSlot::Trim, 0x08080A};
         case Finish::Plastic: return {CarSlot::Trim, 0x26272B};
         case Finish::Rubber: return {CarSlot::Trim, 0x222225};
         case Finish::Grey: return {CarSlot::Trim, 0x4C4F55};
+        case Finish::Iron: return {CarSlot::Trim, 0x62656B};
         case Finish::Plate: return {CarSlot::Trim, 0xE6E6DE};
         case Finish::Chrome: return {CarSlot::Chrome, 0xF2F4F8};
         case Finish::Steel: return {CarSlot::Chrome, 0x9A9EA6};

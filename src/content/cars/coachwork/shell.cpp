@@ -3,8 +3,8 @@
 namespace kv::coachwork {
 namespace {
 
-/// The levels of the skin's rows. The close pairs make the bumper's ledge and the shoulder's crease.
-constexpr std::array kLevels{0.0f, 0.06f, 0.16f, 0.3f, 0.46f, 0.54f, 0.68f, 0.78f, 0.82f, 0.92f, 1.0f};
+/// The levels of the skin's rows. The doubled ones are creases: the bumper's ledge and the shoulder.
+constexpr std::array kLevels{0.0f, 0.06f, 0.16f, 0.3f, 0.46f, 0.5f, 0.5f, 0.66f, 0.8f, 0.8f, 0.91f, 1.0f};
 
 constexpr float kWingOverArch = 0.085f;  ///< m of body over the top of a wheel arch.
 
@@ -39,30 +39,29 @@ Shell::Shell(const CarDesign& car)
     const float nose = car.nose.lean;
     const float tail = car.tail.lean;
     sideInset = Curve::Linear({{0.0f, 0.045f},
-                               {0.06f, 0.02f},
-                               {0.16f, 0.012f + scallop * 0.5f},
+                               {0.06f, 0.018f},
+                               {0.16f, 0.012f + scallop * 0.6f},
                                {0.3f, 0.012f + scallop},
-                               {0.54f, 0.004f + scallop * 0.4f},
-                               {0.68f, 0.002f},
-                               {0.78f, -0.002f},
-                               {0.82f, shoulder * 0.12f},
+                               {0.66f, 0.004f},
+                               {0.8f, -0.005f},
+                               {0.91f, shoulder * 0.48f},
                                {1.0f, shoulder}});
     noseInset = Curve::Linear({{0.0f, 0.035f},
                                {0.06f, 0.012f},
                                {0.16f, 0.02f},
                                {0.3f, 0.01f},
                                {0.46f, 0.0f},
-                               {0.54f, 0.003f},
-                               {0.68f, nose * 0.22f},
-                               {0.82f, nose * 0.52f},
+                               {0.5f, 0.0f},
+                               {0.66f, nose * 0.18f},
+                               {0.8f, nose * 0.48f},
                                {1.0f, nose}});
     tailInset = Curve::Linear({{0.0f, 0.1f},
                                {0.06f, 0.06f},
                                {0.16f, 0.03f},
                                {0.3f, 0.005f},
                                {0.46f, 0.0f},
-                               {0.54f, 0.032f},
-                               {0.78f, 0.032f + tail * 0.4f},
+                               {0.5f, 0.032f},
+                               {0.8f, 0.032f + tail * 0.45f},
                                {1.0f, 0.032f + tail}});
 }
 
@@ -137,7 +136,10 @@ Panel Shell::MakeSkin() const {
         Path& path = paths.emplace_back();
         for (const float level : kLevels) path.push_back(Wall(station, level));
         const float spineZ = Lerp(design.NoseZ() - kSpineInset, design.TailZ() + kSpineInset, station - 1.0f);
-        CloseOver(path, lid, EdgeRadius(station) * kEdgeRun, spineZ, kLidSteps);
+        const Vec3 climb = path.back() - path[path.size() - 2];
+        const Vec3 corner = path.back() + climb * (EdgeRadius(station) / climb.y);
+        CloseOver(path, {corner.x, Height(corner.x, corner.z), corner.z}, lid, EdgeRadius(station) * kEdgeRun, spineZ,
+                  kLidSteps);
     }
     return Skin(paths, lid, {0.0f, design.wheel.radius, 0.0f});
 }

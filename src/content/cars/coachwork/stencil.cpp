@@ -167,6 +167,10 @@ void Stencil::Press(const Shape& shape, Finish floor, Finish wall, float depth, 
     }
 }
 
+void Stencil::Paint(const Shape& shape, Finish finish) {
+    for (const Polygon& piece : Take(shape)) Triangulate(piece, finish, [&](const Facet& facet) { Keep(facet); });
+}
+
 void Stencil::CutOut(const Shape& shape) {
     Take(shape);
 }

@@ -38,8 +38,10 @@ public:
 
     /// Pushes the shape into the skin (or pulls it out, for a negative depth). The walls go to `target`.
     void Press(const Shape& shape, Finish floor, Finish wall, float depth, Panel& target);
+    /// Changes the finish of the skin itself.
+    void Paint(const Shape& shape, Finish finish);
     void CutOut(const Shape& shape);
-    /// The skin as `Press` and `CutOut` have left it.
+    /// The skin as these three have left it.
     Panel Result() const;
 
 private:

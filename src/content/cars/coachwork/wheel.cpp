@@ -59,7 +59,7 @@ void AddRim(const RimStyle& style, float face, float radius, Panel& wheel) {
                     kSegments, style.chromeLip ? Finish::Chrome : Finish::Rim);
     wheel.AddTurned({}, kRight, {{face - 0.004f - radius * style.depth.y, inner}, {back - 0.03f, inner * 0.8f}},
                     kSegments, Finish::Void);
-    wheel.AddTurned({}, kRight, {{back - 0.03f, inner * 0.83f}, {back, inner * 0.78f}, {back, 0.0f}}, 16, Finish::Grey);
+    wheel.AddTurned({}, kRight, {{back - 0.03f, inner * 0.83f}, {back, inner * 0.78f}, {back, 0.0f}}, 16, Finish::Iron);
     wheel.AddTurned({}, kRight, {{back, hub * 1.05f}, {hubFace, hub}, {hubFace + 0.004f, hub * 0.5f}},
                     style.hub > 0.4f ? 20 : 10, Finish::Rim);
     if (style.hubCap) {
