@@ -64,8 +64,7 @@ struct PropScatter {
     float cover = 0.6f;       ///< The share of the land that its clumps cover, 0..1.
     float maxSlope = 0.8f;    ///< Rise over run.
     bool aligned = false;     ///< In ranks along the map's axes instead of at random.
-    bool afloat = false;      ///< On the water instead of the land.
-    KV_FIELDS(prop, cell, band, scale, cover, maxSlope, aligned, afloat)
+    KV_FIELDS(prop, cell, band, scale, cover, maxSlope, aligned)
 };
 
 struct LayoutData {
@@ -86,13 +85,14 @@ struct LayoutData {
 struct LightData {
     Vec2 sun{40.0f, 30.0f};  ///< Its height above the horizon, and its bearing from +z.
     Color sunColor;
+    float sunIntensity = 1.0f;
     Color skyAmbient;
     Color groundAmbient;
     Color zenith;
     Color horizon;  ///< Also the colour of the haze.
     float hazeDistance = 1500.0f;
     float clouds = 0.4f;  ///< Cover, 0..1.
-    KV_FIELDS(sun, sunColor, skyAmbient, groundAmbient, zenith, horizon, hazeDistance, clouds)
+    KV_FIELDS(sun, sunColor, sunIntensity, skyAmbient, groundAmbient, zenith, horizon, hazeDistance, clouds)
 };
 
 /// The shape of the land around the roads.
@@ -102,7 +102,7 @@ struct LandformData {
     float banks = 0.0f;        ///< How far the land climbs and falls beside a leaning road.
     float mountains = 0.0f;    ///< Their height, on the horizon.
     float terraces = 0.0f;     ///< 0 pointed peaks .. 1 flat-topped mesas.
-    float snowLine = 1e5f;     ///< Above the road.
+    float snowLine = 0.0f;     ///< Above the road; 0 for no snow.
     float shoreWidth = 30.0f;  ///< Of the slope down into the water; 0 for a quay wall.
     VergeKind verge = VergeKind::Grass;
     KV_FIELDS(plain, hills, banks, mountains, terraces, snowLine, shoreWidth, verge)

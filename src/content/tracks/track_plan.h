@@ -22,6 +22,10 @@ struct Roadside {
     BarrierKind Barrier(float side) const { return side < 0.0f ? left : right; }
 };
 
+inline Vec2 OnMap(Vec3 position) {
+    return {position.x, position.z};
+}
+
 inline Vec3 AtHeight(Vec2 place, float height) {
     return {place.x, height, place.y};
 }
@@ -36,6 +40,7 @@ struct MapArea {
     Vec2 Centre() const { return (low + high) / 2.0f; }
     Vec2 Size() const { return high - low; }
     MapArea Grown(float margin) const { return {low - margin, high + margin}; }
+    bool Contains(Vec2 point) const { return DistanceTo(point) == 0.0f; }
     /// 0 inside.
     float DistanceTo(Vec2 point) const { return glm::distance(point, glm::clamp(point, low, high)); }
     /// At height 0, clockwise as seen from above.
@@ -43,10 +48,6 @@ struct MapArea {
         return {Vec3(low.x, 0, low.y), Vec3(low.x, 0, high.y), Vec3(high.x, 0, high.y), Vec3(high.x, 0, low.y)};
     }
 };
-
-inline Vec2 OnMap(Vec3 position) {
-    return {position.x, position.z};
-}
 
 /// A layout worked out from its data: everything that is built for it, solid or visible, derives from this.
 struct TrackPlan {

@@ -1,0 +1,179 @@
+#include "content/tracks/looks/land.h"
+
+#include "engine/math/noise.h"
+#include "engine/render/static_batch.h"
+#include "engine/scene/object.h"
+
+namespace kv {
+namespace {
+
+constexpr float kTileSize = 128.0f;
+constexpr float kMargin = 1450.0f;  ///< Of land around the road.
+constexpr float kNearChunk = 4.0f * kTileSize;
+constexpr float kFarChunk = 12.0f * kTileSize;
+constexpr int kFarCells = 4;  ///< Tiles with no more cells than this are backdrop.
+constexpr float kWaterReach = 6000.0f;
+constexpr int kWaterCells = 24;
+
+/// For a tile whose middle is that far beyond the barriers.
+int CellsFor(float gap, const LandformData& shape) {
+    if (shape.plain > 0.0f) return gap < shape.plain + 700.0f ? kFarCells : 2;
+    if (gap < 95.0f) return 16;
+    if (gap < 210.0f) return 8;
+    return gap < 480.0f ? kFarCells : 2;
+}
+
+}  // namespace
+
+MaterialPtr GroundMaterial(VergeKind kind) {
+    if (kind == VergeKind::Paved) return Material::Matte(kWhite, Material::Detail::Concrete);
+    return Material::Matte(kWhite, kind == VergeKind::Sand ? Material::Detail::Sand : Material::Detail::Grass);
+}
+
+Land::Land(const TrackPlan& trackPlan, const MapArea& focus) : plan(trackPlan), landform(plan) {
+    // The grid runs through the water's first corner, so that a quay wall lies along its lines.
+    const Vec2 pin = plan.layout.water.empty() ? Vec2() : plan.layout.water.front();
+    const MapArea area = plan.bounds.Grown(kMargin);
+    origin = pin + glm::floor((area.low - pin) / kTileSize) * kTileSize;
+    tiles = {CeilToInt((area.high.x - origin.x) / kTileSize), CeilToInt((area.high.y - origin.y) / kTileSize)};
+
+    for (int z = 0; z < tiles.rows; ++z) {
+        for (int x = 0; x < tiles.columns; ++x) {
+            const Vec2 middle = CornerOf(x, z) + kTileSize / 2.0f;
+            const float gap = std::max(landform.BearingOf(middle).gap, focus.DistanceTo(middle));
+            tiles(x, z).cells = CellsFor(gap, plan.scene->landform);
+            SampleHeights(x, z);
+        }
+    }
+    for (int z = 1; z + 1 < tiles.rows; ++z) {
+        for (int x = 1; x + 1 < tiles.columns; ++x) StitchEdges(x, z);
+    }
+}
+
+Vec2 Land::CornerOf(int x, int z) const {
+    return origin + Vec2(x, z) * kTileSize;
+}
+
+void Land::SampleHeights(int x, int z) {
+    Tile& tile = tiles(x, z);
+    const float cell = kTileSize / static_cast<float>(tile.cells);
+    tile.heights = {tile.cells + 1, tile.cells + 1};
+    for (int j = 0; j <= tile.cells; ++j) {
+        for (int i = 0; i <= tile.cells; ++i) tile.heights(i, j) = landform.HeightAt(CornerOf(x, z) + Vec2(i, j) * cell);
+    }
+}
+
+void Land::StitchEdges(int x, int z) {
+    Tile& tile = tiles(x, z);
+    for (const glm::ivec2 side : {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)}) {
+        const int stride = tile.cells / tiles(x + side.x, z + side.y).cells;
+        const int edge = side.x + side.y < 0 ? 0 : tile.cells;
+        const auto height = [&](int i) -> float& { return side.x != 0 ? tile.heights(edge, i) : tile.heights(i, edge); };
+        for (int i = 0; stride > 1 && i < tile.cells; ++i) {
+            const int from = i - i % stride;
+            height(i) = Lerp(height(from), height(from + stride), static_cast<float>(i - from) / stride);
+        }
+    }
+}
+
+float Land::HeightAt(Vec2 place) const {
+    const Vec2 inTiles = (place - origin) / kTileSize;
+    const int x = Clamp(FloorToInt(inTiles.x), 0, tiles.columns - 1);
+    const int z = Clamp(FloorToInt(inTiles.y), 0, tiles.rows - 1);
+    const Tile& tile = tiles(x, z);
+    const Vec2 inCells = (inTiles - Vec2(x, z)) * static_cast<float>(tile.cells);
+    const int i = Clamp(FloorToInt(inCells.x), 0, tile.cells - 1);
+    const int j = Clamp(FloorToInt(inCells.y), 0, tile.cells - 1);
+
+    // Each cell is split along the diagonal that rises in both x and z.
+    const Vec2 t = inCells - Vec2(i, j);
+    const float low = tile.heights(i, j);
+    const float high = tile.heights(i + 1, j + 1);
+    const float side = t.x > t.y ? tile.heights(i + 1, j) : tile.heights(i, j + 1);
+    return low + (side - low) * std::max(t.x, t.y) + (high - side) * std::min(t.x, t.y);
+}
+
+float Land::SlopeAt(Vec2 place) const {
+    const float here = HeightAt(place);
+    return glm::length(Vec2(HeightAt(place + Vec2(1.0f, 0.0f)) - here, HeightAt(place + Vec2(0.0f, 1.0f)) - here));
+}
+
+Color Land::FacetColor(Vec3 a, Vec3 b, Vec3 c) const {
+    const PaletteData& palette = plan.scene->palette;
+    const LandformData& shape = plan.scene->landform;
+    const Vec3 middle = (a + b + c) / 3.0f;
+    const Vec2 place = OnMap(middle);
+    const float level = Normalized(glm::cross(b - a, c - a)).y;
+    const float grain = Noise::Cell(FloorToInt(place.x), FloorToInt(place.y));
+    const float patch = Noise::Fractal(place / 70.0f, 2, plan.layout.seed + 1);
+    const Landform::Bearing bearing = landform.BearingOf(place);
+    const float altitude = middle.y - bearing.baseHeight + (patch - 0.5f) * shape.snowLine * 0.5f;
+
+    Color color = Lerp(palette.ground, palette.patches, SmoothRamp(0.42f, 0.62f, patch));
+    const float remoteness = SmoothRamp(70.0f, 330.0f, bearing.gap - shape.plain * 0.8f);
+    color = Lerp(color, palette.farGround, remoteness * (1.25f - patch));
+    if (!plan.layout.water.empty() && middle.y < plan.layout.waterLevel + 1.5f) color = palette.shore;
+
+    const Color rock = Lerp(palette.rock, palette.strata, SmoothRamp(0.4f, 0.6f, Noise::Perlin({middle.y / 9.0f, 0.5f})));
+    const float aboveTrees = shape.snowLine > 0.0f ? SmoothRamp(0.45f, 0.75f, altitude / shape.snowLine) : 0.0f;
+    color = Lerp(color, rock, std::max(SmoothRamp(0.80f, 0.70f, level), aboveTrees));
+    if (shape.snowLine > 0.0f && altitude > shape.snowLine && level > 0.56f) color = Color::Hex(0xF4F8FF);
+    return color.Scaled(0.965f + 0.07f * grain);
+}
+
+void Land::AddFacets(int x, int z, MeshBuilder& kit) const {
+    const Tile& tile = tiles(x, z);
+    const float cell = kTileSize / static_cast<float>(tile.cells);
+    const float seaLevel = plan.layout.water.empty() ? -kInfinity : plan.layout.waterLevel;
+    const auto corner = [&](int i, int j) { return AtHeight(CornerOf(x, z) + Vec2(i, j) * cell, tile.heights(i, j)); };
+    const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
+        if (std::max({a.y, b.y, c.y}) > seaLevel) kit.Tint(FacetColor(a, b, c)).Triangle(a, b, c);
+    };
+    for (int j = 0; j < tile.cells; ++j) {
+        for (int i = 0; i < tile.cells; ++i) {
+            facet(corner(i, j), corner(i, j + 1), corner(i + 1, j + 1));
+            facet(corner(i, j), corner(i + 1, j + 1), corner(i + 1, j));
+        }
+    }
+}
+
+void Land::Build(Object& root) const {
+    const MaterialPtr ground = GroundMaterial(plan.scene->landform.verge);
+    StaticBatch near(kNearChunk);
+    StaticBatch far(kFarChunk);
+    for (int z = 0; z < tiles.rows; ++z) {
+        for (int x = 0; x < tiles.columns; ++x) {
+            MeshBuilder kit;
+            AddFacets(x, z, kit);
+            if (kit.Data().vertices.empty()) continue;
+            const float gap = landform.BearingOf(CornerOf(x, z) + kTileSize / 2.0f).gap;
+            if (tiles(x, z).cells > kFarCells || gap < 2.0f * kTileSize) {
+                near.Add(kit.Data(), {ground}, Mat4(1.0f), {.castsShadows = false});
+            } else {
+                far.Add(kit.Data(), {Material::Default()}, Mat4(1.0f), {.castsShadows = false, .receivesShadows = false});
+            }
+        }
+    }
+    near.Build(root.AddChild("Land"));
+    far.Build(root.AddChild("Far land"));
+    if (!plan.layout.water.empty()) BuildWater(root);
+}
+
+/// In cells, since the haze is worked out at the vertices.
+void Land::BuildWater(Object& root) const {
+    const float cell = 2.0f * kWaterReach / kWaterCells;
+    MeshBuilder kit;
+    for (int z = 0; z < kWaterCells; ++z) {
+        for (int x = 0; x < kWaterCells; ++x) {
+            const Vec2 middle = plan.bounds.Centre() - kWaterReach + (Vec2(x, z) + 0.5f) * cell;
+            if (landform.Inland(middle) < cell) kit.Plane(AtHeight(middle, plan.layout.waterLevel), Vec2(cell));
+        }
+    }
+    const MaterialPtr water = Material::Glossy(plan.scene->palette.water, 0.0f, 0.8f);
+    water->detail = Material::Detail::Water;
+    MeshRenderer& renderer = root.AddChild("Water").Add<MeshRenderer>(kit.Build(), water);
+    renderer.castsShadows = false;
+    renderer.receivesShadows = false;
+}
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "content/tracks/looks/landform.h"
+#include "engine/render/material.h"
+#include "world/terrain/low_poly_utils.h"
+
+namespace kv {
+
+class MeshBuilder;
+class Object;
+
+/// Of the land and the verges, which are coloured by their vertices.
+MaterialPtr GroundMaterial(VergeKind kind);
+
+/// The landform cut into faceted square tiles, finest beside the road, and the water between them.
+class Land {
+public:
+    /// Outside `focus` the tiles are coarse even beside the road.
+    Land(const TrackPlan& trackPlan, const MapArea& focus);
+
+    const Landform& Shape() const { return landform; }
+    /// Of the facets as they are drawn, so that what stands on them neither floats nor sinks.
+    float HeightAt(Vec2 place) const;
+    /// Rise over run.
+    float SlopeAt(Vec2 place) const;
+
+    void Build(Object& root) const;
+
+private:
+    struct Tile {
+        int cells = 0;        ///< Along each side.
+        Grid<float> heights;  ///< At the cells' corners, as [x, z].
+    };
+
+    Vec2 CornerOf(int x, int z) const;
+    void SampleHeights(int x, int z);
+    /// Straightens each edge that meets a coarser tile, so that no crack opens between them.
+    void StitchEdges(int x, int z);
+    void AddFacets(int x, int z, MeshBuilder& kit) const;
+    Color FacetColor(Vec3 a, Vec3 b, Vec3 c) const;
+    void BuildWater(Object& root) const;
+
+    const TrackPlan& plan;
+    Landform landform;
+    Vec2 origin;
+    Grid<Tile> tiles;
+};
+
+}  // namespace kv

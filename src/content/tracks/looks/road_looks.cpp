@@ -1,0 +1,240 @@
+#include "content/tracks/looks/road_looks.h"
+
+#include "content/tracks/looks/land.h"
+#include "content/tracks/props/lettering.h"
+#include "engine/base/containers.h"
+#include "engine/math/noise.h"
+#include "engine/render/static_batch.h"
+#include "engine/scene/object.h"
+
+namespace kv {
+namespace {
+
+enum Slot { kPavingSlot, kLooseSlot, kVergeSlot };
+
+constexpr float kChunkSize = 384.0f;
+constexpr float kSurfaceReach = 800.0f;
+constexpr float kPaintReach = 260.0f;
+constexpr float kPaintLift = 0.012f;
+constexpr float kKerbBend = 1.0f / 125.0f;  ///< Curvature from which a bend has kerbs (1/m).
+constexpr float kKerbWidth = 1.1f;
+constexpr float kSkirtWidth = 4.0f;  ///< Beyond the barrier, where the verge dips into the land.
+constexpr float kSkirtDrop = 0.8f;
+constexpr float kYardPanel = 8.0f;
+
+constexpr Color kAsphalt = Color::Hex(0x55575F);
+constexpr Color kConcrete = Color::Hex(0xB4B1AA);
+constexpr Color kGravel = Color::Hex(0xB3A48A);
+constexpr Color kDirt = Color::Hex(0x96693F);
+constexpr Color kLinePaint = Color::Hex(0xF2F2EE);
+constexpr Color kDarkPaint = Color::Hex(0x1D1E22);
+
+bool IsLoose(RoadSurface surface) {
+    return surface == RoadSurface::Gravel || surface == RoadSurface::Dirt;
+}
+
+Color ColorOf(RoadSurface surface) {
+    constexpr Color kColors[] = {kAsphalt, kConcrete, kGravel, kDirt};
+    return kColors[static_cast<int>(surface)];
+}
+
+/// One point of a cross-section, to be blended with its neighbours.
+struct Rib {
+    float across = 0.0f;
+    Color color;
+    float up = 0.0f;
+};
+
+class RoadPainter {
+public:
+    explicit RoadPainter(const TrackPlan& trackPlan)
+        : plan(trackPlan), palette(plan.scene->palette), points(plan.route.points) {}
+
+    void AddStretch(int index) {
+        if (plan.IsConeCourse()) {
+            PaintLane(index);
+        } else {
+            AddSurface(index);
+            if (plan.layout.kind == LayoutKind::Strip) {
+                PaintRunway(index);
+            } else if (!IsLoose(points[index].surface)) {
+                PaintRoad(index);
+            }
+        }
+        Flush();
+    }
+
+    void AddYard() {
+        const MapArea yard = plan.Yard().Grown(1.0f);
+        const glm::ivec2 count(glm::ceil(yard.Size() / kYardPanel));
+        const Vec2 panel = yard.Size() / Vec2(count);
+        surface.Slot(kPavingSlot);
+        for (int z = 0; z < count.y; ++z) {
+            for (int x = 0; x < count.x; ++x) {
+                surface.Tint(kConcrete.Scaled(0.86f + 0.12f * Noise::Cell(x, z)));
+                surface.Plane(AtHeight(yard.low + (Vec2(x, z) + 0.5f) * panel, 0.0f), panel);
+            }
+        }
+        Flush();
+    }
+
+    void PaintChequer(float distance) {
+        const RoutePoint line = plan.route.At(distance);
+        const int squares = RoundToInt(2.0f * line.halfWidth);
+        const float side = 2.0f * line.halfWidth / static_cast<float>(squares);
+        paint.Push().Translate(line.Beside(-line.halfWidth, 3.0f * kPaintLift)).Rotate(line.Rotation());
+        for (int row = 0; row < 3; ++row) {
+            for (int i = 0; i < squares; ++i) {
+                paint.Tint((row + i) % 2 == 0 ? kLinePaint : kDarkPaint);
+                paint.Plane(AtHeight((Vec2(i, row) + 0.5f) * side, 0.0f), Vec2(side));
+            }
+        }
+        paint.Pop();
+        Flush();
+    }
+
+    /// The piano keys and the number at the head of a runway.
+    void PaintThreshold() {
+        const RoutePoint head = plan.route.At(plan.startDistance + 8.0f);
+        paint.Push().Tint(kLinePaint).Translate(head.Beside(0.0f, 2.0f * kPaintLift));
+        for (float across = 5.0f; across < head.halfWidth - 1.5f; across += 1.8f) {
+            for (const float side : kBothSides) paint.Plane({side * across, 0.0f, 10.0f}, {0.9f, 20.0f});
+        }
+        paint.Translate({0.0f, 0.0f, 32.0f}).Rotate(Euler(90.0f, 0.0f, 0.0f)).Scale({1.0f, 1.6f, 1.0f});
+        AddLettering(paint, "36", 6.0f);
+        paint.Pop();
+        Flush();
+    }
+
+    void Build(Object& root) { batch.Build(root.AddChild("Road")); }
+
+private:
+    void Flush() {
+        if (!surface.Data().vertices.empty()) {
+            batch.Add(*surface.Build(), materials, Mat4(1.0f), {.castsShadows = false, .drawDistance = kSurfaceReach});
+        }
+        if (!paint.Data().vertices.empty()) {
+            batch.Add(*paint.Build(), {decal}, Mat4(1.0f), {.castsShadows = false, .drawDistance = kPaintReach});
+        }
+    }
+
+    /// Joins the same cross-section at a point and at the next one.
+    template <class RibsOf>
+    void AddRibbon(int index, Slot slot, RibsOf ribsOf) {
+        surface.Slot(slot).Tint(kWhite);
+        const auto first = static_cast<std::uint32_t>(surface.Data().vertices.size());
+        std::uint32_t count = 0;
+        for (const RoutePoint* point : {&points[index], &points[index + 1]}) {
+            const auto ribs = ribsOf(*point);
+            const Vec3 normal = glm::cross(point->forward, point->right);
+            for (const Rib& rib : ribs) surface.AddVertex({point->Beside(rib.across, rib.up), normal, rib.color});
+            count = static_cast<std::uint32_t>(ribs.size());
+        }
+        for (std::uint32_t i = first; i + 1 < first + count; ++i) {
+            surface.AddTriangle(i, i + count, i + count + 1).AddTriangle(i, i + count + 1, i + 1);
+        }
+    }
+
+    void AddSurface(int index) {
+        AddRibbon(index, IsLoose(points[index].surface) ? kLooseSlot : kPavingSlot,
+                  [this](const RoutePoint& point) { return RoadRibs(point); });
+        AddRibbon(index, kVergeSlot, [this](const RoutePoint& point) {
+            std::array<Rib, 3> ribs = VergeRibs(point, kLeftSide);
+            std::swap(ribs.front(), ribs.back());
+            return ribs;
+        });
+        AddRibbon(index, kVergeSlot, [this](const RoutePoint& point) { return VergeRibs(point, kRightSide); });
+    }
+
+    /// Darker along the two lines that cars take, and unevenly worn.
+    std::array<Rib, 5> RoadRibs(const RoutePoint& point) const {
+        const bool loose = IsLoose(point.surface);
+        const auto worn = [&](float row, float shade) {
+            const float wear = Noise::Perlin({point.distance / (loose ? 7.0f : 16.0f), row + 0.5f}) - 0.5f;
+            return ColorOf(point.surface).Scaled(shade + wear * (loose ? 0.34f : 0.16f));
+        };
+        const float lane = plan.layout.kind == LayoutKind::Strip ? 2.9f : point.halfWidth * 0.42f;
+        const float edge = loose ? 1.1f : 1.06f;
+        return {Rib{-point.halfWidth, worn(0.0f, edge)}, Rib{-lane, worn(3.0f, 0.88f)}, Rib{0.0f, worn(6.0f, edge)},
+                Rib{lane, worn(9.0f, 0.88f)}, Rib{point.halfWidth, worn(12.0f, edge)}};
+    }
+
+    /// From the road outwards.
+    std::array<Rib, 3> VergeRibs(const RoutePoint& point, float side) const {
+        const float growth = Noise::Perlin({point.distance / 9.0f, side * 3.5f});
+        const Color trodden = IsLoose(point.surface) ? ColorOf(point.surface) : palette.shore;
+        return {Rib{side * point.halfWidth, Lerp(palette.verge, trodden, 0.2f + growth * 0.7f)},
+                Rib{side * (point.Corridor() + 0.4f), palette.verge.Scaled(0.85f + 0.3f * growth)},
+                Rib{side * (point.Corridor() + kSkirtWidth), palette.ground, -kSkirtDrop}};
+    }
+
+    /// A stripe along a stretch. Its middle lies `share` of the half width plus `offset` metres to the right.
+    void Stripe(int index, float share, float offset, float width, Color color) {
+        const auto at = [&](const RoutePoint& point, float edge) {
+            return point.Beside(point.halfWidth * share + offset + edge * width / 2.0f, kPaintLift);
+        };
+        const RoutePoint& a = points[index];
+        const RoutePoint& b = points[index + 1];
+        paint.Tint(color).Quad(at(a, -1.0f), at(b, -1.0f), at(b, 1.0f), at(a, 1.0f));
+    }
+
+    void PaintRoad(int index) {
+        if (index % 4 < 2) Stripe(index, 0.0f, 0.0f, 0.22f, palette.centreLine);
+        const bool kerbed = std::abs(points[index].curvature) > kKerbBend;
+        for (const float side : kBothSides) {
+            Stripe(index, side, -side * 0.45f, 0.22f, kLinePaint);
+            const Color kerb = index % 2 == 0 ? palette.accent : kLinePaint;
+            if (kerbed) Stripe(index, side, side * kKerbWidth / 2.0f, kKerbWidth, kerb);
+        }
+    }
+
+    void PaintRunway(int index) {
+        constexpr float kThresholdLength = 50.0f;
+        const float past = points[index].distance - plan.startDistance;
+        if (index % 8 < 5 && (past < 0.0f || past > kThresholdLength)) Stripe(index, 0.0f, 0.0f, 0.5f, kLinePaint);
+        for (const float side : kBothSides) {
+            Stripe(index, side, -side * 0.6f, 0.45f, kLinePaint);
+            if (index % 24 < 5 && past > kThresholdLength) Stripe(index, side * 0.64f, 0.0f, 2.2f, kLinePaint);
+            if (index % 2 == 0) Stripe(index, side, side * 0.5f, 1.0f, Color::Hex(0xF2C230));
+        }
+    }
+
+    void PaintLane(int index) {
+        for (const float side : kBothSides) {
+            const bool lit = index % 4 < 2;
+            Stripe(index, side, side * 0.2f, 0.4f, lit ? palette.centreLine : kDarkPaint);
+        }
+        const Vec2 here = OnMap(points[index].position);
+        Stripe(index, 0.0f, 0.0f, 2.0f * points[index].halfWidth, kAsphalt.Scaled(1.1f + 0.2f * Noise::Perlin(here / 9.0f)));
+    }
+
+    const TrackPlan& plan;
+    const PaletteData& palette;
+    const std::vector<RoutePoint>& points;
+    const std::vector<MaterialPtr> materials{Material::Matte(kWhite, Material::Detail::Asphalt),
+                                             Material::Matte(kWhite, Material::Detail::Gravel),
+                                             GroundMaterial(plan.scene->landform.verge)};
+    const MaterialPtr decal = std::make_shared<Material>(Material{.detail = Material::Detail::Asphalt, .decal = true});
+    MeshBuilder surface;
+    MeshBuilder paint;
+    StaticBatch batch{kChunkSize};
+};
+
+}  // namespace
+
+void BuildRoadLooks(const TrackPlan& plan, const MapArea& focus, Object& root) {
+    RoadPainter painter(plan);
+    for (int i = 0; i + 1 < Count(plan.route.points); ++i) {
+        if (focus.Contains(OnMap(plan.route.points[i].position))) painter.AddStretch(i);
+    }
+    painter.PaintChequer(plan.startDistance);
+    if (plan.HasFinishLine()) painter.PaintChequer(plan.finishDistance);
+    if (plan.layout.kind == LayoutKind::Strip) painter.PaintThreshold();
+    if (plan.IsConeCourse()) {
+        painter.AddYard();
+        painter.PaintChequer(plan.finishDistance - 3.0f);
+    }
+    painter.Build(root);
+}
+
+}  // namespace kv

@@ -1,0 +1,36 @@
+#include "content/tracks/looks/scenery_batches.h"
+
+#include "engine/scene/object.h"
+
+namespace kv {
+namespace {
+
+constexpr float kCloseReach = 130.0f;
+/// A chunk and its stand-in differ a little in size: without this, both could be missing for a moment.
+constexpr float kOverlap = 12.0f;
+constexpr float kStandReach = 700.0f;
+constexpr float kWoodsReach = 650.0f;
+constexpr float kBuildingReach = 650.0f;
+
+}  // namespace
+
+void SceneryBatches::Add(const Mesh& mesh, Sight sight, const Mat4& placement, Color tint) {
+    if (mesh.vertices.empty()) return;
+    const auto add = [&](StaticBatch& batch, const StaticBatch::Options& options) {
+        batch.Add(mesh, {Material::Default()}, placement, options, tint);
+    };
+    switch (sight) {
+        case Sight::Close: return add(small, {.drawDistance = kCloseReach});
+        case Sight::Stand: return add(small, {false, false, kCloseReach - kOverlap, kStandReach});
+        case Sight::Woods: return add(large, {false, false, 0.0f, kWoodsReach});
+        case Sight::Building: return add(medium, {.drawDistance = kBuildingReach});
+        case Sight::Skyline: return add(large, {});
+    }
+}
+
+void SceneryBatches::Build(Object& root) {
+    Object& scenery = root.AddChild("Scenery");
+    for (StaticBatch* batch : {&small, &medium, &large}) batch->Build(scenery);
+}
+
+}  // namespace kv

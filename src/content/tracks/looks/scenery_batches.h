@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/static_batch.h"
+
+namespace kv {
+
+/// From how far off a piece of scenery is worth drawing.
+enum class Sight {
+    Close,     ///< Barriers, signs and the like, and trees in full.
+    Stand,     ///< What stands in for `Close` pieces beyond their reach.
+    Woods,     ///< Trees that no camera comes near.
+    Building,  ///< Across the neighbourhood.
+    Skyline,   ///< From anywhere.
+};
+
+/// Merges vertex-coloured scenery into chunks whose size suits how far it is seen, to keep draw calls few.
+class SceneryBatches {
+public:
+    void Add(const Mesh& mesh, Sight sight, const Mat4& placement = Mat4(1.0f), Color tint = kWhite);
+    void Build(Object& root);
+
+private:
+    StaticBatch small{128.0f};
+    StaticBatch medium{256.0f};
+    StaticBatch large{512.0f};
+};
+
+}  // namespace kv
