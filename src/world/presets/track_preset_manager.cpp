@@ -2,6 +2,8 @@
 
 #include "engine/base/app_local.h"
 #include "engine/base/containers.h"
+#include "engine/scene/scenes.h"
+#include "vehicles/physics/kivo_car_controller_v3.h"
 #include "world/presets/track_markers.h"
 #include "world/presets/track_objects.h"
 
@@ -57,6 +59,12 @@ void TrackPresetManager::AddPreset() {
     currentPreset = Count(presets);
     presets.emplace_back();
     SaveCurrentPreset();
+}
+
+void TrackPresetManager::TestCurrentPreset() {
+    if (const auto* car = Scenes::Find<Kivo_CarControllerV3>()) {
+        car->Owner().SetPosition(CurrentPreset().spawnPoint->Owner().Position());
+    }
 }
 
 }  // namespace kv

@@ -38,7 +38,8 @@ void AddPost(MeshBuilder& kit, const Panel& panel, Color color, float width, flo
     const Vec3 foot = panel.AtA({0.08f, -0.3f});
     const Vec3 head = panel.AtA({0.08f, height});
     kit.Tint(color).Quad(head + ring[0], head + ring[3], head + ring[2], head + ring[1]);
-    for (int i = 0; i < 4; ++i) kit.Quad(foot + ring[i], head + ring[i], head + ring[(i + 1) % 4], foot + ring[(i + 1) % 4]);
+    for (int i = 0; i < 4; ++i)
+        kit.Quad(foot + ring[i], head + ring[i], head + ring[(i + 1) % 4], foot + ring[(i + 1) % 4]);
 }
 
 void AddRail(MeshBuilder& kit, const Panel& panel, const PaletteData& palette, bool close) {
@@ -106,7 +107,8 @@ using RockSection = std::array<Vec3, 6>;
 
 /// A jagged line from the foot of a rock face, over its top and down into the land behind.
 RockSection RockSectionAt(const TrackPlan& plan, int index, float side) {
-    constexpr Vec2 kProfile[] = {{0.5f, 0.0f}, {1.1f, 0.3f}, {2.3f, 0.66f}, {4.0f, 1.0f}, {13.0f, 1.15f}, {24.0f, -0.3f}};
+    constexpr Vec2 kProfile[] = {{0.5f, 0.0f}, {1.1f, 0.3f},   {2.3f, 0.66f},
+                                 {4.0f, 1.0f}, {13.0f, 1.15f}, {24.0f, -0.3f}};
     const auto rocky = [&](int i) {
         return HasIndex(plan.roadsides, i) && plan.roadsides[i].Barrier(side) == BarrierKind::Rock;
     };
@@ -119,7 +121,8 @@ RockSection RockSectionAt(const TrackPlan& plan, int index, float side) {
     RockSection section;
     for (int row = 0; row < Count(section); ++row) {
         const float rough = row == 0 ? 0.0f : 1.0f;
-        const Vec3 jitter(Noise::Cell(index, row, 1), Noise::Cell(index, row, 2) - 0.5f, Noise::Cell(index, row, 3) - 0.5f);
+        const Vec3 jitter(Noise::Cell(index, row, 1), Noise::Cell(index, row, 2) - 0.5f,
+                          Noise::Cell(index, row, 3) - 0.5f);
         const float across = point.Corridor() + kProfile[row].x + jitter.x * 1.9f * rough;
         const float up = height * (kProfile[row].y + jitter.y * 0.2f * rough) - 0.4f;
         section[row] = point.Beside(side * across, up) + point.forward * (jitter.z * 2.6f * rough);
@@ -135,7 +138,8 @@ void AddRockFace(SceneryBatches& batches, const TrackPlan& plan, int from, int t
     for (int row = 0; row + 1 < Count(a); ++row) {
         const auto shade = [&](int half) {
             const float grain = Noise::Cell(from, row, 4 + half);
-            return row >= 3 ? Lerp(palette.ground, palette.patches, grain * 0.5f) : Lerp(palette.rock, palette.strata, grain);
+            return row >= 3 ? Lerp(palette.ground, palette.patches, grain * 0.5f)
+                            : Lerp(palette.rock, palette.strata, grain);
         };
         kit.Tint(shade(0)).Triangle(a[row], a[row + 1], b[row + 1]);
         kit.Tint(shade(1)).Triangle(a[row], b[row + 1], b[row]);
@@ -150,7 +154,8 @@ void AddRoadSide(const TrackPlan& plan, const MapArea& focus, float side, Scener
         if (!focus.Contains(OnMap(points[i].position))) continue;
         const RoutePoint& a = points[side < 0.0f ? i : i + 1];
         const RoutePoint& b = points[side < 0.0f ? i + 1 : i];
-        const Panel panel{a.Beside(side * a.Corridor()), b.Beside(side * b.Corridor()), a.right * side, b.right * side, i};
+        const Panel panel{a.Beside(side * a.Corridor()), b.Beside(side * b.Corridor()), a.right * side, b.right * side,
+                          i};
         AddPanel(batches, plan.roadsides[i].Barrier(side), panel, plan.scene->palette);
 
         const int next = std::min(i + 2, last);

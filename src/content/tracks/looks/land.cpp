@@ -59,16 +59,19 @@ void Land::SampleHeights(int x, int z) {
     const float cell = kTileSize / static_cast<float>(tile.cells);
     tile.heights = {tile.cells + 1, tile.cells + 1};
     for (int j = 0; j <= tile.cells; ++j) {
-        for (int i = 0; i <= tile.cells; ++i) tile.heights(i, j) = landform.HeightAt(CornerOf(x, z) + Vec2(i, j) * cell);
+        for (int i = 0; i <= tile.cells; ++i)
+            tile.heights(i, j) = landform.HeightAt(CornerOf(x, z) + Vec2(i, j) * cell);
     }
 }
 
 void Land::StitchEdges(int x, int z) {
     Tile& tile = tiles(x, z);
-    for (const glm::ivec2 side : {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)}) {
+    for (const glm::ivec2& side : {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1), glm::ivec2(0, 1)}) {
         const int stride = tile.cells / tiles(x + side.x, z + side.y).cells;
         const int edge = side.x + side.y < 0 ? 0 : tile.cells;
-        const auto height = [&](int i) -> float& { return side.x != 0 ? tile.heights(edge, i) : tile.heights(i, edge); };
+        const auto height = [&](int i) -> float& {
+            return side.x != 0 ? tile.heights(edge, i) : tile.heights(i, edge);
+        };
         for (int i = 0; stride > 1 && i < tile.cells; ++i) {
             const int from = i - i % stride;
             height(i) = Lerp(height(from), height(from + stride), static_cast<float>(i - from) / stride);
@@ -114,7 +117,8 @@ Color Land::FacetColor(Vec3 a, Vec3 b, Vec3 c) const {
     color = Lerp(color, palette.farGround, remoteness * (1.25f - patch));
     if (!plan.layout.water.empty() && middle.y < plan.layout.waterLevel + 1.5f) color = palette.shore;
 
-    const Color rock = Lerp(palette.rock, palette.strata, SmoothRamp(0.4f, 0.6f, Noise::Perlin({middle.y / 9.0f, 0.5f})));
+    const Color rock =
+        Lerp(palette.rock, palette.strata, SmoothRamp(0.4f, 0.6f, Noise::Perlin({middle.y / 9.0f, 0.5f})));
     const float aboveTrees = shape.snowLine > 0.0f ? SmoothRamp(0.45f, 0.75f, altitude / shape.snowLine) : 0.0f;
     color = Lerp(color, rock, std::max(SmoothRamp(0.80f, 0.70f, level), aboveTrees));
     if (shape.snowLine > 0.0f && altitude > shape.snowLine && level > 0.56f) color = Color::Hex(0xF4F8FF);
@@ -150,7 +154,8 @@ void Land::Build(Object& root) const {
             if (tiles(x, z).cells > kFarCells || gap < 2.0f * kTileSize) {
                 near.Add(kit.Data(), {ground}, Mat4(1.0f), {.castsShadows = false});
             } else {
-                far.Add(kit.Data(), {Material::Default()}, Mat4(1.0f), {.castsShadows = false, .receivesShadows = false});
+                far.Add(kit.Data(), {Material::Default()}, Mat4(1.0f),
+                        {.castsShadows = false, .receivesShadows = false});
             }
         }
     }

@@ -205,7 +205,8 @@ private:
             Stripe(index, side, side * 0.2f, 0.4f, lit ? palette.centreLine : kDarkPaint);
         }
         const Vec2 here = OnMap(points[index].position);
-        Stripe(index, 0.0f, 0.0f, 2.0f * points[index].halfWidth, kAsphalt.Scaled(1.1f + 0.2f * Noise::Perlin(here / 9.0f)));
+        Stripe(index, 0.0f, 0.0f, 2.0f * points[index].halfWidth,
+               kAsphalt.Scaled(1.1f + 0.2f * Noise::Perlin(here / 9.0f)));
     }
 
     const TrackPlan& plan;

@@ -78,7 +78,8 @@ public:
                 const Vec2 middle = (Vec2(x, z) + Vec2(block) / 2.0f) * scatter.cell;
                 if (!IsWanted(prop, middle, blockReach)) continue;
                 if (land.Shape().BearingOf(middle).gap > scatter.band.y + blockReach) continue;
-                for (int i = 0; i < block.x * block.y; ++i) Sow(prop, scatter, {x + i % block.x, z + i / block.x}, seed);
+                for (int i = 0; i < block.x * block.y; ++i)
+                    Sow(prop, scatter, {x + i % block.x, z + i / block.x}, seed);
             }
         }
     }
@@ -128,8 +129,8 @@ private:
         const float gap = land.Shape().BearingOf(place).gap;
         if (gap < scatter.band.x + radius || gap > scatter.band.y || !claims.IsFree(place, radius * 0.8f)) return;
         if (prop.kind->floats ? land.Shape().Inland(place) > -radius : !IsFirm(place, radius, scatter.maxSlope)) return;
-        Stand(prop, place, scatter.aligned ? 90.0f * static_cast<float>(roll(4) < 0.5f ? 0 : 2) : 360.0f * roll(4), scale,
-              gap);
+        Stand(prop, place, scatter.aligned ? 90.0f * static_cast<float>(roll(4) < 0.5f ? 0 : 2) : 360.0f * roll(4),
+              scale, gap);
     }
 
     bool IsFirm(Vec2 place, float radius, float maxSlope) const {

@@ -28,7 +28,8 @@ void Chalet(PropKit& kit) {
 }
 
 void Chapel(PropKit& kit) {
-    AddWalls(kit, kWhitewash, {8.0f, 6.0f, 14.0f}).Roof(kUp * 6.0f, {8.0f, 4.5f, 14.0f}, kWhitewash, Color::Hex(0x8E3128));
+    AddWalls(kit, kWhitewash, {8.0f, 6.0f, 14.0f})
+        .Roof(kUp * 6.0f, {8.0f, 4.5f, 14.0f}, kWhitewash, Color::Hex(0x8E3128));
     kit.Paint(kGlass).WindowsAround(3.4f, {8.0f, 14.0f}, 3.4f, {1.0f, 2.6f});
     kit.Translate({0.0f, 0.0f, 8.0f});
     AddWalls(kit, kWhitewash, {4.2f, 16.0f, 4.2f}).Paint(0x8E3128).Taper(kUp * 16.0f, 3.4f, 0.0f, 9.0f, 4);
@@ -66,7 +67,8 @@ void Lighthouse(PropKit& kit) {
     kit.Paint(kit.palette.rock).Taper(kUp * -16.0f, 10.0f, 6.0f, 17.0f, 10).Disc(kUp, 6.0f, 10);
     for (int band = 0; band < 5; ++band) {
         const float t = static_cast<float>(band);
-        kit.Paint(band % 2 == 0 ? kWhitewash : kRed).Taper(kUp * (1.0f + 5.0f * t), 4.0f - 0.3f * t, 3.7f - 0.3f * t, 5.0f, 12);
+        kit.Paint(band % 2 == 0 ? kWhitewash : kRed)
+            .Taper(kUp * (1.0f + 5.0f * t), 4.0f - 0.3f * t, 3.7f - 0.3f * t, 5.0f, 12);
     }
     kit.Paint(0x2B2F3A).Cylinder(kUp * 26.0f, 3.6f, 0.8f, 12, Normals::Flat);
     kit.Paint(0xFFF0A8).Taper(kUp * 26.8f, 1.9f, 1.9f, 3.0f, 8).Paint(kRed).Cone(kUp * 29.8f, 2.6f, 2.4f, 8);
@@ -87,7 +89,8 @@ void Sailboat(PropKit& kit) {
     kit.Paint(kit.OfVariant({0xFAFAF6, 0x1F4F98, 0xC8382E})).Push().Scale({0.36f, 1.0f, 1.0f});
     kit.Taper(kUp * -0.3f, 3.8f, 5.0f, 1.4f, 6).Paint(0xD9B986).Taper(kUp * 1.1f, 5.0f, 0.0f, 0.3f, 6).Pop();
     kit.Paint(kWhitewash).Leaf({0.0f, 2.0f, 0.5f}, {0.0f, 12.5f, 0.5f}, {0.9f, 2.0f, -4.4f});
-    kit.Paint(kit.OfVariant({0xF0522E, 0xFFD23C, 0xFAFAF6})).Leaf({0.6f, 1.8f, 0.8f}, {0.0f, 11.0f, 0.7f}, {0.0f, 1.4f, 4.8f});
+    kit.Paint(kit.OfVariant({0xF0522E, 0xFFD23C, 0xFAFAF6}))
+        .Leaf({0.6f, 1.8f, 0.8f}, {0.0f, 11.0f, 0.7f}, {0.0f, 1.4f, 4.8f});
 }
 
 void Cabin(PropKit& kit) {
@@ -100,8 +103,11 @@ void Cabin(PropKit& kit) {
 
 void Sawmill(PropKit& kit) {
     constexpr Color kBoards = Color::Hex(0xA83A2A);
-    AddWalls(kit, kBoards, {14.0f, 7.0f, 20.0f}).Roof(kUp * 7.0f, {14.0f, 4.5f, 20.0f}, kBoards, Color::Hex(0x59606A), 1.0f);
-    kit.Paint(kWhitewash).WindowsAround(5.4f, {14.0f, 20.0f}, 3.3f, {1.4f, 1.2f}).Pane({0.0f, 2.1f, 10.0f}, {6.6f, 4.6f});
+    AddWalls(kit, kBoards, {14.0f, 7.0f, 20.0f})
+        .Roof(kUp * 7.0f, {14.0f, 4.5f, 20.0f}, kBoards, Color::Hex(0x59606A), 1.0f);
+    kit.Paint(kWhitewash)
+        .WindowsAround(5.4f, {14.0f, 20.0f}, 3.3f, {1.4f, 1.2f})
+        .Pane({0.0f, 2.1f, 10.0f}, {6.6f, 4.6f});
     kit.Paint(0x2A2220).Pane({0.0f, 2.0f, 10.1f}, {5.8f, 4.0f});
     kit.Paint(0x7A5040).Taper({-9.0f, -2.0f, -4.0f}, 1.3f, 0.8f, 21.0f, 8);
     kit.Paint(0xE5C080).Taper({11.0f, -1.0f, 4.0f}, 5.0f, 0.0f, 5.0f, 8);
@@ -112,7 +118,8 @@ void Lookout(PropKit& kit) {
     kit.Paint(kLogs);
     for (int leg = 0; leg < 4; ++leg) {
         kit.Rotate(Euler(0.0f, 90.0f, 0.0f)).Beam({3.0f, -3.0f, 3.0f}, {1.7f, 15.0f, 1.7f}, Vec2(0.4f));
-        kit.Beam({2.7f, 1.0f, 2.7f}, {-2.3f, 7.0f, 2.3f}, Vec2(0.2f)).Beam({-2.3f, 7.0f, 2.3f}, {1.8f, 13.5f, 1.8f}, Vec2(0.2f));
+        kit.Beam({2.7f, 1.0f, 2.7f}, {-2.3f, 7.0f, 2.3f}, Vec2(0.2f))
+            .Beam({-2.3f, 7.0f, 2.3f}, {1.8f, 13.5f, 1.8f}, Vec2(0.2f));
     }
     kit.Box(kUp * 15.5f, {5.4f, 1.4f, 5.4f});
     kit.Paint(kGlass).Block(kUp * 16.2f, {3.8f, 1.6f, 3.8f}).Paint(0x8E3128).Cone(kUp * 17.8f, 4.2f, 2.2f, 8);
@@ -123,7 +130,8 @@ void LogPile(PropKit& kit) {
         kit.Paint(kLogs).Block({}, {6.0f, 1.5f, 2.2f});
         return;
     }
-    for (const Vec2 log : {Vec2(-0.9f, 0.35f), {0.0f, 0.35f}, {0.9f, 0.35f}, {-0.45f, 1.1f}, {0.45f, 1.1f}, {0.0f, 1.85f}}) {
+    for (const Vec2& log :
+         {Vec2(-0.9f, 0.35f), {0.0f, 0.35f}, {0.9f, 0.35f}, {-0.45f, 1.1f}, {0.45f, 1.1f}, {0.0f, 1.85f}}) {
         kit.Push().Translate({kit.random.Range(2.7f, 3.3f), log.y, log.x}).Rotate(Euler(0.0f, 0.0f, 90.0f));
         kit.Paint(kLogs.Scaled(kit.random.Range(0.7f, 1.0f))).Taper({}, 0.47f, 0.47f, 6.0f, 6);
         kit.Paint(0xEBCB94).Taper(kUp * 6.0f, 0.47f, 0.0f, 0.02f, 6).Taper(kUp * -0.02f, 0.0f, 0.47f, 0.02f, 6).Pop();

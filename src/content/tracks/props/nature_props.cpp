@@ -106,7 +106,8 @@ void Scrub(PropKit& kit) {
 void AddTuft(PropKit& kit, int blades, float height, float spread, float width) {
     for (int i = 0; i < blades; ++i) {
         kit.Push().Rotate(Euler(0.0f, 360.0f * static_cast<float>(i) / static_cast<float>(blades), 0.0f));
-        kit.Leaf({-width, -0.2f, 0.0f}, {0.0f, height * kit.random.Range(0.7f, 1.1f), spread}, {width, -0.2f, 0.0f}).Pop();
+        kit.Leaf({-width, -0.2f, 0.0f}, {0.0f, height * kit.random.Range(0.7f, 1.1f), spread}, {width, -0.2f, 0.0f})
+            .Pop();
     }
 }
 
@@ -162,15 +163,20 @@ void AddRockTower(PropKit& kit, const std::vector<Vec2>& profile, Color top) {
 void SeaStack(PropKit& kit) {
     const float height = kit.random.Range(9.0f, 24.0f);
     kit.Paint(0xF4FCFF).Disc(kUp * 0.15f, 10.5f, 9);
-    AddRockTower(kit, {{8.5f, -1.0f}, {6.5f, height * 0.2f}, {6.0f, height * 0.7f}, {4.2f, height}}, kit.palette.ground);
+    AddRockTower(kit, {{8.5f, -1.0f}, {6.5f, height * 0.2f}, {6.0f, height * 0.7f}, {4.2f, height}},
+                 kit.palette.ground);
 }
 
 void Butte(PropKit& kit) {
     const float height = kit.random.Range(55.0f, 95.0f);
     const float radius = kit.random.Range(16.0f, 44.0f);
     AddRockTower(kit,
-                 {{radius + 45.0f, -12.0f}, {radius + 5.0f, height * 0.36f}, {radius + 1.0f, height * 0.62f},
-                  {radius + 1.5f, height * 0.7f}, {radius - 1.0f, height * 0.93f}, {radius - 5.0f, height}},
+                 {{radius + 45.0f, -12.0f},
+                  {radius + 5.0f, height * 0.36f},
+                  {radius + 1.0f, height * 0.62f},
+                  {radius + 1.5f, height * 0.7f},
+                  {radius - 1.0f, height * 0.93f},
+                  {radius - 5.0f, height}},
                  kit.palette.strata);
 }
 

@@ -36,7 +36,8 @@ void Containers(PropKit& kit) {
             const Color color = ContainerColor(kit);
             const Vec3 base(2.75f * static_cast<float>(column - 2), kContainerSize.y * static_cast<float>(level), 0.0f);
             kit.Paint(color).Block(base, kContainerSize);
-            if (!kit.simple) AddContainerTrim(kit, base, color, level >= heights[column - 1], level >= heights[column + 1]);
+            if (!kit.simple)
+                AddContainerTrim(kit, base, color, level >= heights[column - 1], level >= heights[column + 1]);
         }
     }
 }
@@ -49,7 +50,7 @@ void Cargo(PropKit& kit) {
         return;
     }
     kit.Paint(ContainerColor(kit));
-    for (const Vec3 drum : {Vec3(0.0f), {0.9f, 0.0f, 0.1f}, {0.4f, 0.0f, 0.9f}}) {
+    for (const Vec3& drum : {Vec3(0.0f), {0.9f, 0.0f, 0.1f}, {0.4f, 0.0f, 0.9f}}) {
         kit.Taper(drum, 0.42f, 0.42f, 1.2f, 6).Taper(drum + kUp * 1.2f, 0.42f, 0.0f, 0.02f, 6);
     }
 }
@@ -57,7 +58,9 @@ void Cargo(PropKit& kit) {
 void Warehouse(PropKit& kit) {
     const Color walls = kit.OfVariant({0xB85A40, 0x6F8FA8, 0xD9D2C0});
     const Vec3 size(30.0f, 11.0f, 46.0f);
-    kit.Paint(walls).Block(-kUp, size + kUp).Roof(kUp * size.y, {size.x, 4.5f, size.z}, walls, Color::Hex(0x6C727E), 0.8f);
+    kit.Paint(walls)
+        .Block(-kUp, size + kUp)
+        .Roof(kUp * size.y, {size.x, 4.5f, size.z}, walls, Color::Hex(0x6C727E), 0.8f);
     kit.Paint(0xFFE2A0).WindowsAround(8.8f, {size.x, size.z}, 4.2f, {2.8f, 1.4f});
     kit.Paint(kit.OfVariant({0x2F4858, 0xF2C230, 0x1F6FC4})).WindowsAround(3.0f, {size.x, size.z}, 11.0f, {6.0f, 6.0f});
 }
@@ -88,11 +91,13 @@ void Crane(PropKit& kit) {
         kit.Beam({8.0f, 34.0f, -8.0f}, {0.0f, 54.0f, 5.0f}, Vec2(0.7f));
         kit.Box({2.2f, 35.0f, 16.0f}, {1.2f, 2.2f, 80.0f});
     });
-    for (const float z : {-8.0f, 8.0f}) kit.Box({0.0f, 33.0f, z}, {16.0f, 1.6f, 1.4f}).Box({0.0f, 17.0f, z}, {16.0f, 1.2f, 1.0f});
+    for (const float z : {-8.0f, 8.0f})
+        kit.Box({0.0f, 33.0f, z}, {16.0f, 1.6f, 1.4f}).Box({0.0f, 17.0f, z}, {16.0f, 1.2f, 1.0f});
     kit.Paint(kPale).Block({0.0f, 36.0f, -14.0f}, {8.0f, 5.0f, 13.0f}).Box({0.0f, 32.4f, 22.0f}, {3.4f, 3.0f, 4.0f});
     for (const float z : {-23.0f, 30.0f, 52.0f}) kit.Beam({0.0f, 54.0f, 5.0f}, {0.0f, 36.0f, z}, Vec2(0.35f));
     const float hoist = kit.random.Range(20.0f, 27.0f);
-    for (const float x : {-4.0f, 4.0f}) kit.Paint(kGlass).Beam({x / 2.0f, 34.0f, 30.0f}, {x, hoist, 30.0f}, Vec2(0.18f));
+    for (const float x : {-4.0f, 4.0f})
+        kit.Paint(kGlass).Beam({x / 2.0f, 34.0f, 30.0f}, {x, hoist, 30.0f}, Vec2(0.18f));
     kit.Paint(ContainerColor(kit)).Box({0.0f, hoist - 1.3f, 30.0f}, {12.0f, 2.6f, 2.5f});
 }
 
@@ -101,7 +106,7 @@ void AddHull(PropKit& kit, Vec3 size, Color color) {
     const auto ring = [size](float y, float flare) {
         const float x = size.x / 2.0f * flare;
         const float z = size.z / 2.0f;
-        return std::vector<Vec3>{{-x * 0.8f, y, -z}, {x * 0.8f, y, -z}, {x, y, -z * 0.8f}, {x, y, z * 0.62f},
+        return std::vector<Vec3>{{-x * 0.8f, y, -z},   {x * 0.8f, y, -z},  {x, y, -z * 0.8f}, {x, y, z * 0.62f},
                                  {0.0f, y, z * flare}, {-x, y, z * 0.62f}, {-x, y, -z * 0.8f}};
     };
     const std::vector<Vec3> rings[] = {ring(-1.0f, 0.88f), ring(size.y * 0.25f, 0.92f), ring(size.y, 1.0f)};
@@ -120,7 +125,8 @@ void Ship(PropKit& kit) {
     for (float z = -52.0f; z < 60.0f; z += 13.5f) {
         for (const float x : {-9.0f, 0.0f, 9.0f}) {
             for (int level = kit.random.Range(1, 5); level-- > 0;) {
-                kit.Paint(ContainerColor(kit)).Block({x, kDeck + 2.7f * static_cast<float>(level), z}, {8.6f, 2.7f, 12.4f});
+                kit.Paint(ContainerColor(kit))
+                    .Block({x, kDeck + 2.7f * static_cast<float>(level), z}, {8.6f, 2.7f, 12.4f});
             }
         }
     }
@@ -128,7 +134,10 @@ void Ship(PropKit& kit) {
     kit.Paint(kPale).Block({}, {24.0f, 18.0f, 13.0f}).Box(kUp * 19.5f, {31.0f, 3.4f, 10.0f});
     kit.Paint(kGlass).WindowsAround(19.9f, {31.0f, 10.0f}, 2.4f, {1.9f, 1.4f});
     for (const float y : {7.0f, 11.0f, 15.0f}) kit.WindowsAround(y, {24.0f, 13.0f}, 4.0f, {1.6f, 1.2f});
-    kit.Paint(0xF2B428).Block({0.0f, 0.0f, -12.0f}, {6.0f, 24.0f, 6.0f}).Paint(kGlass).Block({0.0f, 24.0f, -12.0f}, {6.2f, 2.0f, 6.2f});
+    kit.Paint(0xF2B428)
+        .Block({0.0f, 0.0f, -12.0f}, {6.0f, 24.0f, 6.0f})
+        .Paint(kGlass)
+        .Block({0.0f, 24.0f, -12.0f}, {6.2f, 2.0f, 6.2f});
 }
 
 void Tug(PropKit& kit) {
@@ -139,14 +148,10 @@ void Tug(PropKit& kit) {
 }
 
 constexpr PropKind kKinds[] = {
-    {"containers", Containers, PropSize::Roadside, 6.5f, 12},
-    {"cargo", Cargo, PropSize::Roadside, 2.0f, 6},
-    {"warehouse", Warehouse, PropSize::Building, 28.0f, 3},
-    {"tank", Tank, PropSize::Building, 12.0f},
-    {"tower_block", TowerBlock, PropSize::Landmark, 20.0f, 8},
-    {"crane", Crane, PropSize::Landmark, 15.0f, 3},
-    {"ship", Ship, PropSize::Landmark, 15.0f, 3, true},
-    {"tug", Tug, PropSize::Landmark, 10.0f, 1, true},
+    {"containers", Containers, PropSize::Roadside, 6.5f, 12},  {"cargo", Cargo, PropSize::Roadside, 2.0f, 6},
+    {"warehouse", Warehouse, PropSize::Building, 28.0f, 3},    {"tank", Tank, PropSize::Building, 12.0f},
+    {"tower_block", TowerBlock, PropSize::Landmark, 20.0f, 8}, {"crane", Crane, PropSize::Landmark, 15.0f, 3},
+    {"ship", Ship, PropSize::Landmark, 15.0f, 3, true},        {"tug", Tug, PropSize::Landmark, 10.0f, 1, true},
 };
 
 }  // namespace

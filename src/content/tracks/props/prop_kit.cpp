@@ -60,8 +60,12 @@ PropKit& PropKit::Roof(Vec3 base, Vec3 size, Color walls, Color tiles, float eav
     Push().Translate(base).Tint(walls);
     Triangle({-x, 0, -z}, {0, size.y, -z}, {x, 0, -z}).Triangle({x, 0, z}, {0, size.y, z}, {-x, 0, z});
     const Vec2 edge(x + eaves, -eaves * size.y / x);
-    Tint(tiles).Extrude({{-edge.x, edge.y}, {-edge.x, edge.y + kThickness}, {0.0f, size.y + kThickness},
-                         {edge.x, edge.y + kThickness}, edge, {0.0f, size.y}},
+    Tint(tiles).Extrude({{-edge.x, edge.y},
+                         {-edge.x, edge.y + kThickness},
+                         {0.0f, size.y + kThickness},
+                         {edge.x, edge.y + kThickness},
+                         edge,
+                         {0.0f, size.y}},
                         -z - eaves, z + eaves);
     Pop();
     return *this;
@@ -79,7 +83,8 @@ PropKit& PropKit::Windows(float height, Vec2 wall, int count, Vec2 size) {
     for (const float yaw : {0.0f, 180.0f}) {
         Push().Rotate(Euler(0.0f, yaw, 0.0f));
         for (int i = 0; i < count; ++i) {
-            Pane({wall.x * ((static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f), height, wall.y / 2.0f}, size);
+            Pane({wall.x * ((static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f), height, wall.y / 2.0f},
+                 size);
         }
         Pop();
     }

@@ -12,8 +12,10 @@ constexpr float kShadeAtFoot = 0.78f;
 constexpr float kShadedShare = 0.7f;
 
 const PropKind& KindNamed(std::string_view name) {
-    for (const std::span<const PropKind> family : {NatureProps(), CountryProps(), TracksideProps(), PortProps(), AirfieldProps()}) {
-        if (const PropKind* kind = FindIf(family, [name](const PropKind& each) { return each.name == name; })) return *kind;
+    for (const std::span<const PropKind> family :
+         {NatureProps(), CountryProps(), TracksideProps(), PortProps(), AirfieldProps()}) {
+        if (const PropKind* kind = FindIf(family, [name](const PropKind& each) { return each.name == name; }))
+            return *kind;
     }
     throw std::invalid_argument("There is no prop named " + std::string(name));
 }

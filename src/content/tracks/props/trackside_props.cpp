@@ -21,7 +21,8 @@ void AddPerson(PropKit& kit, Vec3 base, bool standing) {
 
 void Spectators(PropKit& kit) {
     for (int i = 0; i < 6 && !kit.simple; ++i) {
-        AddPerson(kit, {static_cast<float>(i) * 1.1f - 3.0f + kit.random.Value(), 0.0f, kit.random.Range(-1.0f, 0.8f)}, true);
+        AddPerson(kit, {static_cast<float>(i) * 1.1f - 3.0f + kit.random.Value(), 0.0f, kit.random.Range(-1.0f, 0.8f)},
+                  true);
     }
 }
 
@@ -49,7 +50,7 @@ void Tent(PropKit& kit) {
     kit.Taper(kUp * 2.7f, 3.2f, 0.0f, 1.5f, 4).Taper(kUp * 2.3f, 3.2f, 3.2f, 0.4f, 4);
     if (kit.simple) return;
     kit.Taper(kUp * 2.3f, 0.0f, 3.2f, 0.1f, 4).Paint(kPale);
-    for (const Vec2 leg : {Vec2(-2.1f, -2.1f), {2.1f, -2.1f}, {2.1f, 2.1f}, {-2.1f, 2.1f}}) {
+    for (const Vec2& leg : {Vec2(-2.1f, -2.1f), {2.1f, -2.1f}, {2.1f, 2.1f}, {-2.1f, 2.1f}}) {
         kit.Taper({leg.x, -1.0f, leg.y}, 0.07f, 0.07f, 3.4f, 3);
     }
     kit.Paint(0xC8382E).Block({-0.8f, 0.0f, -1.0f}, {1.6f, 1.0f, 0.7f});
@@ -82,7 +83,9 @@ void StreetLamp(PropKit& kit) {
     kit.Paint(0x24404F).Taper(-kUp, 0.13f, 0.07f, 7.2f, kit.simple ? 3 : 5);
     if (kit.simple) return;
     kit.Beam(kUp * 6.1f, {0.0f, 6.5f, 1.5f}, Vec2(0.09f));
-    kit.Taper({0.0f, 6.15f, 1.5f}, 0.42f, 0.0f, 0.35f, 5).Paint(0xFFF3C4).Taper({0.0f, 5.75f, 1.5f}, 0.0f, 0.34f, 0.4f, 5);
+    kit.Taper({0.0f, 6.15f, 1.5f}, 0.42f, 0.0f, 0.35f, 5)
+        .Paint(0xFFF3C4)
+        .Taper({0.0f, 5.75f, 1.5f}, 0.0f, 0.34f, 0.4f, 5);
 }
 
 void Floodlight(PropKit& kit) {
