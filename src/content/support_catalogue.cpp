@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/kit/theme.h"
+#include "content/mode_icons.h"
 #include "data/support.h"
 #include "engine/base/enum_names.h"
 
@@ -82,14 +83,14 @@ void FillBoxes(Support::AllBoxes& boxes) {
 }
 
 void FillGameModes(Support::AllGameModes& modes) {
-    const auto entry = [](GameModes mode, const std::string& term, std::string_view icon) {
-        return Support::AllGameModes::GameMode{mode, Sprite::Icon(icon), term, term + kAbout};
+    const auto entry = [](GameModes mode, const std::string& term) {
+        return Support::AllGameModes::GameMode{mode, ModeIcons().GetGameModeIcon(mode), term, term + kAbout};
     };
-    modes.Time = entry(GameModes::Time, "mode.time", "timer");
-    modes.Duel = entry(GameModes::Duel, "mode.duel", "flag-checkered");
-    modes.Drag = entry(GameModes::Drag, "mode.drag", "speedometer");
-    modes.Drift = entry(GameModes::Drift, "mode.drift", "fire");
-    modes.Gymkhana = entry(GameModes::Gymkhana, "mode.gymkhana", "vector-polyline");
+    modes.Time = entry(GameModes::Time, "mode.time");
+    modes.Duel = entry(GameModes::Duel, "mode.duel");
+    modes.Drag = entry(GameModes::Drag, "mode.drag");
+    modes.Drift = entry(GameModes::Drift, "mode.drift");
+    modes.Gymkhana = entry(GameModes::Gymkhana, "mode.gymkhana");
 }
 
 }  // namespace

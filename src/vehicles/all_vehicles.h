@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -12,7 +13,8 @@ class Kivo_CarControllerV3;
 /// What a live car of one model is made from.
 struct VehicleTemplate {
     VehicleSettings vehicleSettings;
-    Builder build;  ///< Puts the controller and the `VehicleManager` on the object.
+    Builder build;                                    ///< Puts the controller and the `VehicleManager` on the object.
+    std::array<int, 5> variantCounts{1, 1, 1, 1, 1};  ///< Of each `Enums::StylingPart`.
 
     OldVehicleName CarName() const { return vehicleSettings.CarName; }
 };

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "core/my_math.h"
 #include "data/car_catalogue.h"
 #include "engine/base/containers.h"
+#include "vehicles/tuning.h"
 
 namespace kv::VehicleUtility {
 namespace {
@@ -42,6 +44,12 @@ CarSetup CarSetup::Stock(OldVehicleName model) {
     setup.wheelsColor = stock.stockWheelsColor;
     setup.AllCarDetails.assign(kPlaces.size(), {{true}});
     return setup;
+}
+
+float CarSetup::TunedValue(TuningGroup group, Vec2 range) const {
+    const auto index = static_cast<int>(group);
+    const int step = HasIndex(TunningProgress, index) ? TunningProgress[index] : 0;
+    return MyMath::ClampedRemap(step, 0, kTuningSteps, range.x, range.y);
 }
 
 int CarSetup::ChosenVariant(StylingPart part) const {

@@ -13,8 +13,19 @@ class TunableCar;
 
 namespace kv::VehicleUtility {
 
-/// Mass, Brakes, Engine, SuspensionLength, SuspensionStrength, Transmission, WheelsBase, WheelsAngle, Supercharger:
-/// every list of tuning steps is in this order.
+/// Every list of tuning steps is in this order.
+enum class TuningGroup {
+    Mass,
+    Brakes,
+    Engine,
+    SuspensionLength,
+    SuspensionStrength,
+    Transmission,
+    WheelsBase,
+    WheelsAngle,
+    Supercharger,
+};
+
 inline constexpr int kTuningCount = 9;
 
 /// One car in the older garage's terms: its tuning steps, styling, paint and race statistics. The lists of a stored
@@ -48,6 +59,10 @@ struct CarSetup {
     explicit CarSetup(const TunableCar& car);
     /// The snapshot of a model as it leaves the factory, not owned. Needs no live car.
     static CarSetup Stock(OldVehicleName model);
+
+    /// Where a group's installed step lies in a range from step 0 (x) to the last step (y). A falling range does not
+    /// interpolate: see `MyMath::ClampedRemap`.
+    float TunedValue(TuningGroup group, Vec2 range) const;
 
     int ChosenVariant(Enums::StylingPart part) const;
     void ChooseVariant(Enums::StylingPart part, int variant);

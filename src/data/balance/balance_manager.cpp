@@ -21,9 +21,27 @@ const BalanceTables& Tables() {
     return tables;
 }
 
-/// What an effect adds to the rating that averages `group`. Each share is rounded by itself.
-int Share(const std::vector<Enums::DriveEffect>& group, Enums::DriveEffect effect, int value) {
-    return Contains(group, effect) ? RoundToInt(static_cast<float>(value) / static_cast<float>(group.size())) : 0;
+/// One effect's place in one rating.
+struct Share {
+    Enums::VehicleRating rating;
+    float groupSize;
+
+    /// Each share is rounded by itself.
+    int Of(int value) const { return RoundToInt(static_cast<float>(value) / groupSize); }
+};
+
+/// The rating groups turned inside out, since sorting an inventory asks for them many thousand times.
+const std::vector<Share>& SharesOf(Enums::DriveEffect effect) {
+    static const auto byEffect = [] {
+        std::vector<std::vector<Share>> shares(EnumMembers<Enums::DriveEffect>().size());
+        for (const auto& [rating, group] : GetRatingDictionary()) {
+            for (const auto member : group) {
+                shares[static_cast<int>(member)].push_back({rating, static_cast<float>(group.size())});
+            }
+        }
+        return shares;
+    }();
+    return byEffect[static_cast<int>(effect)];
 }
 
 }  // namespace
@@ -73,16 +91,16 @@ const std::map<Enums::VehicleRating, std::vector<Enums::DriveEffect>>& GetRating
 
 VehicleRatings CalculateRating(const DriveEffects& effects) {
     VehicleRatings ratings;
-    for (const auto& [rating, group] : GetRatingDictionary()) {
-        int& points = ratings[rating];
-        for (const auto& [effect, value] : effects) points += Share(group, effect, value);
+    for (const auto rating : EnumValues<Enums::VehicleRating>()) ratings[rating] = 0;
+    for (const auto& [effect, value] : effects) {
+        for (const Share& share : SharesOf(effect)) ratings[share.rating] += share.Of(value);
     }
     return ratings;
 }
 
 int RatingPoints(Enums::DriveEffect effect, int value) {
     int points = 0;
-    for (const auto& [rating, group] : GetRatingDictionary()) points += Share(group, effect, value);
+    for (const Share& share : SharesOf(effect)) points += share.Of(value);
     return points;
 }
 
