@@ -32,6 +32,10 @@ bool FellBackOnNoDisplay() {
 void StartVideo(bool offscreen) {
     // SDL turns an interrupt into a quit event, and nobody polls for those off screen.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0", SDL_HINT_DEFAULT);
+    // Without that folder there can be no Wayland, and trying it prints a confusing error.
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+    }
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
