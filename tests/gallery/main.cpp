@@ -36,7 +36,7 @@ void Stage(const CarLook& look, const std::string& viewName, bool studio, Object
     if (viewName == "tile") return StageCarPicture(look, root, view);
     const Vec3 size = MeasuresOf(look.model).size;
     view.target = {0.0f, size.y * 0.42f, BoundsOfMeshes(AddDisplayCar(root, look)).Center().z};
-    view.eye = view.target + glm::normalize(kViews.at(viewName)) * (2.0f + size.z * 1.15f);
+    view.eye = view.target + glm::normalize(kViews.at(viewName)) * (0.8f + size.z * 1.15f + size.y);
     view.fieldOfView = 23.0f;
     view.shadowDistance = 14.0f;
     if (studio) view.environment = Environment::Studio();

@@ -115,7 +115,7 @@ struct CarDesign {
     float HalfWidth() const { return size.width / 2.0f; }
     float ArchRadius() const { return wheel.radius + wheel.gap; }
     /// From the centre line to the middle of a tyre.
-    float HubX() const { return HalfWidth() - wheel.width / 2.0f - 0.012f; }
+    float HubX() const { return HalfWidth() - wheel.width / 2.0f; }
 };
 
 /// Read on first use. Throws `AssetError`.

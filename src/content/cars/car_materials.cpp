@@ -24,7 +24,7 @@ std::vector<MaterialPtr> CarMaterials(MaterialPtr paint, MaterialPtr rimPaint) {
     materials[IndexOf(CarSlot::Rim)] = std::move(rimPaint);
     materials[IndexOf(CarSlot::Glass)] = Material::Glossy(kWhite, 0.0f, 0.92f);
     materials[IndexOf(CarSlot::Trim)] = Material::Matte();
-    materials[IndexOf(CarSlot::Chrome)] = Material::Glossy(kWhite, 0.85f, 0.85f);
+    materials[IndexOf(CarSlot::Chrome)] = Material::Glossy(kWhite, 1.0f, 0.95f);
     materials[IndexOf(CarSlot::HeadLamp)] = Lamp(Color::Hex(0xDDE6F0), Color::Hex(0xD8E4F2));
     materials[IndexOf(CarSlot::BrakeLamp)] = Lamp(Color::Hex(0xB80C10), Color::Hex(0x7A0406));
     materials[IndexOf(CarSlot::ReverseLamp)] = Lamp(Color::Hex(0xB9BDC4), kBlack);

@@ -45,8 +45,8 @@ void StageCarPicture(const CarLook& look, Object& root, PictureView& view) {
     view.fieldOfView = 16.0f;
     view.shadowDistance = 16.0f;
     view.environment.sunDirection = {0.45f, -0.75f, -0.48f};
-    view.target = {0.0f, size.y * 0.44f, middle.z + 0.12f};
-    view.eye = view.target + glm::normalize(Vec3(-0.74f, 0.24f, 0.8f)) * (3.0f + size.z * 1.22f + size.y * 0.7f);
+    view.target = {0.0f, size.y * 0.44f, middle.z + 0.16f};
+    view.eye = view.target + glm::normalize(Vec3(-0.74f, 0.24f, 0.8f)) * (3.1f + size.z * 1.27f + size.y * 0.7f);
 }
 
 std::shared_ptr<Texture> CarPicture(const CarLook& look) {

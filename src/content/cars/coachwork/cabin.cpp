@@ -151,8 +151,9 @@ Panel Cabin::MakeSkin(Panel& details) const {
     Glaze(rear, rearWindow, frame);
     const Extent backlight = ExtentOf(rearWindow);
     if (design.body != CarBodyKind::Classic)
-        rear.Print(Rectangle({-0.14f, backlight.high.y - 0.03f}, {0.14f, backlight.high.y - 0.012f}), Finish::BrakeLamp,
-                   0.003f, details);
+        rear.Print(Rectangle({-0.14f, Lerp(backlight.low.y, backlight.high.y, 0.89f)},
+                             {0.14f, Lerp(backlight.low.y, backlight.high.y, 0.95f)}),
+                   Finish::BrakeLamp, 0.003f, details);
     skin = rear.Result();
 
     Stencil side(skin, kFromSide);

@@ -175,7 +175,9 @@ void RoofBox(const Bodywork& body, Panel& target) {
     const float height = body.design.size.height + 0.045f;
     const Vec3 rear = OnRoof(body, 0.0f, 0.0f, 0.0f);
     const Vec3 front = OnRoof(body, 0.0f, 1.0f, 0.0f);
-    const float length = Clamp(front.z - rear.z + 0.5f, 1.2f, 1.8f);
+    const float length = Clamp(front.z - rear.z + 0.3f, 1.1f, 1.7f);
+    // It leaves the rear edge of the roof free for a spoiler.
+    const float middle = std::max((front.z + rear.z) / 2.0f, HasDeck(body) ? -kInfinity : rear.z + length / 2.0f);
     CrossBars(body, height, target);
     Net net;
     for (const Vec3& ring :
@@ -184,8 +186,7 @@ void RoofBox(const Bodywork& body, Panel& target) {
         Path& path = net.emplace_back();
         for (const Vec2& point : {Vec2(0.0f, -0.06f), Vec2(0.27f, -0.06f), Vec2(0.33f, 0.0f), Vec2(0.31f, 0.09f),
                                   Vec2(0.22f, 0.145f), Vec2(0.0f, 0.16f)}) {
-            path.push_back(
-                {point.x * ring.x, height + 0.07f + point.y * ring.y, (front.z + rear.z) / 2.0f + ring.z * length});
+            path.push_back({point.x * ring.x, height + 0.07f + point.y * ring.y, middle + ring.z * length});
         }
     }
     target.AddSurface(net, Finish::GlossBlack);

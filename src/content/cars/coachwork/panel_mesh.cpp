@@ -32,8 +32,8 @@ constexpr Coat CoatOf(Finish finish) {
         case Finish::Grey: return {CarSlot::Trim, 0x4C4F55};
         case Finish::Iron: return {CarSlot::Trim, 0x62656B};
         case Finish::Plate: return {CarSlot::Trim, 0xE6E6DE};
-        case Finish::Chrome: return {CarSlot::Chrome, 0xF2F4F8};
-        case Finish::Steel: return {CarSlot::Chrome, 0x9A9EA6};
+        case Finish::Chrome: return {CarSlot::Chrome, 0xCDD1D8};
+        case Finish::Steel: return {CarSlot::Chrome, 0x8E9299};
         case Finish::HeadLamp: return {CarSlot::HeadLamp};
         case Finish::BrakeLamp: return {CarSlot::BrakeLamp};
         case Finish::ReverseLamp: return {CarSlot::ReverseLamp};

@@ -8,6 +8,8 @@ constexpr std::array kLevels{0.0f, 0.06f, 0.16f, 0.3f, 0.46f, 0.5f, 0.5f, 0.66f,
 
 constexpr float kWingOverArch = 0.085f;  ///< m of body over the top of a wheel arch.
 
+constexpr float kTailTuck = 0.06f;  ///< m.
+
 /// `std::max` without its corner.
 float SoftMax(float a, float b, float softness) {
     return (a + b + std::sqrt(Square(a - b) + Square(softness))) / 2.0f;
@@ -82,11 +84,11 @@ float Shell::Floor(float z) const {
 }
 
 float Shell::HalfWidth(float z) const {
-    constexpr float kEndTaper = 0.035f;
+    const float endTaper = z > 0.0f ? 0.035f : 0.06f;
     constexpr float kArchLip = 0.012f;
     const float along = std::abs(z) / design.AxleZ();
     return design.HalfWidth() - kArchLip - design.flank.flare - design.flank.waist * SmoothRamp(0.95f, 0.0f, along) -
-           kEndTaper * Square(std::max(0.0f, std::abs(z) - design.AxleZ()));
+           endTaper * Square(std::max(0.0f, std::abs(z) - design.AxleZ()));
 }
 
 float Shell::Swelling(float y, float z) const {
@@ -104,9 +106,12 @@ Vec3 Shell::Wall(float station, float level) const {
     const Vec2 place = plan.At(station);
     const float noseShare = InverseLerp(plan.front.z - plan.front.round, plan.front.z, place.y);
     const float tailShare = InverseLerp(plan.rear.z + plan.rear.round, plan.rear.z, place.y);
+    // Low behind the rear wheels the body draws in, so that the tyres show from behind.
+    const float tuck = kTailTuck * SmoothRamp(-design.AxleZ() - design.ArchRadius() * 0.3f,
+                                              -design.AxleZ() - design.ArchRadius() * 1.6f, place.y);
     const auto inPlan = [&](float at) {
         const float z = place.y - noseShare * noseInset.Evaluate(at) + tailShare * tailInset.Evaluate(at);
-        return Vec2(place.x * (HalfWidth(place.y) - sideInset.Evaluate(at)), z);
+        return Vec2(place.x * (HalfWidth(place.y) - sideInset.Evaluate(at) - tuck * SmoothRamp(0.46f, -0.1f, at)), z);
     };
     const Vec2 top = inPlan(1.0f);
     const Vec2 point = inPlan(level);

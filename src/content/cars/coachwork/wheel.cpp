@@ -20,7 +20,7 @@ void AddTyre(const CarDesign::Wheel& size, bool whitewall, Panel& wheel) {
                      {face + 0.004f, wall}},
                     kSegments, Finish::Rubber);
     wheel.AddTurned({}, kRight, {{face + 0.004f, wall}, {face - 0.008f, rim - 0.004f}}, kSegments,
-                    whitewall ? Finish::GlossWhite : Finish::Rubber);
+                    whitewall ? Finish::Plate : Finish::Rubber);
     if (!size.knobbly) return;
     constexpr int kKnobs = 26;
     for (int i = 0; i < kKnobs; ++i) {
