@@ -55,7 +55,7 @@ void Diffuser(const Bodywork& body, Panel& target) {
     const float z = body.design.TailZ() + 0.05f;
     const float y = body.shell.Floor(z);
     const float low = std::max(body.design.size.clearance, y - 0.07f);
-    target.AddSlab({{0.0f, y + 0.03f, z + 0.1f},
+    target.AddSlab({{0.0f, y + 0.07f, z + 0.2f},
                     {0.0f, y + 0.025f, z - 0.01f},
                     {0.0f, y + 0.005f, z - 0.01f},
                     {0.0f, low, z + 0.5f}},

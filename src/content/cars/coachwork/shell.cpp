@@ -4,7 +4,7 @@ namespace kv::coachwork {
 namespace {
 
 /// The levels of the skin's rows. The doubled ones are creases: the bumper's ledge and the shoulder.
-constexpr std::array kLevels{0.0f, 0.06f, 0.16f, 0.3f, 0.46f, 0.5f, 0.5f, 0.66f, 0.8f, 0.8f, 0.91f, 1.0f};
+constexpr std::array kLevels{0.0f, 0.06f, 0.16f, 0.3f, 0.46f, 0.46f, 0.5f, 0.5f, 0.66f, 0.8f, 0.8f, 0.91f, 1.0f};
 
 constexpr float kWingOverArch = 0.085f;  ///< m of body over the top of a wheel arch.
 
