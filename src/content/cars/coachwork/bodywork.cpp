@@ -93,7 +93,7 @@ void Bodywork::OpenArch(float axleZ) {
         opening.push_back(point);
         well[0].push_back(underLid(shell.HalfWidth(point.x) - 0.035f, point));
         well[1].push_back(underLid(wellX, point));
-        well[2].push_back({wellX, design.size.clearance, point.x});
+        well[2].push_back({wellX, shell.Floor(point.x), point.x});
     }
     // Only the side is cut: the hood of a low car lies below the tops of its arches.
     Stencil side(skin, {{wellX + 0.1f, 0.0f, 0.0f}, kForward, kUp, kRight, 0.0f});
