@@ -53,14 +53,11 @@ void Application::Frame(double realSeconds) {
 
     world.Run(World::Step::LateFrame);
 
+    if (drawing) Graphics::DrawFrame();
     Routines::ResumeAtEndOfFrame();
     world.DestroyPending();
     Audio::Update();
     Prefs::Commit();
-}
-
-void Application::Draw() {
-    Graphics::DrawFrame();
 }
 
 void Application::SetPaused(bool paused) {

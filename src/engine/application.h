@@ -28,14 +28,16 @@ public:
     /// Runs one frame that lasts `realSeconds`.
     void Frame(double realSeconds);
 
-    /// Draws the scene and the UI as they are now. See `Graphics` for screenshots and options.
-    void Draw();
+    /// Whether each frame is drawn. Off at first: the game runs the same either way.
+    void SetDrawing(bool value) { drawing = value; }
 
     /// The app goes to the background or is about to close (true), or comes back (false).
     /// What the game writes in answer is on disk when this returns.
     void SetPaused(bool paused);
 
 private:
+    bool drawing = false;
+
     /// A member, so that a constructor that throws cleans up too.
     struct Teardown {
         ~Teardown();

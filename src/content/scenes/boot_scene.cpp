@@ -1,6 +1,7 @@
 #include "content/scenes/boot_scene.h"
 
 #include "content/cars/wheel_smoke.h"
+#include "content/kit/kit.h"
 #include "content/kit/overlays.h"
 #include "content/mode_icons.h"
 #include "content/scenes/hub_services.h"
@@ -45,6 +46,19 @@ void AddCatalogues(GameManager& hub) {
     FillSupport(*hub.Support);
 }
 
+Object& BuildTitleCard() {
+    using namespace kit;
+    const auto canvas = NewCanvas(nullptr, "Logo");
+    Shade(canvas, kNight, Lerp(kNight, kControl, 0.7f));
+
+    const auto title = Reveal(canvas, "Title", {-240.0f, 0.0f});
+    title->ease = Ease::Out;
+    BuildLogo(title, 220.0f).Frame().anchoredPosition.y = kMargin;
+    Caption(title, "Tagline").TypeSize(kHeadingSize).Centered().Place(Align::Center, {0.0f, -110.0f}, {1200.0f, 60.0f});
+    title->Open(0.8f);
+    return canvas;
+}
+
 }  // namespace
 
 void BuildHub(Object& object) {
@@ -62,7 +76,7 @@ void BuildHub(Object& object) {
 
 void BuildBootScene() {
     if (!GameManager::Access) BuildHub(Object::Create("GameManager"));
-    Object::Create("Logo").Add<LOGO>();
+    BuildTitleCard().Add<LOGO>();
 }
 
 }  // namespace kv

@@ -1,0 +1,58 @@
+#include "playtest/reports.h"
+
+#include "core/game_manager.h"
+#include "data/balance/balance_manager.h"
+#include "data/balance/vehicles_balance.h"
+#include "data/car_catalogue.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
+#include "world/all_levels.h"
+
+namespace kv {
+
+namespace {
+
+/// x, y, width and height in whole pixels from the top left.
+Reply PixelBox(const Rect& rect) {
+    return {RoundToInt(rect.min.x), Screen::Height() - RoundToInt(rect.max.y), RoundToInt(rect.Size().x),
+            RoundToInt(rect.Size().y)};
+}
+
+}  // namespace
+
+Reply ReportUi() {
+    Reply controls = Reply::array();
+    for (const UiInspection::ControlInfo& info : UiInspection::VisibleControls()) {
+        controls.push_back(
+            {{"action", info.action}, {"label", info.label}, {"rect", PixelBox(info.pixels)}, {"enabled", info.enabled}});
+    }
+    return {{"texts", UiInspection::VisibleTexts()}, {"controls", controls}};
+}
+
+Reply ReportState() {
+    Reply state = {{"phase", EnumName(CurrentPhase())}, {"scene", Scenes::Current()}, {"screen", ""}};
+    if (!GameManager::Access) return state;
+
+    const PlayerProfile& player = GameManager::Access->Player;
+    state["cash"] = player.GetMoney();
+    state["crystals"] = player.GetCrystalsCount();
+    state["level"] = player.GetLevel();
+    state["xp"] = player.GetExperience();
+    return state;
+}
+
+Reply ReportCatalogue() {
+    Reply levels = Reply::array();
+    for (const LevelTargetResults& level : AllLevels::Shared().levels) {
+        Reply modes = Reply::array();
+        for (const auto& offered : level.Targets) modes.push_back(EnumName(offered.Mode));
+        levels.push_back({{"id", level.levelID}, {"offroad", level.LevelHasOffroad}, {"modes", modes}});
+    }
+    Reply cars = Reply::array();
+    for (const CarModel& car : CarCatalogue::All()) {
+        cars.push_back({{"model", EnumName(car.model)}, {"klass", EnumName(car.klass)}, {"price", BalanceManager::Vehicles().FindVehicle(car.model).Price}});
+    }
+    return {{"levels", levels}, {"cars", cars}};
+}
+
+}  // namespace kv
