@@ -28,7 +28,8 @@ Playthrough::Playthrough(const Settings& settings) : Simulation(settings) {
 
 void Playthrough::Until(Phase phase, double limit) {
     if (RunUntil([phase] { return CurrentPhase() == phase; }, limit)) return;
-    throw PlayError(fmt::format("the phase is {}, not {}, after {} s", EnumName(CurrentPhase()), EnumName(phase), limit));
+    throw PlayError(
+        fmt::format("the phase is {}, not {}, after {} s", EnumName(CurrentPhase()), EnumName(phase), limit));
 }
 
 void Playthrough::Tap(std::string_view action, int nth) {

@@ -23,8 +23,10 @@ Reply PixelBox(const Rect& rect) {
 Reply ReportUi() {
     Reply controls = Reply::array();
     for (const UiInspection::ControlInfo& info : UiInspection::VisibleControls()) {
-        controls.push_back(
-            {{"action", info.action}, {"label", info.label}, {"rect", PixelBox(info.pixels)}, {"enabled", info.enabled}});
+        controls.push_back({{"action", info.action},
+                            {"label", info.label},
+                            {"rect", PixelBox(info.pixels)},
+                            {"enabled", info.enabled}});
     }
     return {{"texts", UiInspection::VisibleTexts()}, {"controls", controls}};
 }
@@ -50,7 +52,9 @@ Reply ReportCatalogue() {
     }
     Reply cars = Reply::array();
     for (const CarModel& car : CarCatalogue::All()) {
-        cars.push_back({{"model", EnumName(car.model)}, {"klass", EnumName(car.klass)}, {"price", BalanceManager::Vehicles().FindVehicle(car.model).Price}});
+        cars.push_back({{"model", EnumName(car.model)},
+                        {"klass", EnumName(car.klass)},
+                        {"price", BalanceManager::Vehicles().FindVehicle(car.model).Price}});
     }
     return {{"levels", levels}, {"cars", cars}};
 }
