@@ -15,7 +15,7 @@ constexpr float kTightBend = 1.0f / 24.0f;  ///< Curvature (1/m).
 constexpr float kBarrelGap = 0.8f;          ///< Beyond the lane's edge (m), like the next.
 constexpr float kBlockGap = 5.0f;
 constexpr float kGuideSegment = 11.5f;  ///< Just under a multiple of the guide path's 4 m between triggers.
-constexpr float kDrawDistance = 85.0f;
+constexpr float kDrawDistance = 95.0f;
 
 constexpr Color kOrange = Color::Hex(0xFF6A14);
 constexpr Color kStripe = Color::Hex(0xF6F4EE);
@@ -55,15 +55,16 @@ ObstacleKind Block() {
 }
 
 /// Null where the obstacle would stand in the way of another stretch of the course.
-Object* Place(const ObstacleKind& kind, const Route& route, const RoutePoint& point, float across, Object& root) {
-    constexpr float kSlack = 0.1f;
+Object* Place(const ObstacleKind& kind, const TrackPlan& plan, const RoutePoint& point, float across, Object& root) {
     const Vec3 position = point.Beside(across);
-    if (glm::distance(route.At(route.Locate(position)).position, position) < std::abs(across) - kSlack) return nullptr;
+    if (plan.IsCrossed(point, across)) return nullptr;
 
     return &Object::Instantiate(kind.name, &root, [&](Object& object) {
         object.layer = kind.layer;
         object.SetLocalPose({position, point.Rotation()});
-        object.Add<MeshRenderer>(kind.mesh).drawDistance = kDrawDistance;
+        MeshRenderer& renderer = object.Add<MeshRenderer>(kind.mesh);
+renderer.drawDistance = kDrawDistance;
+renderer.castsShadows = false;  // Each one is a draw call of its own already.
         Collider& collider = object.Add<BoxCollider>(kind.size, kUp * (kind.size.y / 2.0f));
         if (kind.mass > 0.0f) {
             object.Add<RigidBody>(kind.mass);
@@ -86,12 +87,12 @@ LooseObstacles BuildObstacles(const TrackPlan& plan, Object& root) {
         const RoutePoint point = route.At(distance);
         const bool tight = std::abs(point.curvature) > kTightBend;
         const float inside = Sign(point.curvature);
-        if (Object* outer = Place(cone, route, point, -inside * point.halfWidth, root)) loose.cones.emplace_back(outer);
+        if (Object* outer = Place(cone, plan, point, -inside * point.halfWidth, root)) loose.cones.emplace_back(outer);
         const float innerGap = point.halfWidth + (tight ? kBarrelGap : 0.0f);
-        if (Object* inner = Place(tight ? barrel : cone, route, point, inside * innerGap, root)) {
+        if (Object* inner = Place(tight ? barrel : cone, plan, point, inside * innerGap, root)) {
             (tight ? loose.barrels : loose.cones).emplace_back(inner);
         }
-        if (tight) Place(block, route, point, -inside * (point.halfWidth + kBlockGap), root);
+        if (tight) Place(block, plan, point, -inside * (point.halfWidth + kBlockGap), root);
     }
     return loose;
 }

@@ -67,21 +67,6 @@ struct PropScatter {
     KV_FIELDS(prop, cell, band, scale, cover, maxSlope, aligned)
 };
 
-struct LayoutData {
-    std::string id;
-    LayoutKind kind = LayoutKind::Road;
-    int seed = 0;               ///< Of its land and scenery.
-    float length = 0.0f;        ///< From the start line to the finish of a road or strip.
-    float pictureAt = 0.0f;     ///< Past the start line: where its menu picture is taken.
-    Vec2 crests{0.0f, 100.0f};  ///< Height and length of the waves laid over the road.
-    std::vector<RouteKnot> knots;
-    std::vector<Vec2> water;  ///< The outline of its sea, lake or dock.
-    float waterLevel = 0.0f;
-    std::vector<PropRow> rows;
-    std::vector<Landmark> landmarks;
-    KV_FIELDS(id, kind, seed, length, pictureAt, crests, knots, water, waterLevel, rows, landmarks)
-};
-
 struct LightData {
     Vec2 sun{40.0f, 30.0f};  ///< Its height above the horizon, and its bearing from +z.
     Color sunColor;
@@ -119,7 +104,37 @@ struct PaletteData {
     Color verge;
     Color centreLine;
     Color accent;  ///< Kerbs, banners and painted barriers.
-    KV_FIELDS(ground, patches, farGround, rock, strata, shore, water, verge, centreLine, accent)
+    bool snowy = false;  ///< Snow lies on the pines.
+    KV_FIELDS(ground, patches, farGround, rock, strata, shore, water, verge, centreLine, accent, snowy)
+};
+
+/// Where a layout's menu picture is taken from.
+struct PictureSpot {
+    float at = 0.0f;      ///< Past the start line.
+    float across = 0.0f;  ///< To the right of the road's middle.
+    float height = 9.0f;
+    float yaw = 0.0f;  ///< Turns the view from the road ahead.
+    KV_FIELDS(at, across, height, yaw)
+};
+
+struct LayoutData {
+    std::string id;
+    LayoutKind kind = LayoutKind::Road;
+    int seed = 0;               ///< Of its land and scenery.
+    float length = 0.0f;        ///< From the start line to the finish of a road or strip.
+    PictureSpot picture;
+    Vec2 crests{0.0f, 100.0f};  ///< Height and length of the waves laid over the road.
+    std::vector<RouteKnot> knots;
+    std::vector<Vec2> water;  ///< The outline of its sea, lake or dock.
+    float waterLevel = 0.0f;
+    std::vector<PropRow> rows;
+    std::vector<Landmark> landmarks;
+    
+    // In place of the scene's: another hour or season.
+    std::optional<LightData> light;
+    std::optional<PaletteData> palette;
+    std::optional<std::vector<PropScatter>> scatter;
+    KV_FIELDS(id, kind, seed, length, picture, crests, knots, water, waterLevel, rows, landmarks, light, palette, scatter)
 };
 
 struct SceneData {

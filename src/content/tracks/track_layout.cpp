@@ -5,12 +5,13 @@
 #include "content/tracks/track_looks.h"
 #include "content/tracks/track_solids.h"
 #include "engine/render/graphics.h"
+#include "world/sky/sun.h"
 #include "world/track_course.h"
 
 namespace kv {
 
-TrackLayout::TrackLayout(std::shared_ptr<const TrackPlan> layoutPlan, TrackCourse& sceneCourse)
-    : plan(std::move(layoutPlan)), course(sceneCourse) {}
+TrackLayout::TrackLayout(std::shared_ptr<const TrackPlan> layoutPlan, TrackCourse& sceneCourse, Sun& sceneSun)
+    : plan(std::move(layoutPlan)), course(sceneCourse), sun(sceneSun) {}
 
 void TrackLayout::Open() {
     if (course->layout == &Owner()) return;
@@ -18,6 +19,10 @@ void TrackLayout::Open() {
         BuildTrackSolids(*plan, Owner());
         if (plan->IsConeCourse()) obstacles = BuildObstacles(*plan, Owner());
     }
+    const Environment environment = EnvironmentOf(plan->light);
+    sun->sunSprite->environment = environment;
+    sun->Owner().SetRotation(LookRotation(environment.sunDirection));
+
     course->layout = Owner();
     course->route = plan->route;
     course->startDistance = plan->startDistance;

@@ -7,15 +7,16 @@
 
 namespace kv {
 
+class Sun;
 class TrackCourse;
 
 /// The root of one layout of a track scene. It stays empty until its preset is chosen, and has no looks until it is
 /// drawn, so that neither the other layouts nor a race that nobody watches cost anything.
 class TrackLayout : public Component {
 public:
-    TrackLayout(std::shared_ptr<const TrackPlan> layoutPlan, TrackCourse& sceneCourse);
+    TrackLayout(std::shared_ptr<const TrackPlan> layoutPlan, TrackCourse& sceneCourse, Sun& sceneSun);
 
-    /// Builds the colliders unless they are there, and fills the scene's course.
+    /// Builds the colliders unless they are there, sets the sky and fills the scene's course.
     void Open();
 
     void OnEnable() override;
@@ -25,6 +26,7 @@ private:
 
     std::shared_ptr<const TrackPlan> plan;
     Ref<TrackCourse> course;
+Ref<Sun> sun;
     LooseObstacles obstacles;
     bool solid = false;
     bool dressed = false;

@@ -9,8 +9,7 @@
 
 namespace kv {
 
-Environment EnvironmentOf(const SceneData& scene) {
-    const LightData& light = scene.light;
+Environment EnvironmentOf(const LightData& light) {
     return {.sunDirection = -(Euler(-light.sun.x, light.sun.y, 0.0f) * kForward),
             .sunColor = light.sunColor,
             .sunIntensity = light.sunIntensity,

@@ -7,7 +7,7 @@ namespace kv {
 
 class Object;
 
-Environment EnvironmentOf(const SceneData& scene);
+Environment EnvironmentOf(const LightData& light);
 
 /// Builds under `root` all of a layout that is only seen: land, water, road, barriers, signs and scenery.
 /// With a `focus`, only that part is built in full, and the rest as a coarse backdrop.

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
-constexpr float kEyeHeight = 9.0f;
 constexpr float kLookAhead = 75.0f;
 constexpr float kTargetHeight = 5.0f;
 constexpr float kVignetteReach = 220.0f;
@@ -18,14 +17,16 @@ constexpr float kFieldOfView = 48.0f;
 constexpr float kShadowDistance = 160.0f;
 
 void Stage(const TrackPlan& plan, Object& root, PictureView& view) {
-    const RoutePoint spot = plan.route.At(plan.startDistance + plan.layout.pictureAt);
-    view.eye = spot.Beside(0.0f, kEyeHeight);
-    view.target = plan.route.At(spot.distance + kLookAhead).Beside(0.0f, kTargetHeight);
+    const PictureSpot& spot = plan.layout.picture;
+    const float distance = plan.startDistance + spot.at;
+    view.eye = plan.route.At(distance).Beside(spot.across, spot.height);
+    const Vec3 ahead = plan.route.At(distance + kLookAhead).Beside(0.0f, kTargetHeight);
+    view.target = view.eye + Euler(0.0f, spot.yaw, 0.0f) * (ahead - view.eye);
     view.fieldOfView = kFieldOfView;
     view.nearClip = 1.0f;
     view.farClip = kTrackViewDistance;
     view.shadowDistance = kShadowDistance;
-    view.environment = EnvironmentOf(*plan.scene);
+    view.environment = EnvironmentOf(plan.light);
 
     const Vec2 middle = OnMap(view.eye) + Normalized(OnMap(view.target - view.eye)) * (kVignetteReach * 0.8f);
     BuildTrackLooks(plan, root, MapArea{middle, middle}.Grown(kVignetteReach));

@@ -14,6 +14,9 @@ constexpr float kConeCourseBehindStart = 12.0f;
 constexpr float kSpawnBehindLine = 4.5f;
 constexpr float kLaneOffset = 2.7f;
 constexpr float kYardMargin = 24.0f;
+constexpr float kGantryPastLine = 9.0f;  ///< So that the cars on the grid have it in view.
+constexpr float kLegBehindBarrier = 0.9f;
+constexpr float kNarrowestHalfSpan = 8.5f;
 
 // How many points either way each quantity is averaged over.
 constexpr int kBendEasing = 2;
@@ -136,10 +139,16 @@ void Apply(const RouteKnot& knot, RoutePoint& point, Roadside& roadside) {
     roadside.lean = knot.lean.value_or(roadside.lean);
 }
 
+Gateway GatewayAt(const RoutePoint& point) {
+    return {{point.position, LookRotation(glm::cross(point.right, kUp))},
+            std::max(point.Corridor() + kLegBehindBarrier, kNarrowestHalfSpan)};
+}
+
 }  // namespace
 
 TrackPlan::TrackPlan(std::shared_ptr<const SceneData> sceneData, int layoutIndex)
-    : scene(std::move(sceneData)), layout(scene->layouts.at(layoutIndex)) {
+    : scene(std::move(sceneData)), layout(scene->layouts.at(layoutIndex)), light(layout.light ? *layout.light : scene->light),
+ palette(layout.palette ? *layout.palette : scene->palette), scatter(layout.scatter ? *layout.scatter : scene->scatter) {
     route.loop = layout.kind == LayoutKind::Loop;
     RoutePoint point;
     Roadside roadside;
@@ -161,6 +170,20 @@ TrackPlan::TrackPlan(std::shared_ptr<const SceneData> sceneData, int layoutIndex
 
 MapArea TrackPlan::Yard() const {
     return bounds.Grown(kYardMargin);
+}
+
+bool TrackPlan::IsCrossed(const RoutePoint& point, float across) const {
+    constexpr float kSlack = 0.1f;
+    const Vec3 place = point.Beside(across);
+    return glm::distance(route.At(route.Locate(place)).position, place) < std::abs(across) - kSlack;
+}
+
+Gateway TrackPlan::StartGantry() const {
+    return GatewayAt(route.At(startDistance + kGantryPastLine));
+}
+
+Gateway TrackPlan::FinishArch() const {
+    return GatewayAt(route.At(finishDistance));
 }
 
 Pose TrackPlan::SpawnPose(int index) const {

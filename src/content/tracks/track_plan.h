@@ -49,12 +49,22 @@ struct MapArea {
     }
 };
 
+/// A span over the road.
+struct Gateway {
+    Pose pose;              ///< Upright, in the middle of the road.
+    float halfSpan = 0.0f;  ///< To the middle of each leg (m).
+};
+
 /// A layout worked out from its data: everything that is built for it, solid or visible, derives from this.
 struct TrackPlan {
     TrackPlan(std::shared_ptr<const SceneData> sceneData, int layoutIndex);
 
     std::shared_ptr<const SceneData> scene;
     const LayoutData& layout;
+    // The layout's own, or else the scene's.
+    const LightData& light;
+    const PaletteData& palette;
+    const std::vector<PropScatter>& scatter;
 
     Route route;
     std::vector<Roadside> roadsides;  ///< One for each point of the route.
@@ -66,6 +76,11 @@ struct TrackPlan {
     bool HasFinishLine() const { return layout.kind == LayoutKind::Road || layout.kind == LayoutKind::Strip; }
     /// The walled yard that a cone course lies in.
     MapArea Yard() const;
+    /// Whether the place `across` metres beside a point lies nearer to some other stretch of the route.
+    bool IsCrossed(const RoutePoint& point, float across) const;
+    /// Where the start gantry and the finish arch stand.
+    Gateway StartGantry() const;
+    Gateway FinishArch() const;
     /// Of the left (0) or the right (1) car.
     Pose SpawnPose(int index) const;
 };

@@ -119,6 +119,19 @@ void BuildYard(const MapArea& yard, Object& root) {
     walls.Build(root, "Barriers", Layer::kBarrier, Surface::kBarrier);
 }
 
+/// In a yard, no barrier keeps the cars off them.
+void BuildLegs(const Gateway& gateway, Object& root) {
+    constexpr float kLegWidth = 1.3f;
+    Object::Instantiate("Legs", &root, [&](Object& object) {
+        object.layer = Layer::kBarrier;
+        object.SetLocalPose(gateway.pose);
+        for (const float side : kBothSides) {
+            object.Add<BoxCollider>(Vec3(kLegWidth, kWallHeight, kLegWidth), kRight * (side * gateway.halfSpan))
+                .SetMaterial(Surface::kBarrier);
+        }
+    });
+}
+
 void BuildCheckpoints(const TrackPlan& plan, Object& root) {
     constexpr float kFirstPastStart = 5.0f;
     constexpr float kLastBeforeEnd = 20.0f;
@@ -162,6 +175,8 @@ void BuildHardZone(const TrackPlan& plan, Object& root) {
 void BuildTrackSolids(const TrackPlan& plan, Object& root) {
     if (plan.IsConeCourse()) {
         BuildYard(plan.Yard(), root);
+BuildLegs(plan.StartGantry(), root);
+BuildLegs(plan.FinishArch(), root);
     } else {
         BuildRoad(plan, root);
         BuildBarriers(plan.route, root);

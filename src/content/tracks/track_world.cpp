@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "content/tracks/track_layout.h"
-#include "content/tracks/track_looks.h"
 #include "engine/base/containers.h"
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
+#include "engine/render/environment.h"
 #include "engine/render/flare.h"
 #include "engine/render/light.h"
 #include "engine/storage/assets.h"
@@ -25,11 +25,11 @@ constexpr float kFinishHeight = 16.0f;
 /// Deep enough that the fastest car cannot step over it.
 constexpr float kFinishDepth = 6.0f;
 
-Sun& BuildSun(const SceneData& scene, Object& root) {
-    const Environment environment = EnvironmentOf(scene);
-    Object& object = root.AddChild("Sun", {}, LookRotation(environment.sunDirection));
+/// Each layout aims and colours it.
+Sun& BuildSun(Object& root) {
+    Object& object = root.AddChild("Sun");
     Sun& sun = object.Add<Sun>();
-    sun.sunSprite = object.Add<Sky>(environment);
+    sun.sunSprite = object.Add<Sky>();
     sun.sun = object.Add<Light>();
     sun.sunFlare = object.Add<Flare>();
     sun.sunFlare->directional = true;
@@ -84,7 +84,7 @@ TrackPresetManager& BuildPresets(const std::shared_ptr<const SceneData>& scene, 
     for (int i = 0; i < Count(scene->layouts); ++i) {
         const auto plan = std::make_shared<const TrackPlan>(scene, i);
         Object& layout = AddTrackObject(objects, plan->layout.id);
-        layout.Add<TrackLayout>(plan, *world.course);
+        layout.Add<TrackLayout>(plan, *world.course, *world.sun);
         presets.presets.push_back(PresetOf(*plan, layout, world));
     }
     presets.trackObjects = objects.Add<TrackObjects>();
@@ -106,7 +106,7 @@ TrackWorld BuildTrackWorld(std::string_view levelId) {
 
     TrackWorld world;
     Object::Instantiate("Track", nullptr, [&](Object& root) {
-        world.sun = BuildSun(*scene, root);
+        world.sun = BuildSun(root);
         world.course = root.Add<TrackCourse>();
         TrackPresetManager& presets = BuildPresets(scene, root, world);
         world.trackManager = root.Add<TrackManager>();

@@ -10,6 +10,7 @@ namespace {
 constexpr float kPanelLength = 3.0f;
 constexpr int kRockTaper = 7;  ///< Points over which a rock face rises from the ground at each end.
 constexpr float kRockHeight = 13.0f;
+constexpr float kGrassyLedges = 0.86f;
 constexpr Color kPale = Color::Hex(0xF0EEE8);
 
 /// A length of barrier. As seen from the road, `a` is its left end.
@@ -123,7 +124,7 @@ RockSection RockSectionAt(const TrackPlan& plan, int index, float side) {
         const float rough = row == 0 ? 0.0f : 1.0f;
         const Vec3 jitter(Noise::Cell(index, row, 1), Noise::Cell(index, row, 2) - 0.5f,
                           Noise::Cell(index, row, 3) - 0.5f);
-        const float across = point.Corridor() + kProfile[row].x + jitter.x * 1.9f * rough;
+        const float across = point.Corridor() + kProfile[row].x + jitter.x * 2.7f * rough;
         const float up = height * (kProfile[row].y + jitter.y * 0.2f * rough) - 0.4f;
         section[row] = point.Beside(side * across, up) + point.forward * (jitter.z * 2.6f * rough);
     }
@@ -131,15 +132,16 @@ RockSection RockSectionAt(const TrackPlan& plan, int index, float side) {
 }
 
 void AddRockFace(SceneryBatches& batches, const TrackPlan& plan, int from, int to, float side) {
-    const PaletteData& palette = plan.scene->palette;
+    const PaletteData& palette = plan.palette;
     const RockSection a = RockSectionAt(plan, side < 0.0f ? from : to, side);
     const RockSection b = RockSectionAt(plan, side < 0.0f ? to : from, side);
     MeshBuilder kit;
     for (int row = 0; row + 1 < Count(a); ++row) {
         const auto shade = [&](int half) {
             const float grain = Noise::Cell(from, row, 4 + half);
-            return row >= 3 ? Lerp(palette.ground, palette.patches, grain * 0.5f)
-                            : Lerp(palette.rock, palette.strata, grain);
+            const bool grassy = row >= 3 || (row == 2 && grain > kGrassyLedges);
+            if (grassy) return Lerp(palette.ground, palette.patches, grain * 0.5f);
+            return (row == 1 ? palette.strata : palette.rock).Scaled(0.84f + 0.3f * grain);
         };
         kit.Tint(shade(0)).Triangle(a[row], a[row + 1], b[row + 1]);
         kit.Tint(shade(1)).Triangle(a[row], b[row + 1], b[row]);
@@ -156,7 +158,7 @@ void AddRoadSide(const TrackPlan& plan, const MapArea& focus, float side, Scener
         const RoutePoint& b = points[side < 0.0f ? i + 1 : i];
         const Panel panel{a.Beside(side * a.Corridor()), b.Beside(side * b.Corridor()), a.right * side, b.right * side,
                           i};
-        AddPanel(batches, plan.roadsides[i].Barrier(side), panel, plan.scene->palette);
+        AddPanel(batches, plan.roadsides[i].Barrier(side), panel, plan.palette);
 
         const int next = std::min(i + 2, last);
         const bool rocky = plan.roadsides[i].Barrier(side) == BarrierKind::Rock;
@@ -167,7 +169,7 @@ void AddRoadSide(const TrackPlan& plan, const MapArea& focus, float side, Scener
 }  // namespace
 
 void AddBarrierLooks(const TrackPlan& plan, const MapArea& focus, SceneryBatches& batches) {
-    const PaletteData& palette = plan.scene->palette;
+    const PaletteData& palette = plan.palette;
     if (plan.IsConeCourse()) {
         const std::array<Vec3, 4> corners = plan.Yard().Corners();
         for (int i = 0; i < 4; ++i) {

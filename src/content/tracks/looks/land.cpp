@@ -58,9 +58,13 @@ void Land::SampleHeights(int x, int z) {
     Tile& tile = tiles(x, z);
     const float cell = kTileSize / static_cast<float>(tile.cells);
     tile.heights = {tile.cells + 1, tile.cells + 1};
+tile.bearings = {tile.cells + 1, tile.cells + 1};
     for (int j = 0; j <= tile.cells; ++j) {
-        for (int i = 0; i <= tile.cells; ++i)
-            tile.heights(i, j) = landform.HeightAt(CornerOf(x, z) + Vec2(i, j) * cell);
+        for (int i = 0; i <= tile.cells; ++i) {
+const Vec2 place = CornerOf(x, z) + Vec2(i, j) * cell;
+tile.bearings(i, j) = landform.BearingOf(place);
+tile.heights(i, j) = landform.HeightAt(place, tile.bearings(i, j));
+}
     }
 }
 
@@ -101,15 +105,14 @@ float Land::SlopeAt(Vec2 place) const {
     return glm::length(Vec2(HeightAt(place + Vec2(1.0f, 0.0f)) - here, HeightAt(place + Vec2(0.0f, 1.0f)) - here));
 }
 
-Color Land::FacetColor(Vec3 a, Vec3 b, Vec3 c) const {
-    const PaletteData& palette = plan.scene->palette;
+Color Land::FacetColor(Vec3 a, Vec3 b, Vec3 c, const Landform::Bearing& bearing) const {
+    const PaletteData& palette = plan.palette;
     const LandformData& shape = plan.scene->landform;
     const Vec3 middle = (a + b + c) / 3.0f;
     const Vec2 place = OnMap(middle);
     const float level = Normalized(glm::cross(b - a, c - a)).y;
     const float grain = Noise::Cell(FloorToInt(place.x), FloorToInt(place.y));
     const float patch = Noise::Fractal(place / 70.0f, 2, plan.layout.seed + 1);
-    const Landform::Bearing bearing = landform.BearingOf(place);
     const float altitude = middle.y - bearing.baseHeight + (patch - 0.5f) * shape.snowLine * 0.5f;
 
     Color color = Lerp(palette.ground, palette.patches, SmoothRamp(0.42f, 0.62f, patch));
@@ -121,7 +124,7 @@ Color Land::FacetColor(Vec3 a, Vec3 b, Vec3 c) const {
         Lerp(palette.rock, palette.strata, SmoothRamp(0.4f, 0.6f, Noise::Perlin({middle.y / 9.0f, 0.5f})));
     const float aboveTrees = shape.snowLine > 0.0f ? SmoothRamp(0.45f, 0.75f, altitude / shape.snowLine) : 0.0f;
     color = Lerp(color, rock, std::max(SmoothRamp(0.80f, 0.70f, level), aboveTrees));
-    if (shape.snowLine > 0.0f && altitude > shape.snowLine && level > 0.56f) color = Color::Hex(0xF4F8FF);
+    if (shape.snowLine > 0.0f && altitude > shape.snowLine && level > 0.45f) color = Color::Hex(0xF4F8FF);
     return color.Scaled(0.965f + 0.07f * grain);
 }
 
@@ -130,13 +133,13 @@ void Land::AddFacets(int x, int z, MeshBuilder& kit) const {
     const float cell = kTileSize / static_cast<float>(tile.cells);
     const float seaLevel = plan.layout.water.empty() ? -kInfinity : plan.layout.waterLevel;
     const auto corner = [&](int i, int j) { return AtHeight(CornerOf(x, z) + Vec2(i, j) * cell, tile.heights(i, j)); };
-    const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
-        if (std::max({a.y, b.y, c.y}) > seaLevel) kit.Tint(FacetColor(a, b, c)).Triangle(a, b, c);
+    const auto facet = [&](Vec3 a, Vec3 b, Vec3 c, const Landform::Bearing& bearing) {
+        if (std::max({a.y, b.y, c.y}) > seaLevel) kit.Tint(FacetColor(a, b, c, bearing)).Triangle(a, b, c);
     };
     for (int j = 0; j < tile.cells; ++j) {
         for (int i = 0; i < tile.cells; ++i) {
-            facet(corner(i, j), corner(i, j + 1), corner(i + 1, j + 1));
-            facet(corner(i, j), corner(i + 1, j + 1), corner(i + 1, j));
+            facet(corner(i, j), corner(i, j + 1), corner(i + 1, j + 1), tile.bearings(i, j + 1));
+            facet(corner(i, j), corner(i + 1, j + 1), corner(i + 1, j), tile.bearings(i + 1, j));
         }
     }
 }
@@ -174,7 +177,7 @@ void Land::BuildWater(Object& root) const {
             if (landform.Inland(middle) < cell) kit.Plane(AtHeight(middle, plan.layout.waterLevel), Vec2(cell));
         }
     }
-    const MaterialPtr water = Material::Glossy(plan.scene->palette.water, 0.0f, 0.8f);
+    const MaterialPtr water = Material::Glossy(plan.palette.water, 0.0f, 0.8f);
     water->detail = Material::Detail::Water;
     MeshRenderer& renderer = root.AddChild("Water").Add<MeshRenderer>(kit.Build(), water);
     renderer.castsShadows = false;

@@ -32,6 +32,7 @@ private:
     struct Tile {
         int cells = 0;        ///< Along each side.
         Grid<float> heights;  ///< At the cells' corners, as [x, z].
+Grid<Landform::Bearing> bearings;
     };
 
     Vec2 CornerOf(int x, int z) const;
@@ -39,7 +40,7 @@ private:
     /// Straightens each edge that meets a coarser tile, so that no crack opens between them.
     void StitchEdges(int x, int z);
     void AddFacets(int x, int z, MeshBuilder& kit) const;
-    Color FacetColor(Vec3 a, Vec3 b, Vec3 c) const;
+    Color FacetColor(Vec3 a, Vec3 b, Vec3 c, const Landform::Bearing& bearing) const;
     void BuildWater(Object& root) const;
 
     const TrackPlan& plan;

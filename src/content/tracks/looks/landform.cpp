@@ -68,23 +68,23 @@ Landform::Bearing Landform::BearingOf(Vec2 place) const {
     return bearing;
 }
 
-float Landform::HeightAt(Vec2 place) const {
-    const Bearing bearing = BearingOf(place);
+float Landform::HeightAt(Vec2 place, const Bearing& bearing) const {
     const float shoulder = bearing.roadHeight - (shape.plain > 0.0f ? kBelowLevelRoad : kBelowRoad);
     const float base = Lerp(shoulder, bearing.baseHeight - kBelowLevelRoad,
                             SmoothRamp(kShoulder, kShoulder + kShoulderBlend, bearing.gap));
-    const float height = SinkIntoWater(place, base + Relief(place, bearing));
-    return bearing.gap < kShoulder / 2.0f ? shoulder : height;
+    if (bearing.gap < kShoulder / 2.0f) return shoulder;
+    const float inland = Inland(place);
+    return SinkIntoWater(place, inland, base + Relief(place, inland, bearing));
 }
 
-float Landform::Relief(Vec2 place, const Bearing& bearing) const {
+float Landform::Relief(Vec2 place, float inland, const Bearing& bearing) const {
     const float gap = bearing.gap - kShoulder - shape.plain;
     const float climb = 1.0f - Square(1.0f - InverseLerp(0.0f, kBankWidth, gap));
     const float bank = shape.banks * bearing.bank * climb * (bearing.bank < 0.0f ? kValleyShare : 1.0f);
     const float swell = (Noise::Fractal(place / kHillSize, 3, plan.layout.seed) - 0.42f) * 3.0f;
     const float hills = shape.hills * swell * SmoothRamp(0.0f, kFoothills, gap);
-    const float inland = SmoothRamp(0.0f, 2.0f * kFoothills, Inland(place));
-    return bank + hills + shape.mountains * Mountains(place) * SmoothRamp(kFoothills, kPeaks, gap) * inland;
+    const float wildness = SmoothRamp(kFoothills, kPeaks, gap) * SmoothRamp(0.0f, 2.0f * kFoothills, inland);
+    return bank + hills + (wildness > 0.0f ? shape.mountains * Mountains(place) * wildness : 0.0f);
 }
 
 /// About 0..1.
@@ -100,14 +100,14 @@ float Landform::Mountains(Vec2 place) const {
     return Lerp(ridges, mesas, shape.terraces);
 }
 
-float Landform::SinkIntoWater(Vec2 place, float height) const {
+float Landform::SinkIntoWater(Vec2 place, float inland, float height) const {
     if (plan.layout.water.empty()) return height;
     const float level = plan.layout.waterLevel;
-    if (shape.shoreWidth == 0.0f) return Inland(place) < -0.5f ? level - kDockDepth : std::max(height, level + 1.0f);
+    if (shape.shoreWidth == 0.0f) return inland < -0.5f ? level - kDockDepth : std::max(height, level + 1.0f);
 
-    const float inland = Inland(place) + (Noise::Perlin(place / 45.0f, plan.layout.seed) - 0.5f) * kShoreWobble;
+    const float wobbled = inland + (Noise::Perlin(place / 45.0f, plan.layout.seed) - 0.5f) * kShoreWobble;
     const float dry = std::max(height, level + kDryHeight);
-    return Lerp(level - kShoreDepth, dry, SmoothRamp(-shape.shoreWidth, shape.shoreWidth / 2.0f, inland));
+    return Lerp(level - kShoreDepth, dry, SmoothRamp(-shape.shoreWidth, shape.shoreWidth / 2.0f, wobbled));
 }
 
 float Landform::Inland(Vec2 place) const {
@@ -115,12 +115,14 @@ float Landform::Inland(Vec2 place) const {
     float nearest = kInfinity;
     bool afloat = false;
     for (int i = 0, before = Count(outline) - 1; i < Count(outline); before = i++) {
-        const Vec2 edge = outline[i] - outline[before];
-        const Vec2 offset = place - outline[before];
-        const Vec2 away = offset - edge * Clamp01(glm::dot(offset, edge) / glm::dot(edge, edge));
-        nearest = std::min(nearest, glm::dot(away, away));
+        const float edgeX = outline[i].x - outline[before].x;
+        const float edgeZ = outline[i].y - outline[before].y;
+        const float x = place.x - outline[before].x;
+        const float z = place.y - outline[before].y;
+        const float along = Clamp01((x * edgeX + z * edgeZ) / (edgeX * edgeX + edgeZ * edgeZ));
+        nearest = std::min(nearest, Square(x - edgeX * along) + Square(z - edgeZ * along));
         const bool straddles = (outline[before].y > place.y) != (outline[i].y > place.y);
-        if (straddles && offset.x < edge.x * offset.y / edge.y) afloat = !afloat;
+        if (straddles && x < edgeX * z / edgeZ) afloat = !afloat;
     }
     return afloat ? -std::sqrt(nearest) : std::sqrt(nearest);
 }

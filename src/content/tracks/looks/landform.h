@@ -20,7 +20,7 @@ public:
     explicit Landform(const TrackPlan& trackPlan);
 
     Bearing BearingOf(Vec2 place) const;
-    float HeightAt(Vec2 place) const;
+    float HeightAt(Vec2 place, const Bearing& bearing) const;
     /// From the water's edge (m): negative on the water, and infinite where the layout has none.
     float Inland(Vec2 place) const;
 
@@ -33,9 +33,9 @@ private:
         float distance = 0.0f;
     };
 
-    float Relief(Vec2 place, const Bearing& bearing) const;
+    float Relief(Vec2 place, float inland, const Bearing& bearing) const;
     float Mountains(Vec2 place) const;
-    float SinkIntoWater(Vec2 place, float height) const;
+    float SinkIntoWater(Vec2 place, float inland, float height) const;
 
     const TrackPlan& plan;
     const LandformData& shape;

@@ -48,7 +48,7 @@ struct Rib {
 class RoadPainter {
 public:
     explicit RoadPainter(const TrackPlan& trackPlan)
-        : plan(trackPlan), palette(plan.scene->palette), points(plan.route.points) {}
+        : plan(trackPlan), palette(plan.palette), points(plan.route.points) {}
 
     void AddStretch(int index) {
         if (plan.IsConeCourse()) {
@@ -201,7 +201,8 @@ private:
 
     void PaintLane(int index) {
         for (const float side : kBothSides) {
-            const bool lit = index % 4 < 2;
+            if (plan.IsCrossed(points[index], side * points[index].halfWidth)) continue;
+const bool lit = index % 4 < 2;
             Stripe(index, side, side * 0.2f, 0.4f, lit ? palette.centreLine : kDarkPaint);
         }
         const Vec2 here = OnMap(points[index].position);

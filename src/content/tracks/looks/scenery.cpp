@@ -17,6 +17,7 @@ constexpr float kSmallestClaim = 2.0f;  ///< Narrower props may stand under othe
 constexpr float kFullTreeGap = 34.0f;   ///< Farther from the road, a tree is only ever drawn in its simple form.
 constexpr float kClumpSize = 85.0f;
 constexpr float kSurveyBlock = 64.0f;
+constexpr float kOpenShore = 26.0f;  ///< Nothing tall is sown this near the water, so that it can be seen from the road.
 constexpr float kDryHeight = 1.2f;
 
 /// The ground that props have taken.
@@ -89,7 +90,7 @@ public:
 private:
     const Prop& PropNamed(const std::string& name) {
         auto found = props.find(name);
-        if (found == props.end()) found = props.emplace(name, MakeProp(name, plan.scene->palette)).first;
+        if (found == props.end()) found = props.emplace(name, MakeProp(name, plan.palette)).first;
         return found->second;
     }
 
@@ -128,13 +129,14 @@ private:
         const float radius = prop.kind->radius * scale;
         const float gap = land.Shape().BearingOf(place).gap;
         if (gap < scatter.band.x + radius || gap > scatter.band.y || !claims.IsFree(place, radius * 0.8f)) return;
-        if (prop.kind->floats ? land.Shape().Inland(place) > -radius : !IsFirm(place, radius, scatter.maxSlope)) return;
+        const float shoreGap = radius + (prop.kind->size == PropSize::Plant ? 0.0f : kOpenShore);
+if (prop.kind->floats ? land.Shape().Inland(place) > -radius : !IsFirm(place, shoreGap, scatter.maxSlope)) return;
         Stand(prop, place, scatter.aligned ? 90.0f * static_cast<float>(roll(4) < 0.5f ? 0 : 2) : 360.0f * roll(4),
               scale, gap);
     }
 
-    bool IsFirm(Vec2 place, float radius, float maxSlope) const {
-        return !IsAfloat(place) && land.SlopeAt(place) <= maxSlope && land.Shape().Inland(place) > radius;
+    bool IsFirm(Vec2 place, float shoreGap, float maxSlope) const {
+        return !IsAfloat(place) && land.SlopeAt(place) <= maxSlope && land.Shape().Inland(place) > shoreGap;
     }
 
     void Stand(const Prop& prop, Vec2 place, float yaw, float scale, float gap) {
@@ -174,7 +176,7 @@ void AddScenery(const TrackPlan& plan, const Land& land, const MapArea& focus, S
     for (const PropRow& row : plan.layout.rows) planter.Add(row);
     for (const PropRow& row : plan.scene->rows) planter.Add(row);
     int seed = plan.layout.seed * 100;
-    for (const PropScatter& scatter : plan.scene->scatter) planter.Add(scatter, ++seed);
+    for (const PropScatter& scatter : plan.scatter) planter.Add(scatter, ++seed);
     planter.Build(root);
 }
 

@@ -9,7 +9,6 @@ namespace {
 constexpr float kBoardBend = 1.0f / 135.0f;  ///< Curvature from which a bend has boards (1/m).
 constexpr float kBoardInterval = 13.0f;
 constexpr float kBoardReadFrom = 45.0f;  ///< A board faces the driver who is this far short of it.
-constexpr float kGantryPastLine = 9.0f;  ///< So that the cars on the grid have it in view.
 constexpr float kClearance = 6.2f;
 
 constexpr Color kPale = Color::Hex(0xF6F5F0);
@@ -97,7 +96,7 @@ MeshPtr ChevronBoard(Color accent) {
 }
 
 void AddCornerBoards(const TrackPlan& plan, SceneryBatches& batches) {
-    const MeshPtr board = ChevronBoard(plan.scene->palette.accent);
+    const MeshPtr board = ChevronBoard(plan.palette.accent);
     for (float distance = kBoardReadFrom; distance < plan.route.Length(); distance += kBoardInterval) {
         const RoutePoint point = plan.route.At(distance);
         if (std::abs(point.curvature) < kBoardBend) continue;
@@ -112,15 +111,12 @@ void AddCornerBoards(const TrackPlan& plan, SceneryBatches& batches) {
 }  // namespace
 
 void AddTrackSigns(const TrackPlan& plan, SceneryBatches& batches) {
-    const auto span = [&](float distance, MeshPtr (*build)(float, Color)) {
-        const RoutePoint point = plan.route.At(distance);
-        const float halfSpan = std::max(point.Corridor() + 0.9f, 8.5f);
-        const Quat heading = LookRotation(glm::cross(point.right, kUp));
-        batches.Add(*build(halfSpan, plan.scene->palette.accent), Sight::Building,
-                    TransformMatrix(point.position, heading));
+    const auto span = [&](const Gateway& gateway, MeshPtr (*build)(float, Color)) {
+        batches.Add(*build(gateway.halfSpan, plan.palette.accent), Sight::Building,
+                    TransformMatrix(gateway.pose.position, gateway.pose.rotation));
     };
-    span(plan.startDistance + kGantryPastLine, StartGantry);
-    if (!plan.route.loop) span(plan.finishDistance, FinishArch);
+    span(plan.StartGantry(), StartGantry);
+    if (!plan.route.loop) span(plan.FinishArch(), FinishArch);
     if (!plan.IsConeCourse()) AddCornerBoards(plan, batches);
 }
 

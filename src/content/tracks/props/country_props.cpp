@@ -1,4 +1,5 @@
 #include "content/tracks/props/prop_kit.h"
+#include "engine/base/containers.h"
 
 // The buildings of the mountains, the coast and the forest. Their walls reach below the ground, for slopes.
 
@@ -93,6 +94,16 @@ void Sailboat(PropKit& kit) {
         .Leaf({0.6f, 1.8f, 0.8f}, {0.0f, 11.0f, 0.7f}, {0.0f, 1.4f, 4.8f});
 }
 
+/// Floats far above the ground that it is stood on.
+void Balloon(PropKit& kit) {
+    constexpr Vec2 kEnvelope[] = {{1.6f, 4.0f}, {6.0f, 10.0f}, {8.6f, 15.0f}, {8.6f, 19.0f}, {5.6f, 23.5f}, {0.0f, 25.0f}};
+    const Color silk = kit.OfVariant({0xE8382E, 0x2A7AE0, 0xF58A1E});
+    kit.Translate(kUp * kit.random.Range(55.0f, 110.0f)).Tint(kLogs).Box({}, Vec3(2.0f));
+    for (int band = 0; band + 1 < Count(kEnvelope); ++band) {
+        kit.Paint(band % 2 == 0 ? silk : Color::Hex(0xFFE9A0)).Lathe({kEnvelope[band], kEnvelope[band + 1]}, 10);
+    }
+}
+
 void Cabin(PropKit& kit) {
     AddWalls(kit, kLogs.Scaled(0.8f), {7.0f, 3.2f, 9.0f}).Paint(kLogs);
     for (const float y : {0.4f, 1.4f, 2.4f}) kit.Block(kUp * y, {7.2f, 0.5f, 9.2f});
@@ -146,7 +157,8 @@ constexpr PropKind kKinds[] = {
     {"lighthouse", Lighthouse, PropSize::Landmark, 8.0f},
     {"windmill", Windmill, PropSize::Building, 9.0f},
     {"sailboat", Sailboat, PropSize::Landmark, 6.0f, 3, true},
-    {"cabin", Cabin, PropSize::Building, 9.0f, 2},
+    {"balloon", Balloon, PropSize::Landmark, 1.0f, 3},
+{"cabin", Cabin, PropSize::Building, 9.0f, 2},
     {"sawmill", Sawmill, PropSize::Building, 15.0f},
     {"lookout", Lookout, PropSize::Building, 6.0f},
     {"log_pile", LogPile, PropSize::Roadside, 3.0f, 2},

@@ -8,19 +8,24 @@ namespace kv {
 namespace {
 
 constexpr std::uint32_t kBark = 0x6A4A32;
+constexpr Color kSnow = Color::Hex(0xF4F8FF);
 
 void Pine(PropKit& kit) {
     const Color needles = kit.OfVariant({0x2A7040, 0x1F6340, 0x3A8044, 0x2C7551});
     const float height = kit.random.Range(10.0f, 13.0f);
     if (kit.simple) {
-        kit.Paint(needles).Taper(kUp * 0.6f, 3.0f, 0.0f, height - 0.6f, 5);
+        kit.Paint(Lerp(needles, kSnow, kit.palette.snowy ? 0.3f : 0.0f)).Taper(kUp * 0.6f, 3.0f, 0.0f, height - 0.6f, 5);
         return;
     }
     kit.Paint(kBark).Taper(-kUp, 0.36f, 0.26f, 3.2f, 4);
     for (int tier = 0; tier < 4; ++tier) {
         const float t = static_cast<float>(tier) / 4.0f;
         kit.Paint(needles.Scaled(0.92f + 0.3f * t)).Rotate(Euler(0.0f, 25.0f, 0.0f));
-        kit.Taper(kUp * (1.6f + t * height * 0.8f), 3.0f * (1.0f - t * 0.78f), 0.0f, height * (0.42f - 0.17f * t), 6);
+        const Vec3 base = kUp * (1.6f + t * height * 0.8f);
+        const float radius = 3.0f * (1.0f - t * 0.78f);
+        const float rise = height * (0.42f - 0.17f * t);
+        kit.Taper(base, radius, 0.0f, rise, 6);
+        if (kit.palette.snowy) kit.Paint(kSnow).Taper(base + kUp * (rise * 0.25f), radius * 0.8f, 0.0f, rise * 0.8f, 6);
     }
 }
 

@@ -22,7 +22,7 @@ void AddContainerTrim(PropKit& kit, Vec3 base, Color color, bool left, bool righ
     for (const float side : {-1.0f, 1.0f}) {
         if (!(side < 0.0f ? left : right)) continue;
         kit.Push().Rotate(Euler(0.0f, side * 90.0f, 0.0f));
-        for (float x = -5.0f; x < 5.5f; x += 1.25f) kit.Pane({x, 1.3f, kContainerSize.x / 2.0f - 0.03f}, {0.45f, 2.2f});
+        for (float x = -4.8f; x < 5.5f; x += 1.92f) kit.Pane({x, 1.3f, kContainerSize.x / 2.0f - 0.03f}, {0.7f, 2.2f});
         kit.Pop();
     }
     kit.Pop();

@@ -1,0 +1,146 @@
+#include "content/tracks/looks/land.h"
+#include "content/tracks/props/props.h"
+#include "content/tracks/track_world.h"
+#include "engine/base/containers.h"
+#include "engine/base/strings.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+#include "world/all_levels.h"
+#include "world/layers.h"
+#include "world/presets/track_manager.h"
+#include "world/presets/track_preset_manager.h"
+#include "world/track_course.h"
+
+namespace kv {
+namespace {
+
+const std::string kLevelIds[] = {
+    "Vuzoz_Map.valley", "Vuzoz_Map.lake",   "Vuzoz_Map.pass", "Vuzoz_Map.summit", "Coast.village",  "Coast.cliffs",
+    "Coast.lighthouse", "Forest.maple",     "Forest.sawmill", "Forest.crests",    "Forest.hollow",  "Harbour.quay",
+    "Harbour.cranes",   "Harbour.stacks",   "Harbour.slalom", "Harbour.knot",     "Airfield.quarter", "Airfield.half"};
+
+class EveryTrack : public EngineTest, public testing::WithParamInterface<std::string> {
+protected:
+    const std::shared_ptr<const TrackPlan> plan = LoadTrackPlan(GetParam());
+    const Route& route = plan->route;
+};
+
+TEST_P(EveryTrack, HasASmoothSolidRoadBetweenUnbrokenBarriers) {
+    const TrackWorld world = BuildTrackWorld(GetParam());
+    Frames(2);
+    for (float distance = 1.0f; distance < route.Length() - 1.0f; distance += 2.3f) {
+        SCOPED_TRACE(distance);
+        const RoutePoint point = route.At(distance);
+        ASSERT_LT(std::abs(point.curvature), plan->IsConeCourse() ? 1.0f / 13.0f : 1.0f / 30.0f);
+        ASSERT_LT(std::abs(point.forward.y), 0.16f);
+        for (const float side : kBothSides) {
+            const auto ground = Physics::Raycast(point.Beside(side * point.halfWidth * 0.7f, 3.0f), -kUp, 6.0f);
+            ASSERT_TRUE(ground);
+            ASSERT_EQ(ground->collider->Owner().layer, Layer::kDriftSurface);
+            ASSERT_NEAR(ground->point.y, point.position.y, 0.02f);
+            if (plan->IsConeCourse()) continue;
+            const auto wall = Physics::Raycast(point.Beside(0.0f, 4.0f), point.right * side, 50.0f);
+            ASSERT_TRUE(wall);
+            ASSERT_NEAR(wall->distance, point.Corridor(), 0.1f);
+        }
+    }
+}
+
+TEST_P(EveryTrack, MeetsTheNeedsOfItsModes) {
+    const TrackWorld world = BuildTrackWorld(GetParam());
+    const LevelTargetResults* level = AllLevels::Shared().Find(GetParam());
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(plan->layout.id, Split(GetParam(), '.').back());
+    EXPECT_GT(world.spawnPoints[0]->Forward().z, 0.99f);
+    EXPECT_LT(world.spawnPoints[0]->Position().x, world.spawnPoints[1]->Position().x - 4.0f);
+
+    const bool timed = level->ContainGameMode(GameModes::Time) || level->ContainGameMode(GameModes::Drag);
+    EXPECT_EQ(world.finish->IsActive(), timed);
+    if (timed) {
+        EXPECT_GT(route.Length() - plan->finishDistance, 250.0f) << "room to stop";
+    }
+    if (level->ContainGameMode(GameModes::Drift)) {
+        EXPECT_TRUE(route.loop || route.Length() > 2800.0f) << "a minute at 170 km/h";
+    }
+    EXPECT_EQ(!world.course->guidePoints.empty(), level->ContainGameMode(GameModes::Gymkhana));
+    if (!plan->IsConeCourse()) return;
+
+    EXPECT_EQ(world.course->guidePoints.size() % 3, 1u);
+    ASSERT_GT(world.course->cones.size(), 50u);
+    for (const Ref<Object>& cone : world.course->cones) {
+        EXPECT_GT(glm::distance(route.At(route.Locate(cone->Position())).position, cone->Position()), 4.0f);
+    }
+}
+
+TEST_P(EveryTrack, KeepsItsLandUnderTheRoadAndNamesOnlyKnownProps) {
+    const Land land(*plan, MapArea::Everywhere());
+    for (const RoutePoint& point : route.points) {
+        for (const float side : kBothSides) {
+            const float above = land.HeightAt(OnMap(point.Beside(side * point.Corridor()))) - point.position.y;
+            ASSERT_THAT(above, testing::AllOf(testing::Lt(0.0f), testing::Gt(-2.5f))) << point.distance;
+        }
+    }
+    const auto makeAll = [this](const auto& list) {
+        for (const auto& entry : list) EXPECT_NO_THROW(MakeProp(entry.prop, plan->palette));
+    };
+    makeAll(plan->layout.rows);
+    makeAll(plan->layout.landmarks);
+    makeAll(plan->scene->rows);
+    makeAll(plan->scatter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, EveryTrack, testing::ValuesIn(kLevelIds),
+                         [](const auto& level) { return ReplaceAll(level.param, ".", "_"); });
+
+using TrackWorldTest = EngineTest;
+
+TEST_F(TrackWorldTest, ChoosingAnotherPresetMovesTheFinishAndRefillsTheCourse) {
+    const TrackWorld world = BuildTrackWorld("Airfield");
+    EXPECT_NEAR(world.finish->Position().z, 402.0f, 0.1f);
+
+    TrackPresetManager& presets = *world.trackManager->presetManager;
+    presets.ChoosePreset(presets.IndexOf("half"));
+    Frames(2);
+    EXPECT_NEAR(world.finish->Position().z, 805.0f, 0.1f);
+    EXPECT_NEAR(world.course->route.At(world.course->finishDistance).position.z, 805.0f, 0.1f);
+    EXPECT_TRUE(Physics::Raycast({1.0f, 1.0f, 1200.0f}, -kUp, 2.0f));
+
+    presets.PrevPreset();
+    Frames(2);
+    EXPECT_FALSE(Physics::Raycast({1.0f, 1.0f, 1200.0f}, -kUp, 2.0f));
+}
+
+TEST_F(TrackWorldTest, BuildsItsLooksOnceAndOnlyWhenDrawn) {
+    BuildTrackWorld("Airfield.quarter");
+    Frames(3);
+    EXPECT_TRUE(Scenes::FindAll<MeshRenderer>().empty());
+
+    Graphics::BeforeDraw.Raise();
+    const std::size_t renderers = Scenes::FindAll<MeshRenderer>().size();
+    EXPECT_GT(renderers, 0u);
+    Graphics::BeforeDraw.Raise();
+    EXPECT_EQ(Scenes::FindAll<MeshRenderer>().size(), renderers);
+}
+
+TEST_F(TrackWorldTest, AFastBodyGlancesOffTheBarrierAndKeepsGoing) {
+    const TrackWorld world = BuildTrackWorld("Vuzoz_Map.valley");
+    Object& object = Object::Create("Sledge");
+    object.SetPosition({0.0f, 1.0f, 0.0f});
+    object.Add<BoxCollider>(Vec3(1.8f, 1.0f, 4.2f));
+    RigidBody& body = object.Add<RigidBody>(1200.0f);
+    body.useGravity = false;
+    body.continuousCollision = true;
+    body.frozenRotation = {true, true, true};
+    body.SetVelocity({12.0f, 0.0f, 50.0f});
+    Run(2.5);
+    EXPECT_LT(body.Position().x, world.course->route.points.front().Corridor());
+    EXPECT_GT(body.Velocity().z, 40.0f);
+}
+
+}  // namespace
+}  // namespace kv
