@@ -20,9 +20,9 @@ namespace kv {
 namespace {
 
 const std::string kLevelIds[] = {
-    "Vuzoz_Map.valley", "Vuzoz_Map.lake",   "Vuzoz_Map.pass", "Vuzoz_Map.summit", "Coast.village",  "Coast.cliffs",
-    "Coast.lighthouse", "Forest.maple",     "Forest.sawmill", "Forest.crests",    "Forest.hollow",  "Harbour.quay",
-    "Harbour.cranes",   "Harbour.stacks",   "Harbour.slalom", "Harbour.knot",     "Airfield.quarter", "Airfield.half"};
+    "Vuzoz_Map.valley", "Vuzoz_Map.lake", "Vuzoz_Map.pass", "Vuzoz_Map.summit", "Coast.village",    "Coast.cliffs",
+    "Coast.lighthouse", "Forest.maple",   "Forest.sawmill", "Forest.crests",    "Forest.hollow",    "Harbour.quay",
+    "Harbour.cranes",   "Harbour.stacks", "Harbour.slalom", "Harbour.knot",     "Airfield.quarter", "Airfield.half"};
 
 class EveryTrack : public EngineTest, public testing::WithParamInterface<std::string> {
 protected:

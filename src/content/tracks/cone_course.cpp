@@ -63,8 +63,8 @@ Object* Place(const ObstacleKind& kind, const TrackPlan& plan, const RoutePoint&
         object.layer = kind.layer;
         object.SetLocalPose({position, point.Rotation()});
         MeshRenderer& renderer = object.Add<MeshRenderer>(kind.mesh);
-renderer.drawDistance = kDrawDistance;
-renderer.castsShadows = false;  // Each one is a draw call of its own already.
+        renderer.drawDistance = kDrawDistance;
+        renderer.castsShadows = false;  // Each one is a draw call of its own already.
         Collider& collider = object.Add<BoxCollider>(kind.size, kUp * (kind.size.y / 2.0f));
         if (kind.mass > 0.0f) {
             object.Add<RigidBody>(kind.mass);

@@ -103,7 +103,7 @@ struct PaletteData {
     Color water;
     Color verge;
     Color centreLine;
-    Color accent;  ///< Kerbs, banners and painted barriers.
+    Color accent;        ///< Kerbs, banners and painted barriers.
     bool snowy = false;  ///< Snow lies on the pines.
     KV_FIELDS(ground, patches, farGround, rock, strata, shore, water, verge, centreLine, accent, snowy)
 };
@@ -120,8 +120,8 @@ struct PictureSpot {
 struct LayoutData {
     std::string id;
     LayoutKind kind = LayoutKind::Road;
-    int seed = 0;               ///< Of its land and scenery.
-    float length = 0.0f;        ///< From the start line to the finish of a road or strip.
+    int seed = 0;         ///< Of its land and scenery.
+    float length = 0.0f;  ///< From the start line to the finish of a road or strip.
     PictureSpot picture;
     Vec2 crests{0.0f, 100.0f};  ///< Height and length of the waves laid over the road.
     std::vector<RouteKnot> knots;
@@ -129,12 +129,13 @@ struct LayoutData {
     float waterLevel = 0.0f;
     std::vector<PropRow> rows;
     std::vector<Landmark> landmarks;
-    
+
     // In place of the scene's: another hour or season.
     std::optional<LightData> light;
     std::optional<PaletteData> palette;
     std::optional<std::vector<PropScatter>> scatter;
-    KV_FIELDS(id, kind, seed, length, picture, crests, knots, water, waterLevel, rows, landmarks, light, palette, scatter)
+    KV_FIELDS(id, kind, seed, length, picture, crests, knots, water, waterLevel, rows, landmarks, light, palette,
+              scatter)
 };
 
 struct SceneData {

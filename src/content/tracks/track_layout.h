@@ -26,7 +26,7 @@ private:
 
     std::shared_ptr<const TrackPlan> plan;
     Ref<TrackCourse> course;
-Ref<Sun> sun;
+    Ref<Sun> sun;
     LooseObstacles obstacles;
     bool solid = false;
     bool dressed = false;

@@ -147,8 +147,11 @@ Gateway GatewayAt(const RoutePoint& point) {
 }  // namespace
 
 TrackPlan::TrackPlan(std::shared_ptr<const SceneData> sceneData, int layoutIndex)
-    : scene(std::move(sceneData)), layout(scene->layouts.at(layoutIndex)), light(layout.light ? *layout.light : scene->light),
- palette(layout.palette ? *layout.palette : scene->palette), scatter(layout.scatter ? *layout.scatter : scene->scatter) {
+    : scene(std::move(sceneData)),
+      layout(scene->layouts.at(layoutIndex)),
+      light(layout.light ? *layout.light : scene->light),
+      palette(layout.palette ? *layout.palette : scene->palette),
+      scatter(layout.scatter ? *layout.scatter : scene->scatter) {
     route.loop = layout.kind == LayoutKind::Loop;
     RoutePoint point;
     Roadside roadside;

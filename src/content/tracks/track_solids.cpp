@@ -175,8 +175,8 @@ void BuildHardZone(const TrackPlan& plan, Object& root) {
 void BuildTrackSolids(const TrackPlan& plan, Object& root) {
     if (plan.IsConeCourse()) {
         BuildYard(plan.Yard(), root);
-BuildLegs(plan.StartGantry(), root);
-BuildLegs(plan.FinishArch(), root);
+        BuildLegs(plan.StartGantry(), root);
+        BuildLegs(plan.FinishArch(), root);
     } else {
         BuildRoad(plan, root);
         BuildBarriers(plan.route, root);

@@ -58,13 +58,13 @@ void Land::SampleHeights(int x, int z) {
     Tile& tile = tiles(x, z);
     const float cell = kTileSize / static_cast<float>(tile.cells);
     tile.heights = {tile.cells + 1, tile.cells + 1};
-tile.bearings = {tile.cells + 1, tile.cells + 1};
+    tile.bearings = {tile.cells + 1, tile.cells + 1};
     for (int j = 0; j <= tile.cells; ++j) {
         for (int i = 0; i <= tile.cells; ++i) {
-const Vec2 place = CornerOf(x, z) + Vec2(i, j) * cell;
-tile.bearings(i, j) = landform.BearingOf(place);
-tile.heights(i, j) = landform.HeightAt(place, tile.bearings(i, j));
-}
+            const Vec2 place = CornerOf(x, z) + Vec2(i, j) * cell;
+            tile.bearings(i, j) = landform.BearingOf(place);
+            tile.heights(i, j) = landform.HeightAt(place, tile.bearings(i, j));
+        }
     }
 }
 

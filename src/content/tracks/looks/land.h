@@ -32,7 +32,7 @@ private:
     struct Tile {
         int cells = 0;        ///< Along each side.
         Grid<float> heights;  ///< At the cells' corners, as [x, z].
-Grid<Landform::Bearing> bearings;
+        Grid<Landform::Bearing> bearings;
     };
 
     Vec2 CornerOf(int x, int z) const;

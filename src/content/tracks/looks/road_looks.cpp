@@ -202,7 +202,7 @@ private:
     void PaintLane(int index) {
         for (const float side : kBothSides) {
             if (plan.IsCrossed(points[index], side * points[index].halfWidth)) continue;
-const bool lit = index % 4 < 2;
+            const bool lit = index % 4 < 2;
             Stripe(index, side, side * 0.2f, 0.4f, lit ? palette.centreLine : kDarkPaint);
         }
         const Vec2 here = OnMap(points[index].position);

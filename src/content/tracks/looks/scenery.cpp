@@ -17,7 +17,8 @@ constexpr float kSmallestClaim = 2.0f;  ///< Narrower props may stand under othe
 constexpr float kFullTreeGap = 34.0f;   ///< Farther from the road, a tree is only ever drawn in its simple form.
 constexpr float kClumpSize = 85.0f;
 constexpr float kSurveyBlock = 64.0f;
-constexpr float kOpenShore = 26.0f;  ///< Nothing tall is sown this near the water, so that it can be seen from the road.
+constexpr float kOpenShore =
+    26.0f;  ///< Nothing tall is sown this near the water, so that it can be seen from the road.
 constexpr float kDryHeight = 1.2f;
 
 /// The ground that props have taken.
@@ -130,7 +131,8 @@ private:
         const float gap = land.Shape().BearingOf(place).gap;
         if (gap < scatter.band.x + radius || gap > scatter.band.y || !claims.IsFree(place, radius * 0.8f)) return;
         const float shoreGap = radius + (prop.kind->size == PropSize::Plant ? 0.0f : kOpenShore);
-if (prop.kind->floats ? land.Shape().Inland(place) > -radius : !IsFirm(place, shoreGap, scatter.maxSlope)) return;
+        if (prop.kind->floats ? land.Shape().Inland(place) > -radius : !IsFirm(place, shoreGap, scatter.maxSlope))
+            return;
         Stand(prop, place, scatter.aligned ? 90.0f * static_cast<float>(roll(4) < 0.5f ? 0 : 2) : 360.0f * roll(4),
               scale, gap);
     }

@@ -96,7 +96,8 @@ void Sailboat(PropKit& kit) {
 
 /// Floats far above the ground that it is stood on.
 void Balloon(PropKit& kit) {
-    constexpr Vec2 kEnvelope[] = {{1.6f, 4.0f}, {6.0f, 10.0f}, {8.6f, 15.0f}, {8.6f, 19.0f}, {5.6f, 23.5f}, {0.0f, 25.0f}};
+    constexpr Vec2 kEnvelope[] = {{1.6f, 4.0f},  {6.0f, 10.0f}, {8.6f, 15.0f},
+                                  {8.6f, 19.0f}, {5.6f, 23.5f}, {0.0f, 25.0f}};
     const Color silk = kit.OfVariant({0xE8382E, 0x2A7AE0, 0xF58A1E});
     kit.Translate(kUp * kit.random.Range(55.0f, 110.0f)).Tint(kLogs).Box({}, Vec3(2.0f));
     for (int band = 0; band + 1 < Count(kEnvelope); ++band) {
@@ -158,7 +159,7 @@ constexpr PropKind kKinds[] = {
     {"windmill", Windmill, PropSize::Building, 9.0f},
     {"sailboat", Sailboat, PropSize::Landmark, 6.0f, 3, true},
     {"balloon", Balloon, PropSize::Landmark, 1.0f, 3},
-{"cabin", Cabin, PropSize::Building, 9.0f, 2},
+    {"cabin", Cabin, PropSize::Building, 9.0f, 2},
     {"sawmill", Sawmill, PropSize::Building, 15.0f},
     {"lookout", Lookout, PropSize::Building, 6.0f},
     {"log_pile", LogPile, PropSize::Roadside, 3.0f, 2},

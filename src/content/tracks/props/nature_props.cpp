@@ -14,7 +14,8 @@ void Pine(PropKit& kit) {
     const Color needles = kit.OfVariant({0x2A7040, 0x1F6340, 0x3A8044, 0x2C7551});
     const float height = kit.random.Range(10.0f, 13.0f);
     if (kit.simple) {
-        kit.Paint(Lerp(needles, kSnow, kit.palette.snowy ? 0.3f : 0.0f)).Taper(kUp * 0.6f, 3.0f, 0.0f, height - 0.6f, 5);
+        kit.Paint(Lerp(needles, kSnow, kit.palette.snowy ? 0.3f : 0.0f))
+            .Taper(kUp * 0.6f, 3.0f, 0.0f, height - 0.6f, 5);
         return;
     }
     kit.Paint(kBark).Taper(-kUp, 0.36f, 0.26f, 3.2f, 4);
