@@ -91,7 +91,12 @@ void main() {
 #endif
 
 #ifdef SHADOWS
-    vShadowPoint = (uToShadow * vec4(world.xyz + normal * uShadowTexel * 1.5, 1.0)).xyz;
+    vec3 lift = normal * 1.5;
+#ifdef GLOSSY
+    // A spoiler or a mirror is thinner than a texel, and its shadow on the paint below would flicker.
+    lift += uToSun * 13.0;
+#endif
+    vShadowPoint = (uToShadow * vec4(world.xyz + lift * uShadowTexel, 1.0)).xyz;
 #endif
 #ifdef DETAIL
     // Skewed by height, so that steep faces are not streaked.

@@ -23,12 +23,13 @@ Frustum::Frustum(const Mat4& toClip) {
               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 }
 
-bool Frustum::Touches(const Bounds& bounds) const {
+bool Frustum::TouchesSwept(const Bounds& bounds, Vec3 direction) const {
     if (bounds.IsEmpty()) return false;
     const Vec4 center(bounds.Center(), 1.0f);
     const Vec3 half = bounds.Size() * 0.5f;
     return std::all_of(planes.begin(), planes.end(), [&](const Vec4& plane) {
-        return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0.0f;
+        return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0.0f ||
+               glm::dot(Vec3(plane), direction) > 0.0f;
     });
 }
 
@@ -44,9 +45,10 @@ Gpu::Cull DrawQueue::Item::Culling() const {
     return glm::determinant(glm::mat3(matrix)) < 0.0f ? Gpu::Cull::Front : Gpu::Cull::Back;
 }
 
-void DrawQueue::Begin(const View& seenFrom, const Frustum* shadowVolume) {
+void DrawQueue::Begin(const View& seenFrom, const Frustum* shadowVolume, Vec3 sunDirection) {
     view = seenFrom;
     shadows = shadowVolume;
+    sunlight = sunDirection;
     opaque.clear();
     transparent.clear();
     casters.clear();
@@ -63,7 +65,7 @@ void DrawQueue::Add(const MeshRenderer& renderer) {
 
     const bool seen = view.frustum.Touches(bounds);
     const bool underShadowMap = shadows && shadows->Touches(bounds);
-    const bool casts = renderer.castsShadows && underShadowMap;
+    const bool casts = renderer.castsShadows && underShadowMap && view.frustum.TouchesSwept(bounds, sunlight);
     if (!seen && !casts) return;
 
     const bool receives = renderer.receivesShadows && underShadowMap;

@@ -19,7 +19,9 @@ public:
     explicit Frustum(const Mat4& toClip);
 
     /// May also be true for a box just outside a corner.
-    bool Touches(const Bounds& bounds) const;
+    bool Touches(const Bounds& bounds) const { return TouchesSwept(bounds, Vec3(0.0f)); }
+    /// The same for the box and all that it passes through when moved without end in a direction.
+    bool TouchesSwept(const Bounds& bounds, Vec3 direction) const;
 
 private:
     std::array<Vec4, 6> planes;
@@ -74,7 +76,7 @@ public:
     std::vector<Billboard> billboards;  ///< Far to near.
 
     /// `shadowVolume` is null when there are no shadows.
-    void Begin(const View& seenFrom, const Frustum* shadowVolume);
+    void Begin(const View& seenFrom, const Frustum* shadowVolume, Vec3 sunDirection);
     void Add(const MeshRenderer& renderer);
     /// A mesh in world space with one slot, which casts no shadow.
     void Add(const Mesh& mesh, const Material& material);
@@ -89,6 +91,7 @@ private:
 
     View view;
     const Frustum* shadows = nullptr;
+    Vec3 sunlight;  ///< The way it travels.
 };
 
 }  // namespace kv

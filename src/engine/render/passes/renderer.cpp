@@ -2,6 +2,10 @@
 
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/app_local.h"
 #include "engine/platform/window.h"
 #include "engine/render/drawable.h"
@@ -18,12 +22,22 @@ struct Device {
 
 AppLocal<Device> device;
 
+/// The software rasteriser allocates and frees tens of megabytes in every frame. Handing them back to the system
+/// each time, as the C library would, makes a frame half as long again.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+#endif
+}
+
 }  // namespace
 
 Renderer& Renderer::Get() {
     if (Window::Current() == nullptr) device->offscreen.emplace(Window::Settings{.size = {16, 16}, .offscreen = true});
     if (device->context != Window::ContextId()) {
-        device->renderer.emplace();
+        if (device->renderer.emplace().IsSoftware()) KeepFreedMemory();
         device->context = Window::ContextId();
     }
     return *device->renderer;
@@ -31,7 +45,7 @@ Renderer& Renderer::Get() {
 
 void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     const bool shadowed = shot.shadowRadius > 0.0f;
-    queue.Begin(shot.view, shadowed ? &shadows.Aim(shot) : nullptr);
+    queue.Begin(shot.view, shadowed ? &shadows.Aim(shot) : nullptr, -shot.ToSun());
     for (const Drawable* drawable : shot.drawables) {
         if (shot.layerMask & (1u << drawable->Owner().layer)) drawable->Submit(queue);
     }

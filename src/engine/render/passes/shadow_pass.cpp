@@ -4,7 +4,7 @@ namespace kv {
 namespace {
 
 constexpr float kCasterReach = 60.0f;  ///< m towards the sun, beyond the ball, from which shadows still fall.
-constexpr float kSlopeBias = 1.5f;
+constexpr float kSlopeBias = 2.0f;
 constexpr float kConstantBias = 3.0f;
 
 }  // namespace
