@@ -1,35 +1,65 @@
 #include "vehicles/test_car.h"
 
+#include "content/cars/car_measures.h"
+#include "data/balance/balance_manager.h"
+#include "data/balance/details_balance.h"
+#include "data/car_catalogue.h"
 #include "vehicles/physics/kivo.h"
+#include "vehicles/player_vehicle.h"
 
 namespace kv {
 namespace {
 
-void BuildWithWheelModels(Object& car, Enums::Klass klass) {
-    ChassisPlan plan{.klass = klass};
-    for (Object*& model : plan.wheelModels) model = &car.AddChild("Wheel");
+void BuildWithWheelModels(Object& car, const CarModel& model) {
+    const CarMeasures measures = MeasuresOf(model.model);
+    ChassisPlan plan{.klass = model.klass,
+                     .wheelbase = measures.wheelbase,
+                     .track = measures.track,
+                     .wheelRadius = measures.wheelRadius,
+                     .frontOverhang = measures.hull.max.z - measures.wheelbase / 2.0f,
+                     .rearOverhang = -measures.hull.min.z - measures.wheelbase / 2.0f,
+                     .width = measures.size.x,
+                     .height = measures.size.y};
+    for (std::size_t i = 0; i < plan.wheelModels.size(); ++i)
+        plan.wheelModels[i] = &car.AddChild("Wheel", measures.hubs[i]);
     RigChassis(car, plan);
+}
+
+DriveEffects DriveOf(const TestCar& car) {
+    const CarModel& model = CarCatalogue::All().at(car.model);
+    PlayerVehicle owned(model.model);
+    owned.setup = car.setup;
+    owned.vehicleData = BalanceManager::Vehicles().FindVehicle(model.model);
+    for (const Detail& stock : BalanceManager::Details().GetDefaultDetailsForVehicle(model.klass, car.setup)) {
+        std::string id = stock.id;
+        if (car.upgraded) id.replace(id.find(".G1."), 4, ".G5.");
+        auto& detail =
+            owned.installedDetails.emplace_back(std::make_shared<PlayerDetail>(*BalanceManager::Details().Find(id)));
+        if (car.upgraded) detail->installedTuningSteps = detail->maxTuningSteps();
+    }
+    return owned.GetVehicleDriveForRace();
 }
 
 }  // namespace
 
 Kivo_CarControllerV3& TestCar::Spawn() const {
+    const CarModel& entry = CarCatalogue::All().at(model);
     auto& car = Kivo::SpawnKivo(
-        "Car", [this](Object& object) { BuildWithWheelModels(object, klass); }, position, {}, true, true, true);
+        "Car", [&entry](Object& object) { BuildWithWheelModels(object, entry); },
+        position + kUp * MeasuresOf(entry.model).wheelRadius, {}, true, true, true);
     car.AwakeMe();
 
     const bool drift = setup == Enums::Setup::Drift;
     const bool rally = setup == Enums::Setup::Rally;
-    const auto stock = [this](float low, float high) {
-        return Lerp(low, high, (static_cast<float>(klass) + 0.1f) / 6.0f);
-    };
-    const auto added = [this](float low, float high) { return Lerp(low, high, upgrades); };
-    car.rigid->SetMass(stock(1000, 1500) + added(100, 500));
-    car.engineTorque = stock(100, 500) + added(drift ? 350 : (rally ? 100 : 250), 1500);
-    car.brakeTorque = stock(200, 1000) + added(drift || rally ? 200 : 350, 3000);
-    car.maxspeed = stock(100, 250) + (drift ? added(25, 150) : added(100, 500));
-    car.orgSteerAngle = (stock(150, 250) + added(drift ? 175 : 150, drift || rally ? 450 : 300)) / 10.0f;
-    car.gearShiftingDelay = (3500.0f - stock(500, 1000) - added(500, 1000)) / 10000.0f;
+    using enum Enums::DriveEffect;
+    DriveEffects effects = DriveOf(*this);
+    const auto drive = [&effects](Enums::DriveEffect effect) { return static_cast<float>(effects[effect]); };
+    car.rigid->SetMass(drive(Mass));
+    car.engineTorque = drive(EnginePower);
+    car.brakeTorque = drive(BrakesPower);
+    car.maxspeed = drive(MaximumSpeed);
+    car.orgSteerAngle = drive(TurningAngle) / 10.0f;
+    car.gearShiftingDelay = (3500.0f - drive(GearShift)) / 10000.0f;
     car.rigid->maxAngularVelocity = 5.0f;
     car.rigid->maxDepenetrationVelocity = 99.0f;
     car.steeringSensitivity = 15.0f;
@@ -37,8 +67,8 @@ Kivo_CarControllerV3& TestCar::Spawn() const {
     car.biasedWheelTorque = 85.0f;
     for (const auto& each : car.allWheelColliders) {
         WheelCollider& wheel = each->wheelCollider();
-        wheel.suspensionSpring.spring = stock(8000, 25000) + added(1000, 25000);
-        wheel.suspensionSpring.damper = stock(500, 5000) + added(500, 5000);
+        wheel.suspensionSpring.spring = drive(SuspensionStrength);
+        wheel.suspensionSpring.damper = drive(SuspensionDamp);
         wheel.forwardFriction = {drift ? 0.3f : 0.2f, 1.0f, 0.8f, drift ? 1.0f : 0.75f};
         wheel.sidewaysFriction = {0.3f, 1.0f, drift ? 0.5f : 0.25f, drift ? 1.0f : 0.75f};
     }

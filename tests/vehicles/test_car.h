@@ -11,12 +11,12 @@
 
 namespace kv {
 
-/// A bare chassis with about the values that a stock car of its class races with.
+/// A model's bare chassis, with the values that it races with.
 struct TestCar {
-    Enums::Klass klass = Enums::Klass::K1;
+    int model = 0;  ///< Its place in the catalogue.
     Enums::Setup setup = Enums::Setup::Race;
-    Vec3 position{0.0f, 0.33f, 0.0f};
-    float upgrades = 0.02f;  ///< 0..1 of what details can add.
+    bool upgraded = false;  ///< With the best details of its class, fully tuned.
+    Vec3 position;          ///< On the ground.
 
     Kivo_CarControllerV3& Spawn() const;
 };

@@ -13,23 +13,31 @@
 namespace kv {
 namespace {
 
-/// The torque curves follow the template's top speed, so each class needs gearing of its own.
-struct Gearing {
+/// The torque curves follow the template's top speed, so each class needs gearing of its own. The stronger a car,
+/// the more it needs weight on the driven wheels, and a calmer lock, to keep its tail in.
+struct ClassTuning {
     float maxspeed;  ///< km/h.
     float finalRatio;
+    float rearBias;  ///< How far the centre of mass lies behind the middle, as a share of the wheelbase.
+    float steering;  ///< The share of the lock that the front wheels take.
 };
 
-constexpr Gearing kGearing[] = {{260.0f, 3.23f}, {300.0f, 3.1f}, {340.0f, 2.7f},
-                                {380.0f, 2.3f},  {430.0f, 2.0f}, {480.0f, 1.75f}};
+constexpr ClassTuning kTunings[] = {
+    {260.0f, 3.23f, 0.03f, 1.0f}, {300.0f, 3.1f, 0.045f, 0.95f}, {340.0f, 2.7f, 0.055f, 0.88f},
+    {380.0f, 2.3f, 0.055f, 0.8f}, {430.0f, 2.0f, 0.055f, 0.75f}, {480.0f, 1.75f, 0.055f, 0.72f},
+};
 
 /// The wheel that the gearing is meant for. Another size gets the same pull and revs through its final ratio.
 constexpr float kStandardRadius = 0.33f;
 
-constexpr float kMass = 1200.0f;              ///< Until a race configures it (kg).
-constexpr float kCenterOfMassHeight = 0.25f;  ///< Low enough that no slide tips the car over (m).
-constexpr float kTravel = 0.2f;               ///< m.
+constexpr float kMass = 1200.0f;  ///< Until a race configures it (kg).
+constexpr float kTravel = 0.2f;   ///< m.
 constexpr float kRestCompression = 0.5f;
-constexpr float kRoadStiffness = 2.0f;
+constexpr float kEngineInertia = 0.3f;  ///< Quick enough for the revs to drop with each gear (s).
+
+/// The height of the centre of mass, as a share of the wheelbase. It decides how much weight the throttle moves to
+/// the rear: a tenth more, and the weakest cars cannot hold a drift. It is also low enough that no slide tips a car.
+constexpr float kWeightTransfer = 0.094f;
 
 // The collider's outline (m).
 constexpr float kFloorHeight = 0.24f;
@@ -73,8 +81,8 @@ Kivo_WheelCollider& AddWheel(Object& holder, std::string name, Vec2 corner, cons
     collider.radius = plan.wheelRadius;
     collider.suspensionDistance = kTravel;
     collider.suspensionSpring.targetPosition = kRestCompression;
-    collider.forwardFriction = {0.2f, 1.0f, 0.8f, 0.75f, kRoadStiffness};
-    collider.sidewaysFriction = {0.3f, 1.0f, 0.5f, 0.75f, kRoadStiffness};
+    collider.forwardFriction = {0.2f, 1.0f, 0.8f, 0.75f};
+    collider.sidewaysFriction = {0.3f, 1.0f, 0.5f, 0.75f};
 
     auto& wheel = object.Add<Kivo_WheelCollider>();
     wheel.compression = kRestCompression;
@@ -157,15 +165,19 @@ Kivo_CarControllerV3& RigChassis(Object& car, const ChassisPlan& plan) {
     AddBody(car, plan);
 
     auto& controller = car.Add<Kivo_CarControllerV3>();
-    controller.COM = car.AddChild("COM", {0.0f, kCenterOfMassHeight - plan.wheelRadius, 0.0f});
+    const ClassTuning& tuning = kTunings[static_cast<std::size_t>(plan.klass)];
+    controller.COM =
+        car.AddChild("COM", Vec3(0.0f, kWeightTransfer, -tuning.rearBias) * plan.wheelbase - kUp * plan.wheelRadius);
     controller.chassis = plan.body;
     AddWheels(controller, plan);
     controller.EditorSetup();
     controller.rigid->SetCenterOfMass(controller.COM->LocalPosition());
 
-    const Gearing& gearing = kGearing[static_cast<std::size_t>(plan.klass)];
-    controller.maxspeed = gearing.maxspeed;
-    controller.finalRatio = gearing.finalRatio * plan.wheelRadius / kStandardRadius;
+    controller.FrontLeftWheelCollider->steeringMultiplier = tuning.steering;
+    controller.FrontRightWheelCollider->steeringMultiplier = tuning.steering;
+    controller.engineInertia = kEngineInertia;
+    controller.maxspeed = tuning.maxspeed;
+    controller.finalRatio = tuning.finalRatio * plan.wheelRadius / kStandardRadius;
     controller.damageMultiplier = 0.4f;
     controller.maximumDamage = 0.12f;
     SetSportHandling(controller);

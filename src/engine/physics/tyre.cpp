@@ -7,7 +7,7 @@ namespace {
 constexpr float kLeastRollingSpeed = 4.0f;
 constexpr float kLeastCorneringSpeed = 2.0f;
 
-constexpr float kLeastFallOff = 0.05f;  ///< Slip from extremum to asymptote, where the curve gives none.
+constexpr float kLeastFallOff = 0.35f;  ///< Slip from extremum to asymptote, where the curve gives none.
 constexpr float kLeastSlip = 1.0e-4f;
 
 constexpr float kStandingSpeed = 0.3f;  ///< Below it the tyre bends instead of creeping (m/s).
