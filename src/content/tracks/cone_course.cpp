@@ -30,10 +30,10 @@ struct ObstacleKind {
 
 ObstacleKind Cone() {
     MeshBuilder kit;
-    kit.Tint(kOrange).Box({0.0f, 0.03f, 0.0f}, {0.62f, 0.06f, 0.62f});
+    kit.Scale(Vec3(1.25f)).Tint(kOrange).Box({0.0f, 0.03f, 0.0f}, {0.62f, 0.06f, 0.62f});
     kit.Lathe({{0.25f, 0.06f}, {0.17f, 0.42f}}, 8).Lathe({{0.12f, 0.64f}, {0.05f, 0.92f}, {0.0f, 0.92f}}, 8);
     kit.Tint(kStripe).Lathe({{0.17f, 0.42f}, {0.12f, 0.64f}}, 8);
-    return {"Cone", Layer::kLightObstacle, {0.45f, 0.9f, 0.45f}, 4.0f, kit.Build()};
+    return {"Cone", Layer::kLightObstacle, {0.5f, 1.15f, 0.5f}, 4.0f, kit.Build()};
 }
 
 ObstacleKind Barrel() {

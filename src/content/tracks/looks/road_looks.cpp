@@ -12,7 +12,7 @@ namespace {
 
 enum Slot { kPavingSlot, kLooseSlot, kVergeSlot };
 
-constexpr float kChunkSize = 384.0f;
+constexpr float kChunkSize = 512.0f;
 constexpr float kSurfaceReach = 800.0f;
 constexpr float kPaintReach = 260.0f;
 constexpr float kPaintLift = 0.012f;
@@ -202,8 +202,7 @@ private:
     void PaintLane(int index) {
         for (const float side : kBothSides) {
             if (plan.IsCrossed(points[index], side * points[index].halfWidth)) continue;
-            const bool lit = index % 4 < 2;
-            Stripe(index, side, side * 0.2f, 0.4f, lit ? palette.centreLine : kDarkPaint);
+            if (index % 4 < 3) Stripe(index, side, side * 0.12f, 0.24f, kLinePaint);
         }
         const Vec2 here = OnMap(points[index].position);
         Stripe(index, 0.0f, 0.0f, 2.0f * points[index].halfWidth,

@@ -8,7 +8,7 @@ namespace {
 constexpr float kCloseReach = 130.0f;
 /// A chunk and its stand-in differ a little in size: without this, both could be missing for a moment.
 constexpr float kOverlap = 12.0f;
-constexpr float kStandReach = 700.0f;
+constexpr float kStandReach = 520.0f;
 constexpr float kWoodsReach = 650.0f;
 constexpr float kBuildingReach = 650.0f;
 

@@ -35,7 +35,9 @@ void Undergrowth::Build(Object& root) {
         const int index = terrain.GetChunkIndex(middle.x, middle.y);
         Object& chunk = grid.AddChild("Chunk", -grid.LocalPosition());
         Object& plants = chunk.AddChild("Plants");
-        plants.Add<MeshRenderer>(kit.Build()).castsShadows = false;
+        MeshRenderer& renderer = plants.Add<MeshRenderer>(kit.Build());
+renderer.castsShadows = false;
+renderer.drawDistance = kShownWithin;  // Every chunk is switched on until the first frame has been drawn.
         terrain.Chunks[index].ChunkRoot = chunk;
         stored[index] = {.ObjectRoot = chunk, .Objects = {plants}};
     }
