@@ -16,7 +16,7 @@ inline constexpr PhysicsMaterial kSand{"Sand"};
 inline constexpr PhysicsMaterial kPaintedTerrain{"Painted terrain"};
 
 /// Slippery, so that a car glances off it and keeps going.
-inline constexpr PhysicsMaterial kBarrier{"Barrier", 0.2f, 0.05f};
+inline constexpr PhysicsMaterial kBarrier{"Barrier", 0.6f, 0.05f};
 inline constexpr PhysicsMaterial kCarBody{"Car body", 0.3f};
 
 }  // namespace kv::Surface

@@ -36,8 +36,8 @@ void Undergrowth::Build(Object& root) {
         Object& chunk = grid.AddChild("Chunk", -grid.LocalPosition());
         Object& plants = chunk.AddChild("Plants");
         MeshRenderer& renderer = plants.Add<MeshRenderer>(kit.Build());
-renderer.castsShadows = false;
-renderer.drawDistance = kShownWithin;  // Every chunk is switched on until the first frame has been drawn.
+        renderer.castsShadows = false;
+        renderer.drawDistance = kShownWithin;  // Every chunk is switched on until the first frame has been drawn.
         terrain.Chunks[index].ChunkRoot = chunk;
         stored[index] = {.ObjectRoot = chunk, .Objects = {plants}};
     }
