@@ -14,8 +14,6 @@ void LightController::ChangeShadows(bool isOn) {
     SwitchShadows(*light, isOn, kShadowDistance);
 }
 
-void LightController::OnEnable() {}
-
 void SwitchShadows(Light& light, bool isOn, float distance) {
     light.shadows = isOn;
     Graphics::Options().shadowDistance = distance;

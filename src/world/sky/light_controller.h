@@ -12,8 +12,6 @@ public:
     Ref<Light> light;
 
     void ChangeShadows(bool isOn);
-
-    void OnEnable() override;
 };
 
 /// Switches a light's shadows, and gives every shadow medium resolution and that reach in metres.

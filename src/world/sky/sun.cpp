@@ -33,6 +33,4 @@ void Sun::LightsChanged(bool isOn) {
     SwitchShadows(*sun, isOn, kShadowDistance);
 }
 
-void Sun::OnEnable() {}
-
 }  // namespace kv

@@ -30,7 +30,6 @@ public:
     /// Follows the shadows option.
     void LightsChanged(bool isOn);
 
-    void OnEnable() override;
     void OnStart() override { SetupSun(1.0f, sunState::day); }
 
     // Nothing reads these.

@@ -15,7 +15,7 @@ enum Slot { kPavingSlot, kLooseSlot, kVergeSlot };
 constexpr float kChunkSize = 512.0f;
 constexpr float kSurfaceReach = 800.0f;
 constexpr float kPaintReach = 260.0f;
-constexpr float kPaintLift = 0.012f;
+constexpr float kPaintLift = 0.005f;        ///< Three coats still lie under the skid marks.
 constexpr float kKerbBend = 1.0f / 125.0f;  ///< Curvature from which a bend has kerbs (1/m).
 constexpr float kKerbWidth = 1.1f;
 constexpr float kSkirtWidth = 4.0f;  ///< Beyond the barrier, where the verge dips into the land.
