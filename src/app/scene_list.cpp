@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "content/scenes/boot_scene.h"
+#include "content/scenes/garage_scene.h"
 #include "core/game_manager.h"
 #include "engine/scene/scenes.h"
 
@@ -8,7 +9,7 @@ namespace kv {
 
 void RegisterScenes() {
     Scenes::Register(std::string(kBootScene), BuildBootScene);
-    Scenes::Register(std::string(kGarageScene), [] {});
+    Scenes::Register(std::string(kGarageScene), BuildGarageScene);
 }
 
 void StartGame() {

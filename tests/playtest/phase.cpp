@@ -3,14 +3,23 @@
 #include "content/scenes/boot_scene.h"
 #include "core/game_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/widget.h"
+#include "ui/widgets/background.h"
 
 namespace kv {
+namespace {
+
+bool GarageTakesInput(const GameManager& hub) {
+    return hub.fade->colorState == Background::ColorState::Transparent && hub.fade->bgImage->color.a <= 0.0f;
+}
+
+}  // namespace
 
 Phase CurrentPhase() {
     const GameManager* hub = GameManager::Access.Get();
     if (hub == nullptr || Scenes::Current() == kBootScene) return Phase::boot;
     if (Scenes::IsLoading()) return Phase::loading;
-    return Scenes::Current() == kGarageScene ? Phase::garage : Phase::loading;
+    return Scenes::Current() == kGarageScene && GarageTakesInput(*hub) ? Phase::garage : Phase::loading;
 }
 
 }  // namespace kv

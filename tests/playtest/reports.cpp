@@ -6,6 +6,7 @@
 #include "data/car_catalogue.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "ui/menus/garage_ui.h"
 #include "world/all_levels.h"
 
 namespace kv {
@@ -34,6 +35,8 @@ Reply ReportUi() {
 Reply ReportState() {
     Reply state = {{"phase", EnumName(CurrentPhase())}, {"scene", Scenes::Current()}, {"screen", ""}};
     if (!GameManager::Access) return state;
+
+    if (const auto* router = Scenes::Find<GarageUI>()) state["screen"] = EnumName(router->currentScreen);
 
     const PlayerProfile& player = GameManager::Access->Player;
     state["cash"] = player.GetMoney();

@@ -1,6 +1,7 @@
 #include "content/kit/controls.h"
 
 #include "content/kit/surfaces.h"
+#include "ui/widgets/back_key.h"
 #include "ui/widgets/buttons.h"
 
 namespace kv::kit {
@@ -81,7 +82,9 @@ Node<Button> IconButton(Object& parent, std::string_view icon, float size) {
 
 Node<Button> CloseButton(Object& window) {
     constexpr float kSize = 80.0f;
-    return IconButton(window, "close", kSize).Floating().Place(Align::TopRight, Vec2(-kSpace), Vec2(kSize));
+    const auto button = IconButton(window, "close", kSize);
+    button.Add<BackKey>();
+    return button.Floating().Place(Align::TopRight, Vec2(-kSpace), Vec2(kSize));
 }
 
 Node<Button> Tile(Object& parent, std::string name) {

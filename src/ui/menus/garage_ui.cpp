@@ -1,0 +1,274 @@
+#include "ui/menus/garage_ui.h"
+
+#include "core/game_manager.h"
+#include "data/inventory/player_data_manager.h"
+#include "engine/base/containers.h"
+#include "services/analytics/analytics_manager.h"
+#include "ui/menus/header.h"
+#include "ui/menus/home_new.h"
+#include "ui/menus/screen_looks.h"
+#include "ui/widgets/background.h"
+#include "world/all_levels.h"
+
+namespace kv {
+namespace {
+
+using State = GarageUI::ScreenState;
+
+constexpr float kFadeInDelay = 1.0f;
+constexpr float kFadeInSeconds = 1.0f;
+
+GameManager& Hub() {
+    return *GameManager::Access;
+}
+
+bool IsHeaderWindow(State state) {
+    return state == State::PlayerInfo || state == State::Inventory || state == State::Store;
+}
+
+void FadeInFromLoading() {
+    if (Hub().fade->colorState == Background::ColorState::Dark) {
+        const auto clear = [] { Hub().fade->SetBGColor(Background::ColorState::Transparent, kFadeInSeconds); };
+        Hub().InvokeFunction(clear, kFadeInDelay, /*realtime=*/true);
+    }
+    Hub().HideLoading();
+}
+
+}  // namespace
+
+void GarageUI::OnStart() {
+    Hub().AnalyticsManager->OnGarageStarted();
+    Hub().Notifications = notifications;
+    Hub().settings.currentScene = kGarageScene;
+    OnDataLoaded();
+    FadeInFromLoading();
+}
+
+void GarageUI::OnDataLoaded() {
+    header->Init();
+    OpenHome();
+    Hub().AnalyticsManager->UpdateProfile();
+}
+
+void GarageUI::ApplyMyCar() {
+    Hub().settings.playerVehicle = Hub().playerDataManager->playerVehicleData.GetVehicle();
+}
+
+void GarageUI::LoadTrack(std::string_view track) {
+    const LevelTargetResults* level = Hub().AllLevels->Find("Vuzoz_Map." + std::string(track));
+    if (level == nullptr) return;
+
+    ApplyMyCar();
+    Hub().settings.currentTrack = level->levelID;
+}
+
+// Moving between screens
+
+void GarageUI::AddScreen(ScreenState state, ScreenTransition transition) {
+    transitions.at(static_cast<std::size_t>(state)).push_back(std::move(transition));
+}
+
+void GarageUI::CloseAllBut(const std::vector<ScreenTransition>& kept) {
+    pendingOpen.Stop();
+    for (const auto& ofState : transitions) {
+        for (const ScreenTransition& transition : ofState) {
+            if (!Contains(kept, transition)) transition.SetOpen(false);
+        }
+    }
+}
+
+void GarageUI::Present(ScreenState state) {
+    const auto& wanted = transitions.at(static_cast<std::size_t>(state));
+    CloseAllBut(wanted);
+    pendingOpen = After(RealSeconds(kScreenDelay), [&wanted] {
+        for (const ScreenTransition& transition : wanted) transition.SetOpen(true);
+    });
+}
+
+void GarageUI::Display(ScreenState state) {
+    currentScreen = state;
+    headerNavigation = IsHeaderWindow(state);
+    Present(IsOlderStoreOpen() ? State::SelectVehicle : state);
+    background->SetBGColor(LookOf(state).backdrop, kScreenDelay);
+    header->RenameOrOpenWindow(std::string(LookOf(state).title));
+}
+
+void GarageUI::Enter(ScreenState state) {
+    Display(state);
+    if (const auto report = LookOf(state).report) Hub().AnalyticsManager->OnScreenChange(*report);
+}
+
+void GarageUI::Leave(bool openHome) {
+    currentScreen = State::Home;
+    headerNavigation = false;
+    openHome ? OpenHome() : CloseAllBut({});
+}
+
+void GarageUI::ReturnHome() {
+    Leave(/*openHome=*/true);
+}
+
+void GarageUI::OpenCloseCurrentScreen(bool delay) {
+    const ScreenState state = IsOlderStoreOpen() ? State::SelectVehicle : currentScreen;
+    const auto& own = transitions.at(static_cast<std::size_t>(state));
+    if (IsSwitching() || FindIf(own, [](const ScreenTransition& each) { return each.IsOpen(); })) {
+        CloseAllBut({});
+    } else if (delay) {
+        Present(state);
+    } else {
+        for (const ScreenTransition& transition : own) transition.SetOpen(true);
+    }
+}
+
+// Home and settings
+
+void GarageUI::OpenHome() {
+    header->toHomeAnimation();
+    homeNew->OnScreenChanged();
+    Present(State::Home);
+    Hub().AnalyticsManager->OnScreenChange(ScreenLook::Report::home);
+}
+
+void GarageUI::OpenSettings() {
+    Enter(State::Settings);
+}
+
+void GarageUI::CloseSettings() {
+    Hub().SaveSettings();
+    ReturnHome();
+}
+
+// Cars
+
+void GarageUI::OpenMyVehicles() {
+    Enter(State::MyVehicles);
+}
+
+void GarageUI::OpenShopVehicles() {
+    olderStore = false;
+    Enter(State::BuyVehicle);
+}
+
+void GarageUI::SwitchFromShopToMyVehicles() {
+    Display(State::MyVehicles);
+}
+
+void GarageUI::CloseMyVehicles() {
+    ApplyMyCar();
+    Hub().playerDataManager->Save();
+    ReturnHome();
+}
+
+void GarageUI::OpenVehicleStyling() {
+    Enter(State::Styling);
+}
+
+void GarageUI::CloseVehicleStyling() {
+    Hub().playerDataManager->Save();
+    OpenMyVehicles();
+}
+
+// Races
+
+void GarageUI::OpenMapSelect() {
+    Enter(State::MapSelect);
+}
+
+void GarageUI::OpenCareerSeason() {
+    Enter(State::CareerSeason);
+}
+
+void GarageUI::OpenCareer() {
+    ApplyMyCar();
+    Hub().settings.gameType = GameSessionSettings::GameType::Career;
+    Enter(State::Career);
+}
+
+void GarageUI::CloseCareer(bool openHome) {
+    Leave(openHome);
+}
+
+void GarageUI::OpenChampionshipStageSelect() {
+    Enter(State::ChampionshipStage);
+}
+
+void GarageUI::CloseChampionshipStageSelect() {
+    Display(State::Career);
+}
+
+// Rewards
+
+void GarageUI::OpenTasks() {
+    Enter(State::Tasks);
+}
+
+void GarageUI::OpenDailyTasks() {
+    Enter(State::TasksDaily);
+}
+
+void GarageUI::OpenEverydayPrize() {
+    Enter(State::EverydayPrize);
+}
+
+void GarageUI::OpenTrials() {
+    Enter(State::Trials);
+}
+
+// The top bar's windows
+
+void GarageUI::OpenHeaderWindow(ScreenState screen) {
+    if (!headerNavigation) lastScreen = currentScreen;
+    Display(screen);
+    headerNavigation = true;
+}
+
+void GarageUI::CloseHeaderWindow() {
+    if (!headerNavigation) return;
+    headerNavigation = false;
+    currentScreen = lastScreen;
+    BackActionFromOverlay();
+}
+
+void GarageUI::BackActionFromOverlay() {
+    switch (currentScreen) {
+        case State::Home: return OpenHome();
+        case State::Settings: return OpenSettings();
+        case State::BuyVehicle: return olderStore ? OpenVehicleStoreToType() : OpenShopVehicles();
+        case State::Tasks: return OpenTasks();
+        case State::TasksDaily: return OpenDailyTasks();
+        case State::EverydayPrize: return OpenEverydayPrize();
+        case State::Styling: return OpenVehicleStyling();
+        case State::MapSelect: return OpenMapSelect();
+        case State::MyVehicles: return OpenMyVehicles();
+        case State::CareerSeason: return OpenCareerSeason();
+        default: return Display(currentScreen);
+    }
+}
+
+void GarageUI::OpenPlayerInfo() {
+    OpenHeaderWindow(State::PlayerInfo);
+}
+
+void GarageUI::OpenInventory() {
+    OpenHeaderWindow(State::Inventory);
+}
+
+void GarageUI::OpenStore() {
+    OpenHeaderWindow(State::Store);
+    IsStoreOpen = true;
+    Hub().AnalyticsManager->OnShopOpened(GetShopSource());
+    Hub().AnalyticsManager->OnScreenChange(ScreenLook::Report::shop);
+}
+
+void GarageUI::CloseStore() {
+    CloseHeaderWindow();
+    IsStoreOpen = false;
+    Hub().playerDataManager->Save();
+    Hub().AnalyticsManager->OnBackToLastScreen();
+}
+
+GarageUI::ShopSource GarageUI::GetShopSource() const {
+    return LookOf(headerNavigation ? lastScreen : currentScreen).shopSource;
+}
+
+}  // namespace kv

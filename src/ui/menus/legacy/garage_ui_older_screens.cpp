@@ -1,0 +1,105 @@
+#include "core/game_manager.h"
+#include "engine/ui/button.h"
+#include "services/analytics/analytics_manager.h"
+#include "ui/menus/garage_ui.h"
+#include "ui/menus/header.h"
+#include "ui/menus/home.h"
+#include "ui/menus/screen_looks.h"
+
+namespace kv {
+
+using GameType = GameSessionSettings::GameType;
+using Report = ScreenLook::Report;
+
+void GarageUI::OnPlayerGotAllVehicles() {
+    home->CarShop->interactable = false;
+}
+
+void GarageUI::OpenVehicleSelect() {
+    OpenVehicleSelectToType();
+}
+
+void GarageUI::OpenVehicleSelectToType() {
+    Enter(ScreenState::SelectVehicle);
+}
+
+void GarageUI::CloseVehicleSelect() {
+    ReturnHome();
+}
+
+void GarageUI::OpenVehicleStore() {
+    OpenVehicleStoreToType();
+}
+
+void GarageUI::OpenVehicleStoreToType() {
+    olderStore = true;
+    header->PlayerInfoButton->interactable = false;
+    Enter(ScreenState::BuyVehicle);
+}
+
+void GarageUI::CloseVehicleStore(bool openHome) {
+    header->PlayerInfoButton->interactable = true;
+    Leave(openHome);
+}
+
+bool GarageUI::IsOlderStoreOpen() const {
+    return olderStore && currentScreen == ScreenState::BuyVehicle;
+}
+
+void GarageUI::OpenOverview(bool shop) {
+    olderStore = shop;
+    Display(ScreenState::Overview);
+    GameManager::Access->AnalyticsManager->OnScreenChange(shop ? Report::overview_garage_shop
+                                                               : Report::overview_garage_own);
+}
+
+void GarageUI::CloseOverview() {
+    Display(olderStore ? ScreenState::BuyVehicle : ScreenState::SelectVehicle);
+}
+
+void GarageUI::OpenVehicleTuning() {
+    Enter(ScreenState::Tuning);
+}
+
+void GarageUI::CloseVehicleTuning() {
+    ReturnHome();
+}
+
+void GarageUI::OpenGameModes() {
+    ApplyMyCar();
+    Enter(ScreenState::GameModes);
+}
+
+void GarageUI::OpenLevelOptions() {
+    const GameType type = GameManager::Access->settings.gameType;
+    const ScreenLook& look = LookOf(ScreenState::OfflineLevelOptions);
+    if (type == GameType::Offline) {
+        Display(ScreenState::OfflineLevelOptions);
+    } else if (type == GameType::Online) {
+        Display(ScreenState::OnlineLevelOptions);
+    } else {
+        background->SetBGColor(look.backdrop, kScreenDelay);
+        header->RenameWindow(std::string(look.title));
+    }
+    GameManager::Access->AnalyticsManager->OnScreenChange(*look.report);
+}
+
+void GarageUI::CloseLevelOptions() {
+    Display(ScreenState::MapSelect);
+}
+
+void GarageUI::OpenDailyEvent() {
+    ApplyMyCar();
+    GameManager::Access->settings.gameType = GameType::Offline;
+    Enter(ScreenState::DailyEvent);
+}
+
+void GarageUI::OpenFriends() {
+    Enter(ScreenState::Friends);
+}
+
+void GarageUI::CloseFriends() {
+    ReturnHome();
+}
+
+}  // namespace kv
