@@ -211,6 +211,29 @@ TEST_F(PhysicsTest, ACarRestsLevelAtItsTargetWithoutShaking) {
     EXPECT_GT(cart.wheels[0]->Contact().load, cart.wheels[2]->Contact().load * 1.3f);
 }
 
+TEST_F(PhysicsTest, AKinematicCarFollowsItsObjectAndStillFeelsTheFloor) {
+    AddSheet(Place("floor", {}), 50.0f);
+    Cart cart;
+    cart.body.SetKinematic(true);
+    cart.body.Owner().SetPosition({4.0f, 0.38f, 0.0f});
+    cart.body.AddForce({0.0f, 0.0f, 9.0f}, ForceMode::VelocityChange);
+    Run(1.0);
+    EXPECT_EQ(cart.body.Owner().Position(), Vec3(4.0f, 0.38f, 0.0f));
+    EXPECT_NEAR(cart.wheels[0]->Compression(), 0.25f, 0.01f);
+
+    cart.body.SetKinematic(false);
+    Run(2.0);
+    EXPECT_NEAR(glm::distance(cart.body.Position(), Vec3(4.0f, 0.33f, 0.0f)), 0.0f, 0.01f);
+}
+
+TEST_F(PhysicsTest, ACarSetDownTooLowRisesWithoutJumping) {
+    AddSheet(Place("road", {}), 50.0f);
+    Cart cart;
+    cart.body.Owner().SetPosition({});
+    EXPECT_FALSE(RunUntil([&] { return cart.body.Position().y > 0.45f; }, 2.0));
+    EXPECT_NEAR(cart.body.Position().y, 0.33f, 0.01f);
+}
+
 TEST_F(PhysicsTest, ABrakedCarHoldsOnASlopeAndRollsWhenReleased) {
     const Quat slope = Euler(-15.0f, 0.0f, 0.0f);
     AddSheet(Place("hill", {}, slope), 50.0f);

@@ -115,6 +115,13 @@ void SetSportHandling(Kivo_CarControllerV3& car) {
     car.applyDriftForce = false;
 }
 
+/// Shallow enough to leave the car recognisable.
+void SetDents(Kivo_CarControllerV3& car) {
+    car.damageMultiplier = 0.4f;
+    car.maximumDamage = 0.12f;
+    car.damageFilter = ~MaskOf(Layer::kLightObstacle);
+}
+
 void SetEngineSounds(Kivo_CarControllerV3& car, const EngineSounds& sounds) {
     car.audioType = CarAudio::AudioType::ThreeSource;
     car.autoCreateEngineOffSounds = false;
@@ -178,8 +185,7 @@ Kivo_CarControllerV3& RigChassis(Object& car, const ChassisPlan& plan) {
     controller.engineInertia = kEngineInertia;
     controller.maxspeed = tuning.maxspeed;
     controller.finalRatio = tuning.finalRatio * plan.wheelRadius / kStandardRadius;
-    controller.damageMultiplier = 0.4f;
-    controller.maximumDamage = 0.12f;
+    SetDents(controller);
     SetSportHandling(controller);
     SetEngineSounds(controller, EngineSoundsOf(plan.voice));
     return controller;
