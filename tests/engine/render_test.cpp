@@ -76,7 +76,7 @@ TEST_F(RenderTest, WhatCannotBeSeenCostsNoDrawCall) {
     camera.layerMask = ~(1u << 3);
     Object::Create("Hidden camera").Add<Camera>().depth = -1;
 
-    App().Draw();
+    Graphics::DrawFrame();
     EXPECT_EQ(Graphics::LastFrameStats().drawCalls, 1);
     EXPECT_EQ(Graphics::LastFrameStats().triangles, 12);
     EXPECT_EQ(Camera::Main(), &camera);
@@ -168,7 +168,7 @@ TEST_F(RenderTest, ACaptureHoldsItsFrameTheRightWayUp) {
     Object& cube = AddCube(scene, {0, 3, 0}, Material::Unlit(kRed)).Owner();
     const TexturePtr capture = Texture::RenderTarget(80, 60);
     Graphics::CaptureNextFrame(capture);
-    App().Draw();
+    Graphics::DrawFrame();
     cube.SetActive(false);
 
     const auto corner = [&](float x, float y) { return camera.ViewportToWorld({x, y, 5.0f}); };
@@ -212,7 +212,7 @@ TEST_F(RenderTest, AFailureToWriteAPictureIsReported) {
 }
 
 TEST_F(RenderTest, ABrokenShaderIsNamed) {
-    App().Draw();
+    Graphics::DrawFrame();
     const TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "shaders");
     std::ofstream(folder.Path() / "shaders" / "bad.vert") << "void main() { nonsense; }";
