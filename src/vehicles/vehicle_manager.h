@@ -128,6 +128,8 @@ public:
 private:
     using RespawnReason = VORLAN::AnalyticsVocabulary::ParameterRespawnReasonTypes;
 
+    static constexpr float kSteeringAtRest = 15.0f;  ///< The controller's `steeringSensitivity`.
+
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "core/game_manager.h"
 #include "core/my_math.h"
 #include "data/car_catalogue.h"
 #include "vehicles/all_vehicles.h"
+#include "vehicles/styling/painter.h"
 #include "vehicles/tunable_car.h"
 
 namespace kv::VehicleUtility {
@@ -122,6 +124,11 @@ CarSetup GenerateBotLikePlayer(const CarSetup& player, const AllVehicles& catalo
         bot.wheelsColor = MyMath::GetRandom(palette);
     }
     return bot;
+}
+
+CarSetup GenerateBotLikePlayer(const CarSetup& player) {
+    const GameManager& hub = *GameManager::Access;
+    return GenerateBotLikePlayer(player, *hub.allVehicles, hub.painter->CarColors);
 }
 
 }  // namespace kv::VehicleUtility

@@ -32,5 +32,7 @@ int GetGlobalCarId(OldVehicleName model);
 /// An opponent of about the player's mass and power, with its styling and paint drawn by lot. It drives the player's
 /// own model when no car of the catalogue is a match.
 CarSetup GenerateBotLikePlayer(const CarSetup& player, const AllVehicles& catalogue, std::span<const CarColor> palette);
+/// From the hub's catalogue and palette.
+CarSetup GenerateBotLikePlayer(const CarSetup& player);
 
 }  // namespace kv::VehicleUtility

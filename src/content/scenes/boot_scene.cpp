@@ -1,5 +1,6 @@
 #include "content/scenes/boot_scene.h"
 
+#include "content/cars/car_templates.h"
 #include "content/cars/wheel_smoke.h"
 #include "content/kit/kit.h"
 #include "content/kit/overlays.h"
@@ -19,6 +20,7 @@
 #include "services/analytics/social_manager.h"
 #include "services/audio/audio_manager.h"
 #include "vehicles/physics/kivo_settings.h"
+#include "vehicles/styling/painter.h"
 #include "world/all_levels.h"
 
 namespace kv {
@@ -40,6 +42,8 @@ void AddCatalogues(GameManager& hub) {
     hub.AllLevels = &AllLevels::Shared();
     hub.allGameModes = &ModeIcons();
     hub.modeSprites = {ModeIcons().GetGameModeIcon(GameModes::Free)};
+    hub.allVehicles = &CarTemplates();
+    hub.painter = AddPainter(hub.Owner());
     hub.KivoSettings = &Kivo_Settings::Instance();
     hub.wheelsParticles = BuildWheelSmoke;
     hub.Support = hub.Owner().Add<Support>();

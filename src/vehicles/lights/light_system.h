@@ -58,7 +58,7 @@ private:
     float currentBrighnessBack = 0.0f;
     float maxBrightnessBack = 1.0f;
     float maxBrightnessFront = 0.1f;
-    float tempRef = 0.0f;  ///< The one velocity of all the smoothings.
+    float tempRef = 0.0f;  ///< How fast `currentBrighnessBack` is changing.
 };
 
 }  // namespace kv

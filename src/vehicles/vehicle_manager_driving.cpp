@@ -1,0 +1,122 @@
+#include "core/my_math.h"
+#include "engine/input/virtual_input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+#include "vehicles/lights/light_system.h"
+#include "vehicles/physics/kivo_car_controller_v3.h"
+#include "vehicles/physics/kivo_wheel_collider.h"
+#include "vehicles/race_control.h"
+#include "vehicles/vehicle_manager.h"
+#include "world/layers.h"
+
+namespace kv {
+namespace {
+
+constexpr float kLeastBrake = 0.1f;
+constexpr float kBoostTime = 1.0f;  ///< s.
+constexpr float kSteeringAtTopSpeed = 5.0f;
+
+constexpr float kDriftRate = 0.05f;          ///< Per second, km/h and unit of drift angle.
+constexpr float kLeastScoringSpeed = 30.0f;  ///< km/h.
+
+constexpr float kFlippedRoll = 115.0f;  ///< Degrees either way.
+
+/// 0 for whatever is not a gymkhana's obstacle.
+float FoulOf(int layer) {
+    switch (layer) {
+        case Layer::kLightObstacle: return 25.0f;
+        case Layer::kMediumObstacle: return 50.0f;
+        case Layer::kHeavyObstacle: return 100.0f;
+        default: return 0.0f;
+    }
+}
+
+}  // namespace
+
+void VehicleManager::OnFrame() {
+    if (isBot || isOnlinePlayer) return;
+    Inputs();
+    Kivo_CarControllerV3& car = *vehicle;
+    // In reverse the pedals swap, so the lamps follow the brake as it takes effect.
+    lightSystem->GetInput(car._brakeInput() > 0.0f || car.handbrakeInput > 0.0f);
+    lightSystem->ShowReversing(car.direction == -1);
+    if (!DriftMode) {
+        car.steeringSensitivity = MyMath::Remap(car.speed, 0.0f, car.maxspeed, kSteeringAtRest, kSteeringAtTopSpeed);
+    }
+    ScoreDrift();
+    if (Offroad && car.canControl) CountOffRoad();
+    ResetCar();
+}
+
+void VehicleManager::Inputs() {
+    verticalInput = VirtualInput::Axis(VirtualInput::kVertical);
+    horizontalInput = VirtualInput::Axis(VirtualInput::kHorizontal);
+
+    Kivo_CarControllerV3& car = *vehicle;
+    car.gasInput = autoGas && verticalInput >= 0.0f ? 1.0f : Clamp01(verticalInput);
+    car.steerInput = blockSteering ? 0.0f : horizontalInput;
+    car.handbrakeInput = VirtualInput::ButtonHeld(VirtualInput::kJump) ? 1.0f : 0.0f;
+    car.brakeInput = -verticalInput < kLeastBrake ? 0.0f : Clamp01(-verticalInput);
+    if (!automaticGear && VirtualInput::ButtonPressed(VirtualInput::kGearUp)) car.GearShiftUp();
+
+    car.boostInput = nitroInput > 0.0f ? 1.0f : 0.0f;
+    if (nitroInput > 0.0f) nitroInput -= Time::Delta();
+}
+
+void VehicleManager::NitroInput() {
+    if (nitroWasUssed || verticalInput <= 0.0f) return;
+    nitroInput = kBoostTime;
+    nitroWasUssed = true;
+}
+
+void VehicleManager::ScoreDrift() {
+    const Kivo_CarControllerV3& car = *vehicle;
+    driftMultiplyer = Time::Delta() * car.speed * std::abs(car.driftAngle) * kDriftRate;
+    if (!car.driftingNow || car.speed <= kLeastScoringSpeed) return;
+    driftCount += driftMultiplyer;
+    if (levelManager) levelManager->ShowDrift(DriftPoints(), driftMultiplyer * kPointsPerDriftCount);
+}
+
+void VehicleManager::SwitchWorldSpeed(bool use) {
+    if (!speedInfo) return;
+    updateSpeedInfo = use;
+}
+
+bool VehicleManager::AnyWheelGrounded() const {
+    return FindIf(vehicle->allWheelColliders, [](const auto& wheel) { return wheel->wheelCollider().IsGrounded(); });
+}
+
+void VehicleManager::AccuracyDamage(float count) {
+    if (levelManager) levelManager->ObstacleHit(count);
+}
+
+void VehicleManager::OnTriggerEnter(Collider& other) {
+    if (!vehicle->canControl) return;
+    const Object& zone = other.Owner();
+    if (zone.tag == Tag::kFinish && levelManager) levelManager->CarIsFinished(carId);
+    if (zone.layer == Layer::kCheckpoint) {
+        RememberCheckpoint(zone.Position());
+    } else if (zone.layer == Layer::kHardZone) {
+        ResetToPosition();
+        ReportRespawn(RespawnReason::hard_zone);
+    }
+}
+
+void VehicleManager::OnTriggerStay(Collider& other) {
+    if (other.Owner().layer == Layer::kOffRoadZone) Offroad = true;
+}
+
+void VehicleManager::OnTriggerExit(Collider& other) {
+    if (other.Owner().layer == Layer::kOffRoadZone) Offroad = false;
+}
+
+void VehicleManager::OnCollisionEnter(const Collision& collision) {
+    if (const float foul = FoulOf(collision.other.Owner().layer); foul > 0.0f) AccuracyDamage(foul);
+    const float roll = EulerAngles(vehicle->rigid->Rotation()).z;
+    if (!AnyWheelGrounded() && roll > kFlippedRoll && roll < 360.0f - kFlippedRoll) FlipAction();
+}
+
+}  // namespace kv
