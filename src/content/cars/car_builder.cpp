@@ -176,7 +176,8 @@ private:
         };
 
         auto& lights = lamps.Add<LightSystem>();
-        for (const Vec3& at : measures.headLamps) lights.Front.emplace_back(flareAt(at, kHeadFlare, kHeadFlareBrightness));
+        for (const Vec3& at : measures.headLamps)
+            lights.Front.emplace_back(flareAt(at, kHeadFlare, kHeadFlareBrightness));
         for (const Vec3& at : measures.tailLamps) lights.Back.emplace_back(flareAt(at, kTailFlare, 0.0f));
         lights.brakeLens = lensOf(CarSlot::BrakeLamp, kBrakeLampGlow);
         lights.reverseLens = lensOf(CarSlot::ReverseLamp, kReverseLampGlow);

@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view kWheelsContainer = "WheelsContainer";
 
 Object& ContainerUnder(Object& parent) {
-    Object* const* found = FindIf(parent.Children(), [](const Object* child) { return child->name == kWheelsContainer; });
+    Object* const* found =
+        FindIf(parent.Children(), [](const Object* child) { return child->name == kWheelsContainer; });
     return found ? **found : parent.AddChild(std::string(kWheelsContainer));
 }
 
