@@ -37,6 +37,11 @@ void BuildGarageScene() {
     BuildOverlays(canvas, router);
 
     const HomePages home = BuildHomeScreen(screens, router);
+    BuildGameModesTab(home.gameModes, router);
+    BuildTrackScreen(screens, router);
+    BuildCareerTab(home.career, popups, router);
+    BuildSeasonScreen(screens, router);
+
     [[maybe_unused]] const GarageLayers layers{router, stage, screens, home.dailyEvent, home.offers, popups};
 }
 

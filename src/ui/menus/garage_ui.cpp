@@ -3,9 +3,12 @@
 #include "core/game_manager.h"
 #include "data/inventory/player_data_manager.h"
 #include "engine/base/containers.h"
+#include "race/all_game_modes.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/menus/header.h"
 #include "ui/menus/home_new.h"
+#include "ui/menus/map_select.h"
+#include "ui/menus/mode_choice.h"
 #include "ui/menus/screen_looks.h"
 #include "ui/widgets/background.h"
 #include "world/all_levels.h"
@@ -60,6 +63,10 @@ void GarageUI::LoadTrack(std::string_view track) {
 
     ApplyMyCar();
     Hub().settings.currentTrack = level->levelID;
+    const GameModes lastMode = Hub().settings.GameMode;
+    const GameModes mode = level->ContainGameMode(lastMode) ? lastMode : level->Targets.at(0).Mode;
+    ModeChoice::Of(mode).Apply(Hub().allGameModes->GetGameModeIcon(mode));
+    mapSelect->SelectMap(*level);
 }
 
 // Moving between screens

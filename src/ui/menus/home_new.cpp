@@ -1,6 +1,7 @@
 #include "ui/menus/home_new.h"
 
 #include "engine/base/containers.h"
+#include "progression/seasons/career_new.h"
 #include "ui/widgets/background_blur.h"
 #include "ui/widgets/screen_fade_animation.h"
 
@@ -51,6 +52,7 @@ void HomeNew::OnScreenChanged() {
 
 void HomeNew::UpdateScreenInfo() {
     if (currentScreen == kHomeTab) HomeScreenUpdate();
+    if (currentScreen == kCareerTab) garageUI->careerNew->Init();
 }
 
 void HomeNew::HomeScreenUpdate() {

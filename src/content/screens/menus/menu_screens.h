@@ -15,5 +15,9 @@ struct HomePages {
 
 void BuildTopBar(Object& canvas, GarageUI& router);
 HomePages BuildHomeScreen(Object& screens, GarageUI& router);
+void BuildGameModesTab(Object& page, GarageUI& router);
+void BuildTrackScreen(Object& screens, GarageUI& router);
+void BuildCareerTab(Object& page, Object& popups, GarageUI& router);
+void BuildSeasonScreen(Object& screens, GarageUI& router);
 
 }  // namespace kv
