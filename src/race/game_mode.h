@@ -78,7 +78,6 @@ public:
 protected:
     static GameSessionSettings& Session();
     GameProcessUI& Hud() const;
-    static int DriftPointsOf(const VehicleManager& car);
 
     /// Spawns the session's car as the player's, and the first of `RaceCars`.
     void SpawnPlayer(int spawnIndex);
@@ -92,6 +91,7 @@ protected:
     bool HudRefreshIsDue();
 
 private:
+    static void ReportStart();
     void TakeControlFrom(int carId);
     void SettleChampionship(RaceOutcome& outcome) const;
     void UpdateRaceData(const RaceOutcome& outcome) const;

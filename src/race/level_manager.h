@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/enums.h"
-#include "engine/scene/component.h"
+#include "vehicles/race_control.h"
 
 namespace kv {
 
@@ -17,7 +17,7 @@ struct GameSessionSettings;
 
 /// Runs the race of a track scene: sets it up as the hub's session says, starts it when the countdown ends, drives
 /// its mode, and owns slow motion.
-class LevelManager final : public Component {
+class LevelManager final : public RaceControl {
 public:
     /// Real seconds from the scene's start until the race canvas comes up.
     static constexpr float kCanvasDelay = 2.0f;
@@ -43,7 +43,7 @@ public:
 
     void StartRace();
     /// A car under control has crossed the finish.
-    void CarIsFinished(int carId);
+    void CarIsFinished(int carId) override;
     /// A foul of a boss or police car. It only shows on the HUD: the live car reports its own to the mode.
     void GymkhanaFoul(float count);
 
@@ -94,6 +94,14 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
+
+    bool IsRaceRunning() const override { return game; }
+    Object* RaceCamera() const override;
+    void ObstacleHit(float damage) override;
+    void ShowDrift(int points, float multiplier) override;
+    void ShowFoul(const std::string& secondsLeft) override;
+    void CoverRespawn() override;
+    void UncoverRespawn(float delay) override;
 
     void ChooseTrackPreset();
     void CreateMode();

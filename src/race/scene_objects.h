@@ -53,14 +53,13 @@ public:
 
     /// Snaps the car camera into the view that the options choose.
     void SetupCamera();
-    Vec3 GetSpawnPosition(int index) const;
-    Quat GetSpawnRotation(int index) const;
+    /// On the ground.
+    Pose GetSpawnPose(int index) const;
+    Vec3 GetSpawnPosition(int index) const { return GetSpawnPose(index).position; }
+    Quat GetSpawnRotation(int index) const { return GetSpawnPose(index).rotation; }
 
     /// For tidying a scene: gathers the root obstacles under one object for fixed and one for loose ones.
     void SortGameobjects();
-
-private:
-    const Object& Spawn(int index) const;
 };
 
 }  // namespace kv

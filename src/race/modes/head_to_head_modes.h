@@ -10,7 +10,6 @@ class HeadToHeadGameMode : public GameMode {
 public:
     using GameMode::GameMode;
 
-    void UpdateRace() override;
     void PlayerResultPosition() override;
     void FinishRace(int carId) override;
 

@@ -4,13 +4,19 @@
 
 namespace kv {
 
-/// Against the clock.
-class TimeGameMode final : public GameMode {
+/// The player alone on the track, with the speed display beside the car.
+class SoloGameMode : public GameMode {
 public:
     using GameMode::GameMode;
 
     void InitRace() override;
-    void UpdateRace() override;
+};
+
+/// Against the clock.
+class TimeGameMode final : public SoloGameMode {
+public:
+    using SoloGameMode::SoloGameMode;
+
     void UpdateProcessUI() override;
     void PlayerResultPosition() override;
 };
@@ -66,28 +72,22 @@ private:
     float owed = 0.0f;      ///< The part of a point that time has taken and `time` does not show yet.
 };
 
-/// A drive without rules of its own; the race manager sets the scene up for each kind.
-class UnscoredGameMode : public GameMode {
-public:
-    using GameMode::GameMode;
+// Drives without rules of their own; the race manager sets the scene up for each.
 
-    void InitRace() override;
+class CircleGameMode final : public SoloGameMode {
+    using SoloGameMode::SoloGameMode;
 };
 
-class CircleGameMode final : public UnscoredGameMode {
-    using UnscoredGameMode::UnscoredGameMode;
+class BetGameMode final : public SoloGameMode {
+    using SoloGameMode::SoloGameMode;
 };
 
-class BetGameMode final : public UnscoredGameMode {
-    using UnscoredGameMode::UnscoredGameMode;
+class ChaseGameMode final : public SoloGameMode {
+    using SoloGameMode::SoloGameMode;
 };
 
-class ChaseGameMode final : public UnscoredGameMode {
-    using UnscoredGameMode::UnscoredGameMode;
-};
-
-class FreeGameMode final : public UnscoredGameMode {
-    using UnscoredGameMode::UnscoredGameMode;
+class FreeGameMode final : public SoloGameMode {
+    using SoloGameMode::SoloGameMode;
 };
 
 }  // namespace kv

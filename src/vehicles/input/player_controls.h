@@ -6,7 +6,7 @@ namespace kv {
 
 class CustomController;
 class GameCanvas;
-class RpmUI;
+class RPM;
 
 /// Applies the touch layout, the sensitivity and the assists when a race starts, and again whenever they are changed.
 /// Drag and bet races have controls of their own, and are left alone.
@@ -19,7 +19,7 @@ public:
     void ControlsWasChanged();
     void CustomControlsWasChanged();
 
-    Ref<RpmUI> rpmUI;  ///< Nothing reads it.
+    Ref<RPM> rpmUI;  ///< The gauge of a Drag race.
 
 private:
     void OnEnable() override;

@@ -1,0 +1,39 @@
+#include "race/scene_objects.h"
+
+#include <array>
+
+#include "core/game_manager.h"
+#include "engine/base/containers.h"
+#include "engine/scene/scenes.h"
+#include "vehicles/physics/kivo_camera.h"
+#include "world/layers.h"
+
+namespace kv {
+
+void SceneObjects::SetupCamera() {
+    using Mode = Kivo_Camera::CameraMode;
+    constexpr std::array kViews = {Mode::TPS, Mode::FPS, Mode::TOP};
+
+    const int camType = GameManager::Access->GameSettings.CamType;
+    if (HasIndex(kViews, camType)) {
+        cam->cameraMode = kViews[camType];
+        cam->ResetCamera();
+        cam->SnapCamera(kViews[camType]);
+    }
+    CamChanged.Raise(camType);
+}
+
+Pose SceneObjects::GetSpawnPose(int index) const {
+    return (HasIndex(spawnPoints, index) ? spawnPoints[index] : spawnPoint)->WorldPose();
+}
+
+void SceneObjects::SortGameobjects() {
+    Object& fixed = Object::Create("Static GameObjects");
+    Object& loose = Object::Create("Dynamic Gameobjects");
+    for (Object* root : std::vector(Scenes::Roots())) {
+        if (root->layer == Layer::kHeavyObstacle) root->SetParent(&fixed);
+        if (root->layer == Layer::kMediumObstacle || root->layer == Layer::kLightObstacle) root->SetParent(&loose);
+    }
+}
+
+}  // namespace kv
