@@ -1,0 +1,18 @@
+#pragma once
+
+namespace kv {
+
+class FastCash;
+class FastCrystalls;
+class FastUnlockTrack;
+class FastXP;
+class Object;
+
+// The pop-ups that top up a purchase. Each is closed at first, and covers all that was built before it.
+
+FastCrystalls& BuildFastCrystals(Object& parent);
+FastCash& BuildFastCash(Object& parent, FastCrystalls& crystals);
+FastXP& BuildFastXP(Object& parent, FastCrystalls& crystals);
+FastUnlockTrack& BuildFastUnlockTrack(Object& parent);
+
+}  // namespace kv
