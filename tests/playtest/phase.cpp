@@ -3,14 +3,13 @@
 #include "content/scenes/boot_scene.h"
 #include "core/game_manager.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/widget.h"
 #include "ui/widgets/background.h"
 
 namespace kv {
 namespace {
 
 bool GarageTakesInput(const GameManager& hub) {
-    return hub.fade->colorState == Background::ColorState::Transparent && hub.fade->bgImage->color.a <= 0.0f;
+    return !hub.fade->Owner().IsActive();
 }
 
 }  // namespace
