@@ -5,8 +5,7 @@ namespace kv {
 class SceneObjects;
 
 /// Builds a track scene's cameras and sets the registry's `cam` and `camFollow`; the overview camera is
-/// `camFollow->OverviewCamera`. Each draws only once it is used: the car camera when it has a target, the follow camera
-/// when it is woken.
+/// `camFollow->OverviewCamera`. The car camera draws until the follow camera is woken, which then hides it.
 void BuildRaceCameras(SceneObjects& scene);
 
 }  // namespace kv

@@ -117,7 +117,7 @@ private:
     void OnLateFrame() override;
 
     bool HasActiveCar() const;
-    bool IsAvailable(CameraMode mode) const;
+    bool HasMount(CameraMode mode) const;
     void Inputs();
     void ReadDevice(std::string_view changeKey, std::string_view axisX, std::string_view axisY, float gain);
     void HangFrom(Object& mount, float fieldOfView);

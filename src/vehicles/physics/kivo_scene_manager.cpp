@@ -1,6 +1,7 @@
 #include "vehicles/physics/kivo_scene_manager.h"
 
 #include "engine/scene/object.h"
+#include "vehicles/physics/kivo_camera.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/physics/kivo_customization.h"
 
@@ -18,6 +19,7 @@ Kivo_SceneManager& Kivo_SceneManager::Instance() {
 
 void Kivo_SceneManager::RegisterPlayer(Kivo_CarControllerV3& car) {
     activePlayerVehicle = car;
+    if (activePlayerCamera) activePlayerCamera->SetTarget(car.Owner());
     if (loadCustomizationAtFirst) LoadCustomization(car);
 }
 
@@ -26,6 +28,7 @@ void Kivo_SceneManager::OnCreate() {
 }
 
 void Kivo_SceneManager::OnEnable() {
+    Listen(Kivo_Camera::OnCameraSpawned, [this](Object& rig) { activePlayerCamera = rig.Get<Kivo_Camera>(); });
     Listen(Kivo_CarControllerV3::OnKivoPlayerSpawned, [this](Kivo_CarControllerV3& car) { activePlayerVehicle = car; });
     Listen(Kivo_CarControllerV3::OnKivoPlayerDestroyed, [this](Kivo_CarControllerV3& car) {
         if (activePlayerVehicle == &car) activePlayerVehicle = nullptr;

@@ -105,6 +105,7 @@ public:
     LayerMask layerToAwoid = kAllLayers;
     bool zoom = true;  ///< The chase views widen with speed.
     bool Shaking = true;
+    float farClip = 1000.0f;  ///< Of the classic, hood and side views (m).
 
     // The rig's local poses: at the two ends of a drag strip, and in each view at camera height 0 and 1
     Vec3 DragStartPos{5.5f, -0.75f, 4.0f}, DragStartRot{7.5f, -115.0f, 0.0f};
@@ -168,6 +169,7 @@ private:
     float FieldOfViewAt(float speedShare) const { return Lerp(MinMaxFOV.y, MinMaxFOV.x, speedShare); }
     Vec3 AboveCar() const;
     float CarYaw() const;
+    float FrontWheelAngle() const;
     void FaceAlongCar();
     void DragStep();
     void ShakingBehaviour();
@@ -176,7 +178,8 @@ private:
     void SetupHood();
     void SetupReportage();
     void SetupRetro();
-    void SetupLens(float nearClip, Vec2 fieldOfViewRange);
+    void SetupLens(float nearest, float farthest, Vec2 fieldOfViewRange);
+    void SetupTimes(float position, float rotation, float zoomTime);
     void SwitchFrontFlares(bool on) const;
 
     // cam_follow_chase.cpp

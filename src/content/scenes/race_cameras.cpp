@@ -1,0 +1,107 @@
+#include "content/scenes/race_cameras.h"
+
+#include "content/tracks/track_world.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/render/camera.h"
+#include "race/scene_objects.h"
+#include "vehicles/physics/kivo_camera.h"
+#include "world/cameras/cam_follow.h"
+#include "world/cameras/camera_animator.h"
+#include "world/cameras/camera_effects.h"
+#include "world/cameras/overview_camera.h"
+#include "world/layers.h"
+
+namespace kv {
+namespace {
+
+/// A camera hides those before it.
+enum Depth { kCarDepth, kFollowDepth, kOverviewDepth };
+
+/// The barriers are tall unseen walls, and cars and cones pass too quickly to dodge.
+constexpr LayerMask kOccluders = MaskOf(Layer::kDefault, Layer::kDriftSurface);
+
+Camera& AddCamera(Object& parent, Depth depth) {
+    Object& eye = parent.AddChild("Camera");
+    auto& camera = eye.Add<Camera>();
+    camera.depth = depth;
+    camera.farClip = kTrackViewDistance;
+    eye.Add<FXAAController>().cam = camera;
+    return camera;
+}
+
+Kivo_Camera& BuildCarCamera() {
+    Object& rig = Object::Create("Car camera");
+    Object& pivot = rig.AddChild("Pivot");
+    Camera& camera = AddCamera(pivot, kCarDepth);
+    camera.Owner().Add<AudioListener>();
+
+    auto& follow = rig.Add<Kivo_Camera>();
+    follow.pivot = pivot;
+    follow.thisCam = camera;
+    follow.occlusionLayerMask = kOccluders;
+
+    // The car sits low in the frame, so that the road shows over its roof.
+    follow.TPSHeight = 1.3f;
+    follow.TPSOffsetY = 0.85f;
+    follow.TPSPitchAngle = -0.5f;
+    follow.TPSRotationDamping = 4.0f;
+    follow.TPSTiltMaximum = 6.0f;
+    follow.TPSMinimumFOV = 48.0f;
+    follow.TPSMaximumFOV = 68.0f;
+    follow.useShake = true;
+    follow.MinMaxShakeMagnitude = {0.0f, 0.12f};
+
+    follow.hoodCameraFOV = 64.0f;
+    follow.useTopCameraMode = true;
+    follow.useOrthoForTopCamera = true;
+    return follow;
+}
+
+OverviewCamera& BuildOverviewCamera() {
+    Object& rig = Object::Create("Overview camera");
+    auto& overview = rig.Add<OverviewCamera>();
+    overview.Camera = AddCamera(rig, kOverviewDepth);
+    overview.Camera->SetEnabled(false);
+    return overview;
+}
+
+/// One lap round the car, swooping low past its nose.
+CameraAnimator& AddFlyAround(Object& rig) {
+    auto& animator = rig.Add<CameraAnimator>();
+    animator.yaw = Curve::Linear({{0.0f, 0.0f}, {1.0f, 360.0f}});
+    animator.distance = {{0.0f, 8.0f}, {0.25f, 7.0f}, {0.5f, 6.0f}, {0.75f, 9.0f}, {1.0f, 8.0f}};
+    animator.height = {{0.0f, 1.0f}, {0.4f, -0.4f}, {0.75f, 2.5f}, {1.0f, 1.0f}};
+    animator.SetEnabled(false);
+    return animator;
+}
+
+CamFollow& BuildFollowCamera() {
+    Object& rig = Object::Create("Follow camera").AddChild("Rig");
+    Camera& camera = AddCamera(rig, kFollowDepth);
+    camera.Owner().SetActive(false);
+    camera.Owner().Add<RadialBlurMy>();
+    camera.Owner().Add<AudioListener>();
+
+    auto& follow = rig.Add<CamFollow>();
+    follow.cam = camera;
+    follow.OverviewCamera = BuildOverviewCamera();
+    follow.animator = AddFlyAround(rig);
+    follow.layerToAwoid = kOccluders;
+    follow.farClip = kTrackViewDistance;
+
+    // Far enough out to show both cars whole.
+    follow.DragStartPos = {10.0f, 0.6f, 7.0f};
+    follow.DragStartRot = {8.5f, -122.0f, 0.0f};
+    follow.DragFinishPos = {12.0f, 0.2f, 0.5f};
+    follow.DragFinishRot = {7.5f, -90.0f, 0.0f};
+    return follow;
+}
+
+}  // namespace
+
+void BuildRaceCameras(SceneObjects& scene) {
+    scene.cam = BuildCarCamera();
+    scene.camFollow = BuildFollowCamera();
+}
+
+}  // namespace kv

@@ -1,0 +1,126 @@
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/time/time.h"
+#include "vehicles/physics/kivo_camera.h"
+#include "vehicles/physics/kivo_camera_mounts.h"
+#include "vehicles/physics/kivo_car_controller_v3.h"
+#include "vehicles/physics/kivo_settings.h"
+
+namespace kv {
+namespace {
+
+constexpr float kUndampedStart = 1.0f;  // Game seconds since start-up.
+constexpr float kHoodTurnRate = 50.0f;  // 1/s
+constexpr float kWallClearance = 0.2f;  // m
+
+constexpr float kOrbitHoldTime = 2.0f;      // s
+constexpr float kOrbitReturnSpeed = 25.0f;  // km/h
+
+const Vec3 kTopAngles{30.0f, 0.0f, 0.0f};
+constexpr float kWidestTopSpeed = 100.0f;  // km/h
+constexpr float kTopHeightTime = 0.5f;     // s
+
+}  // namespace
+
+void Kivo_Camera::StepView() {
+    switch (cameraMode) {
+        case CameraMode::TPS:
+            TPS();
+            if (useOrbitInTPSCameraMode) ORBIT();
+            break;
+        case CameraMode::FPS:
+            FPS();
+            if (useOrbitInHoodCameraMode) ORBIT();
+            break;
+        case CameraMode::WHEEL: WHEEL(); break;
+        case CameraMode::FIXED: FIXED(); break;
+        case CameraMode::CINEMATIC: CINEMATIC(); break;
+        case CameraMode::TOP: TOP(); break;
+    }
+}
+
+void Kivo_Camera::TPS() {
+    if (playerCar->direction != lastDirection) {
+        direction = playerCar->direction;
+        orbitX = orbitY = 0.0f;
+    }
+    lastDirection = playerCar->direction;
+
+    wantedRotation = HeadingOf(*playerCar);
+    const float follow = Time::Now() <= kUndampedStart ? 1.0f : 1.0f - std::exp(-TPSRotationDamping * Time::Delta());
+    currentRotation = Lerp(currentRotation, wantedRotation, follow);
+    PlaceBehind(*playerCar, currentRotation * orbitRotation, Owner());
+
+    ClearCollision();
+    SettlePivot(*pivot);
+    if (useOcclusion) OccludeRay();
+}
+
+void Kivo_Camera::FPS() {
+    const Quat wanted = playerCar->Owner().Rotation() * orbitRotation;
+    Owner().SetRotation(Lerp(Owner().Rotation(), wanted, kHoodTurnRate * Time::Delta()));
+}
+
+void Kivo_Camera::WHEEL() {
+    if (useOcclusion && Occluding()) cameraMode = CameraMode::TPS;
+}
+
+void Kivo_Camera::FIXED() {
+    if (fixedCam->Owner().Parent()) fixedCam->Owner().SetParent(nullptr);
+    if (useOcclusion && Occluding()) fixedCam->ChangePosition();
+}
+
+void Kivo_Camera::CINEMATIC() {
+    if (cinematicCam->Owner().Parent()) cinematicCam->Owner().SetParent(nullptr);
+    targetFieldOfView = cinematicCam->targetFOV;
+    if (useOcclusion && Occluding()) cameraMode = CameraMode::TPS;
+}
+
+void Kivo_Camera::TOP() {
+    const Object& car = playerCar->Owner();
+    thisCam->orthographic = useOrthoForTopCamera;
+    targetFieldOfView = Lerp(minimumOrtSize, maximumOrtSize, std::abs(playerSpeed) / kWidestTopSpeed);
+    thisCam->orthographicSize = targetFieldOfView;
+
+    distanceOffset =
+        Lerp(minimumZDistanceOffset, maximumZDistanceOffset, InverseLerp(0.0f, playerCar->orgMaxSpeed, playerSpeed));
+    targetPosition = car.Position() + car.Forward() * distanceOffset;
+    const float height = SmoothDamp(lastYPos, car.Position().y, yPosRef, kTopHeightTime, Time::RealDelta());
+    lastYPos = car.Position().y;
+
+    topCameraAngle = kTopAngles;
+    const Vec3 wanted = topCameraAngle + kUp * (autorotation ? EulerAngles(car.Rotation()).y : 0.0f);
+    const Vec3 angles = topRotation.SmoothDampAngle(EulerAngles(Owner().Rotation()), wanted, autorotationSpeed);
+    Owner().SetPose({{targetPosition.x, height, targetPosition.z}, Euler(angles)});
+    pivot->SetLocalPosition(kForward * -topCameraDistance);
+}
+
+void Kivo_Camera::ORBIT() {
+    orbitY = Clamp(orbitY, minOrbitY, maxOrbitY);
+    if (std::abs(orbitX) > 360.0f) orbitX -= 360.0f * Sign(orbitX);
+    orbitRotation = Lerp(orbitRotation, Euler(orbitY, orbitX, 0.0f), orbitSmooth * Time::Delta());
+
+    if (orbitX != oldOrbitX || orbitY != oldOrbitY) {
+        orbitResetTimer = kOrbitHoldTime;
+    } else if (orbitResetTimer > 0.0f) {
+        orbitResetTimer -= Time::Delta();
+    }
+    if (playerSpeed >= kOrbitReturnSpeed && orbitResetTimer <= 0.0f) orbitX = orbitY = 0.0f;
+    oldOrbitX = orbitX;
+    oldOrbitY = orbitY;
+}
+
+void Kivo_Camera::OccludeRay() {
+    const Object& car = playerCar->Owner();
+    if (const auto hit = Physics::Linecast(car.Position(), Owner().Position(), {occlusionLayerMask, &car})) {
+        Owner().SetPosition(hit->point + hit->normal * kWallClearance);
+    }
+}
+
+bool Kivo_Camera::Occluding() const {
+    const Object& car = playerCar->Owner();
+    const LayerMask allButCars = ~MaskOf(Kivo_Settings::Instance().KivoLayer);
+    return Physics::Linecast(car.Position(), Owner().Position(), {allButCars, &car}).has_value();
+}
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+#include "world/cameras/camera_effects.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+
+namespace kv {
+namespace {
+
+constexpr float kSharpUpTo = 0.1f;  // Of the top speed.
+constexpr float kPowerAtTopSpeed = 0.05f;
+constexpr int kThickestSmoke = 2;
+
+}  // namespace
+
+void RadialBlurMy::OnCreate() {
+    cam = Owner().Get<Camera>();
+}
+
+void RadialBlurMy::OnLateFrame() {
+    effectPower = BlurAmount <= kSharpUpTo ? 0.0f : BlurAmount * kPowerAtTopSpeed;
+    cam->radialBlur = effectPower;
+}
+
+void RadialBlurMy::OnDisable() {
+    if (cam) cam->radialBlur = 0.0f;
+}
+
+void FXAAController::OnEnable() {}
+
+void FXAAController::ChangeEffectState(bool isOn) {
+    cam->antialiasing = isOn;
+}
+
+void FXAAController::ChangeCamDepth(float val) {
+    cam->depthTexture = RoundToInt(val) == kThickestSmoke;
+}
+
+}  // namespace kv
