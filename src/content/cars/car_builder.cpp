@@ -11,11 +11,13 @@
 #include "engine/render/flare.h"
 #include "vehicles/car_markers.h"
 #include "vehicles/lights/light_system.h"
+#include "vehicles/physics/kivo_camera_mounts.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/styling/painter.h"
 #include "vehicles/styling/styling_parts.h"
 #include "vehicles/vehicle_manager.h"
 #include "vehicles/vehicle_settings.h"
+#include "world/cameras/hood_cam.h"
 
 namespace kv {
 namespace {
@@ -155,9 +157,11 @@ private:
     }
 
     void AddCameraMounts() const {
-        car.AddChild("Hood camera", measures.hoodCamera);
+        Object& hood = car.AddChild("Hood camera", measures.hoodCamera);
+        hood.Add<Kivo_HoodCamera>();
+        hood.Add<HoodCam>();
         const Vec3 besideTheDoor(-measures.size.x / 2.0f - 0.35f, 0.25f, -0.6f);
-        car.AddChild("Wheel camera", besideTheDoor).Add<KivoWheelCamera>();
+        car.AddChild("Wheel camera", besideTheDoor).Add<Kivo_WheelCamera>();
     }
 
     LightSystem& AddLights(Kivo_CarControllerV3& controller) const {

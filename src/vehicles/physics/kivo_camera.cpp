@@ -83,6 +83,7 @@ void Kivo_Camera::GetTarget() {
 
 void Kivo_Camera::RemoveTarget() {
     Owner().SetParent(nullptr);
+    hangsFrom = nullptr;
     playerCar = nullptr;
     playerRigid = nullptr;
 }
@@ -171,13 +172,11 @@ void Kivo_Camera::ResetCamera() {
     orbitX = orbitY = 0.0f;
     thisCam->orthographic = false;
     topRotation.Reset();
+    hangsFrom = nullptr;
 
     const Object& car = playerCar->Owner();
     switch (cameraMode) {
-        case CameraMode::TPS:
-            Owner().SetParent(nullptr);
-            targetFieldOfView = TPSMinimumFOV;
-            break;
+        case CameraMode::TPS: targetFieldOfView = TPSMinimumFOV; break;
         case CameraMode::FPS: HangFromCar(*hoodCam, hoodCameraFOV); break;
         case CameraMode::WHEEL: HangFromCar(*wheelCam, wheelCameraFOV); break;
         case CameraMode::FIXED:
@@ -186,7 +185,6 @@ void Kivo_Camera::ResetCamera() {
             break;
         case CameraMode::CINEMATIC: HangFrom(*cinematicCam->pivot, kCinematicFieldOfView); break;
         case CameraMode::TOP:
-            Owner().SetParent(nullptr);
             targetFieldOfView = minimumOrtSize;
             targetPosition = car.Position() + car.Forward() * distanceOffset;
             Owner().SetPosition(car.Position());
@@ -196,8 +194,9 @@ void Kivo_Camera::ResetCamera() {
 }
 
 void Kivo_Camera::HangFrom(Object& mount, float fieldOfView) {
-    Owner().SetParent(&mount);
-    Owner().SetLocalPose({});
+    hangsFrom = mount;
+    turnOnMount = {};
+    Owner().SetPose(mount.WorldPose());
     targetFieldOfView = fieldOfView;
 }
 
@@ -222,6 +221,7 @@ void Kivo_Camera::SnapCamera(CameraMode mode) {
         topRotation.Reset();
         Owner().SetRotation(Euler(topCameraAngle));
     } else if (mode == CameraMode::FPS) {
+        turnOnMount = orbitRotation;
         Owner().SetRotation(car.Rotation() * orbitRotation);
     }
 }

@@ -136,6 +136,10 @@ private:
     void OccludeRay();
     bool Occluding() const;
 
+    /// The mount whose pose the rig takes. It never becomes the parent, so the camera outlives a car that is destroyed.
+    Ref<Object> hangsFrom;
+    Quat turnOnMount;  ///< Of the hood view, from the car's rotation.
+
     RoutineHandle focusing;
     float autoChangeCameraTimer = 0.0f;  ///< s.
     int direction = 1;                   ///< Of travel: 1 forward, -1 in reverse.

@@ -23,6 +23,7 @@ constexpr float kTopHeightTime = 0.5f;     // s
 }  // namespace
 
 void Kivo_Camera::StepView() {
+    if (hangsFrom) Owner().SetPose(hangsFrom->WorldPose());
     switch (cameraMode) {
         case CameraMode::TPS:
             TPS();
@@ -57,8 +58,8 @@ void Kivo_Camera::TPS() {
 }
 
 void Kivo_Camera::FPS() {
-    const Quat wanted = playerCar->Owner().Rotation() * orbitRotation;
-    Owner().SetRotation(Lerp(Owner().Rotation(), wanted, kHoodTurnRate * Time::Delta()));
+    turnOnMount = Lerp(turnOnMount, orbitRotation, kHoodTurnRate * Time::Delta());
+    Owner().SetRotation(playerCar->Owner().Rotation() * turnOnMount);
 }
 
 void Kivo_Camera::WHEEL() {

@@ -5,7 +5,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
-#include "vehicles/physics/kivo_camera.h"
 #include "vehicles/physics/kivo_scene_manager.h"
 #include "vehicles/physics/kivo_settings.h"
 #include "vehicles/physics/kivo_wheel_collider.h"
@@ -117,8 +116,6 @@ void Kivo_CarControllerV3::OnDisable() {
 
 void Kivo_CarControllerV3::OnDestroy() {
     OnKivoPlayerDestroyed.Raise(*this);
-    Kivo_Camera* riding = canControl ? Owner().FindInChildren<Kivo_Camera>() : nullptr;
-    if (riding) riding->Owner().SetParent(nullptr);
 }
 
 void Kivo_CarControllerV3::Hold() {

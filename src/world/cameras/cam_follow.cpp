@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "race/level_manager.h"
 #include "race/scene_objects.h"
+#include "ui/race/vehicle_speed.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/physics/kivo_wheel_collider.h"
 #include "vehicles/vehicle_manager.h"
@@ -148,7 +149,10 @@ void CamFollow::StopOverview() {
     OverviewCamera->StopOverviewCamera();
 }
 
-void CamFollow::SwitchWorldSpeed(bool /*use*/) {}
+void CamFollow::SwitchWorldSpeed(bool use) {
+    vehicleSpeed->Owner().SetActive(use);
+    if (use) vehicleSpeed->AwakeMe(*camTransform);
+}
 
 void CamFollow::SetupRotation(bool pitch, bool yaw, bool roll) {
     x = pitch;

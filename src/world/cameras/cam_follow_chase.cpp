@@ -9,7 +9,7 @@
 namespace kv {
 namespace {
 
-constexpr float kLookAhead = 16.0f;         // m
+constexpr float kLookAhead = 16.0f;          // m
 constexpr float kFullLookAheadShare = 0.5f;  // Of the top speed.
 constexpr float kDriftLookAheadDelay = 1.3f;
 
@@ -57,7 +57,8 @@ void CamFollow::ChaseStep() {
     if (CamType == CameraType::Classic) {
         ClassicStep();
     } else {
-        pivotTransform->SetPosition(SmoothDamp(pivotTransform->Position(), temp, positionVelocity, speed, Time::Delta()));
+        pivotTransform->SetPosition(
+            SmoothDamp(pivotTransform->Position(), temp, positionVelocity, speed, Time::Delta()));
     }
 }
 
@@ -105,7 +106,8 @@ void CamFollow::TurnPivot() {
 
     Vec3 angles = EulerAngles(pivotTransform->Rotation());
     for (int axis = 0; axis < 3; ++axis) {
-        angles[axis] = SmoothDampAngle(angles[axis], newRotation[axis], anglesVelocity[axis], times[axis], Time::Delta());
+        angles[axis] =
+            SmoothDampAngle(angles[axis], newRotation[axis], anglesVelocity[axis], times[axis], Time::Delta());
     }
     pivotTransform->SetRotation(Euler(angles));
 }
@@ -117,7 +119,8 @@ void CamFollow::ClassicStep() {
     camTransform->SetLocalRotation(Euler(angles));
 
     Vec3 offset = myTransform->LocalPosition();
-    offset.z = SmoothDamp(offset.z, Lerp(zPosMinMax.x, zPosMinMax.y, SpeedShare()), distanceVelocity, speed, Time::Delta());
+    offset.z =
+        SmoothDamp(offset.z, Lerp(zPosMinMax.x, zPosMinMax.y, SpeedShare()), distanceVelocity, speed, Time::Delta());
     myTransform->SetLocalPosition(offset);
 
     Vec3 position = car->Position();

@@ -16,16 +16,16 @@ namespace {
 const Vec3 kStartOutsideHood{-5.0f, 5.0f, 5.0f};
 constexpr float kMinFieldOfView = 10.0f;
 constexpr float kMaxFieldOfView = 120.0f;
-constexpr float kCloseClip = 0.1f;     // m
-constexpr float kChangeTime = 1.0f;    // s
-constexpr float kGlideTime = 0.25f;    // s
-constexpr float kFarClipRate = 2.0f;   // 1/s
+constexpr float kCloseClip = 0.1f;    // m
+constexpr float kChangeTime = 1.0f;   // s
+constexpr float kGlideTime = 0.25f;   // s
+constexpr float kFarClipRate = 2.0f;  // 1/s
 
 constexpr float kSlowestAnimation = 0.1f;
-constexpr float kLookAheadTime = 0.1f;   // s
-constexpr float kMaxLookAhead = 20.0f;   // m
-constexpr float kStarterTime = 10.0f;    // s
-constexpr float kStarterRate = 0.2f;     // 1/s
+constexpr float kLookAheadTime = 0.1f;  // s
+constexpr float kMaxLookAhead = 20.0f;  // m
+constexpr float kStarterTime = 10.0f;   // s
+constexpr float kStarterRate = 0.2f;    // 1/s
 
 bool IsClearOfUi(const Touch& touch) {
     return !Pointers::IsHeldByUi(touch.id) && !Pointers::IsOverUi(touch.position);
@@ -83,7 +83,8 @@ Routine CamFollow::OrbitCamChanger(OrbitCamSettings target, bool enter) {
         for (int axis = 0; axis < 3; ++axis) {
             angles[axis] = SmoothDampAngle(angles[axis], wantedAngles[axis], turning[axis], kGlideTime, step);
         }
-        camTransform->SetPose({SmoothDamp(camTransform->Position(), target.pos, moving, kGlideTime, step), Euler(angles)});
+        camTransform->SetPose(
+            {SmoothDamp(camTransform->Position(), target.pos, moving, kGlideTime, step), Euler(angles)});
         cam->fieldOfView = SmoothDamp(cam->fieldOfView, target.fov, zooming, kGlideTime, step);
         cam->nearClip = SmoothDamp(cam->nearClip, target.nearClipPlane, clipping, kGlideTime, step);
         cam->farClip = Lerp(cam->farClip, target.farClipPlane, kFarClipRate * step);

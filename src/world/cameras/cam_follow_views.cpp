@@ -134,7 +134,8 @@ void CamFollow::SetCameraView(float val) {
         camTransform->SetLocalPose({});
         myTransform->SetLocalPose({Lerp(minRepPos, maxRepPos, val), Euler(kDiagonalAngles)});
     } else if (CamType == CameraType::Hood) {
-        camTransform->SetLocalPose({Lerp(minHoodPos, maxHoodPos, val), Lerp(Euler(minHoodRot), Euler(maxHoodRot), val)});
+        camTransform->SetLocalPose(
+            {Lerp(minHoodPos, maxHoodPos, val), Lerp(Euler(minHoodRot), Euler(maxHoodRot), val)});
     } else if (CamType == CameraType::Classic) {
         camTransform->SetLocalPose({});
         zPosMinMax = Lerp(kLowClassicZ, kHighClassicZ, val);

@@ -7,7 +7,8 @@ namespace kv {
 
 void CameraAnimator::Seek(float newTime) {
     time = Repeat(newTime, 1.0f);
-    const Vec3 position = AngleAxis(yaw.Evaluate(time), kUp) * Vec3(0.0f, height.Evaluate(time), -distance.Evaluate(time));
+    const Vec3 position =
+        AngleAxis(yaw.Evaluate(time), kUp) * Vec3(0.0f, height.Evaluate(time), -distance.Evaluate(time));
     Owner().SetLocalPose({position, LookRotation(-position)});
 }
 

@@ -1,5 +1,6 @@
 #include "world/cameras/camera_effects.h"
 
+#include "core/settings_events.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 
@@ -25,7 +26,10 @@ void RadialBlurMy::OnDisable() {
     if (cam) cam->radialBlur = 0.0f;
 }
 
-void FXAAController::OnEnable() {}
+void FXAAController::OnEnable() {
+    Listen(SettingsEvents::AntialiasingWasChanged, &FXAAController::ChangeEffectState);
+    Listen(SettingsEvents::SmokeChanged, &FXAAController::ChangeCamDepth);
+}
 
 void FXAAController::ChangeEffectState(bool isOn) {
     cam->antialiasing = isOn;
