@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/layer_mask.h"
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "vehicles/physics/camera_shake.h"
 #include "world/cameras/touch_orbit.h"
 
