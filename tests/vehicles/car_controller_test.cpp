@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/terrain_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -10,7 +11,7 @@
 #include "vehicles/physics/kivo_scene_manager.h"
 #include "vehicles/physics/kivo_settings.h"
 #include "vehicles/physics/kivo_skidmarks.h"
-#include "vehicles/test_car.h"
+#include "playtest/test_car.h"
 
 namespace kv {
 namespace {
@@ -195,7 +196,7 @@ TEST_F(CarControllerTest, ImpactsDentThisCarsOwnMeshUpToALimitAndRepairUndoesIt)
     car.deformableMeshFilters = {panel};
     Object::Create("Wall").Add<BoxCollider>(Vec3(50.0f, 4.0f, 1.0f), Vec3(0.0f, 0.0f, 4.0f));
     int impacts = 0;
-    Car::OnKivoPlayerCollision.Subscribe(&car, [&](Car&, const Collision&) { ++impacts; });
+    Car::OnKivoPlayerCollision.Subscribe(&car, [&](Car&, const Collision& hit) { impacts += &hit.other != &yard; });
 
     const auto deepestDent = [&] {
         float deepest = 0.0f;

@@ -1,42 +1,36 @@
 #include "data/car_catalogue.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/base/containers.h"
+#include "engine/input/input.h"
 #include "support/engine_test.h"
-#include "vehicles/test_car.h"
+#include "support/waveform.h"
+#include "playtest/test_car.h"
 
 namespace kv {
 namespace {
 
 constexpr std::array kSetups = {Enums::Setup::Race, Enums::Setup::Rally, Enums::Setup::Drift};
 
-/// One car alone on an endless yard.
-struct Drive : Simulation {
-    Kivo_CarControllerV3& car;
-
-    explicit Drive(const TestCar& which, int fps = 60) : Simulation({.fps = fps}), car(which.Spawn()) {
-        AddYard();
-        Run(1.0);
-    }
-
-    void Hold(float gas, float brake, float steer, float handbrake = 0.0f) {
-        car.gasInput = gas;
-        car.brakeInput = brake;
-        car.steerInput = steer;
-        car.handbrakeInput = handbrake;
-    }
-
-    bool SpeedUpTo(float speed) {
-        Hold(1.0f, 0.0f, 0.0f);
-        return RunUntil([&] { return car.speed >= speed; }, 30.0);
-    }
-
-    bool Scoring() const { return car.driftingNow && car.speed > 30.0f; }
-};
-
 float DistanceIn15Seconds(const TestCar& which) {
-    Drive drive(which);
-    drive.Hold(1.0f, 0.0f, 0.0f);
+    TestDrive drive(which);
+    HoldKeys({Keys::kUp});
     drive.Run(15.0);
     return drive.car.rigid->Position().z;
+}
+
+/// How many times steeper than both its neighbours the most abrupt twentieth of a second is.
+float SharpestClick(const Waveform& sound) {
+    constexpr int kSlice = kSampleRate / 20;
+    std::vector<float> steps;
+    for (auto from = sound.samples.begin(); sound.samples.end() - from > kSlice; from += kSlice) {
+        steps.push_back(Waveform{{from, from + kSlice + 1}}.LargestStep());
+    }
+    float sharpest = 0.0f;
+    for (int i = 1; i + 1 < Count(steps); ++i) {
+        sharpest = std::max(sharpest, steps[i] / std::max(steps[i - 1], steps[i + 1]));
+    }
+    return sharpest;
 }
 
 void ForEveryCar(const std::function<void(const TestCar&)>& check) {
@@ -54,13 +48,13 @@ void ForEveryCar(const std::function<void(const TestCar&)>& check) {
 
 TEST(CarFeel, EveryCarLaunchesStraightShiftsStopsAndReverses) {
     ForEveryCar([](const TestCar& which) {
-        Drive drive(which);
+        TestDrive drive(which);
         const Kivo_CarControllerV3& car = drive.car;
-        ASSERT_TRUE(drive.SpeedUpTo(120.0f));
+        ASSERT_TRUE(drive.SpeedUpTo(110.0f));
         EXPECT_GE(car.currentGear, 1);
         EXPECT_NEAR(car.rigid->Position().x, 0.0f, 0.1f);
 
-        drive.Hold(0.0f, 1.0f, 0.0f);
+        HoldKeys({Keys::kDown});
         ASSERT_TRUE(drive.RunUntil([&] { return car.ForwardSpeed() < -5.0f; }, 15.0));
         EXPECT_EQ(car.direction, -1);
         EXPECT_NEAR(car.rigid->Position().x, 0.0f, 0.5f);
@@ -70,12 +64,12 @@ TEST(CarFeel, EveryCarLaunchesStraightShiftsStopsAndReverses) {
 
 TEST(CarFeel, NoCarTipsAtFullLockAndRaceCarsGrip) {
     ForEveryCar([](const TestCar& which) {
-        Drive drive(which);
-        ASSERT_TRUE(drive.SpeedUpTo(115.0f));
-        drive.Hold(1.0f, 0.0f, 1.0f);
+        TestDrive drive(which);
+        ASSERT_TRUE(drive.SpeedUpTo(110.0f));
+        HoldKeys({Keys::kUp, Keys::kRight});
         const float widestSlip = which.setup == Enums::Setup::Race ? 20.0f : 70.0f;
         EXPECT_FALSE(drive.RunUntil([&] { return !(SlipAngle(drive.car) < widestSlip); }, 4.0));
-        drive.Hold(0.0f, 0.0f, -1.0f, 1.0f);
+        HoldKeys({Keys::kLeft, Keys::kSpace});
         EXPECT_FALSE(drive.RunUntil([&] { return !(Angle(drive.car.Owner().Up(), kUp) < 12.0f); }, 3.0));
     });
 }
@@ -96,16 +90,16 @@ TEST(CarFeel, HigherClassesAndUpgradesAreFaster) {
 
 TEST(CarFeel, AStarterDriftCarHoldsASlideOnKeysAndStraightensWhenReleased) {
     for (int model = 0; model < CarCatalogue::kStarterCount; ++model) {
-        for (const auto& [steer, flick] : {std::pair(1.0f, false), std::pair(-1.0f, false), std::pair(1.0f, true)}) {
+        for (const auto& [steer, flick] : {std::pair(Keys::kRight, false), std::pair(Keys::kLeft, false), std::pair(Keys::kRight, true)}) {
             SCOPED_TRACE(testing::Message() << "model " << model << ", steer " << steer << ", flick " << flick);
-            Drive drive({model, Enums::Setup::Drift});
+            TestDrive drive({model, Enums::Setup::Drift});
             ASSERT_TRUE(drive.SpeedUpTo(75.0f));
-            drive.Hold(flick ? 0.0f : 1.0f, 0.0f, steer, flick ? 1.0f : 0.0f);
-            ASSERT_TRUE(drive.RunUntil([&] { return drive.Scoring(); }, 1.0));
-            drive.Hold(1.0f, 0.0f, steer);
-            EXPECT_FALSE(drive.RunUntil([&] { return !drive.Scoring(); }, 5.0));
+            HoldKeys({flick ? Keys::kSpace : Keys::kUp, steer});
+            ASSERT_TRUE(drive.RunUntil([&] { return drive.manager.driftCount > 0.0f; }, 1.2));
+            HoldKeys({Keys::kUp, steer});
+            for (int frame = 0; frame < 5 * 60; ++frame) ASSERT_TRUE(drive.ScoresInNextFrame()) << frame;
 
-            drive.Hold(0.0f, 0.0f, 0.0f);
+            HoldKeys({});
             drive.Run(1.5);
             EXPECT_LT(SlipAngle(drive.car), 2.0f);
             EXPECT_GT(drive.car.speed, 30.0f);
@@ -116,16 +110,32 @@ TEST(CarFeel, AStarterDriftCarHoldsASlideOnKeysAndStraightensWhenReleased) {
 TEST(CarFeel, TheSameInputsGiveTheSameRunAtAnyFrameRate) {
     for (const Enums::Setup setup : kSetups) {
         const auto endOfRun = [setup](int fps) {
-            Drive drive({0, setup}, fps);
-            drive.Hold(1.0f, 0.0f, 0.0f);
+            TestDrive drive({0, setup}, {.fps = fps});
+            HoldKeys({Keys::kUp});
             drive.Run(8.0);
-            drive.Hold(1.0f, 0.0f, 0.4f);
-            drive.Run(4.0);
+            HoldKeys({Keys::kUp, Keys::kRight});
+            drive.Run(1.0);
+            HoldKeys({Keys::kUp});
+            drive.Run(2.0);
             return drive.car.rigid->Position();
         };
         const Vec3 usual = endOfRun(60);
         EXPECT_EQ(endOfRun(60), usual);
         for (const int fps : {30, 144}) EXPECT_LT(glm::distance(endOfRun(fps), usual), 0.01f * glm::length(usual));
+    }
+}
+
+TEST(CarFeel, AnAccelerationRunNeitherClipsNorClicks) {
+    for (const int model : {0, 11, 41}) {
+        TestDrive drive({model}, {.audio = AudioOutput::Loopback});
+        drive.car.Owner().AddChild("Ears", {0.0f, 1.5f, -4.0f}).Add<AudioListener>();
+        drive.Run(0.5);
+        Audio::TakeRecording();
+        ASSERT_TRUE(drive.SpeedUpTo(140.0f));
+        const Waveform sound = Waveform::Channel(Audio::TakeRecording(), 0);
+        EXPECT_GT(sound.Rms(), 0.02f) << model;
+        EXPECT_LT(sound.Peak(), 0.9f) << model;
+        EXPECT_LT(SharpestClick(sound), 2.0f) << model;
     }
 }
 

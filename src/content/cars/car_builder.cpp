@@ -27,7 +27,8 @@ using Enums::StylingPart;
 constexpr Color kHeadFlare = Color::Hex(0xDCE9FF);
 constexpr Color kTailFlare = Color::Hex(0xFF2414);
 constexpr float kHeadFlareBrightness = 0.1f;
-constexpr float kFlareSize = 0.9f;  ///< m.
+constexpr float kFlareSize = 1.5f;  ///< m.
+constexpr float kUnlitLens = 0.4f;  ///< Dimmer than on a car in a picture, so that braking shows by day.
 constexpr int kPriceStep = 100;
 
 /// Each kind of body has the engine of the same name.
@@ -176,7 +177,7 @@ private:
         };
         const auto lensOf = [this](CarSlot slot, Color glow) {
             const MaterialPtr& lens = materials[IndexOf(slot)];
-            return LightSystem::Lens{lens, lens->emission, glow};
+            return LightSystem::Lens{lens, lens->emission.Scaled(kUnlitLens), glow};
         };
 
         auto& lights = lamps.Add<LightSystem>();
