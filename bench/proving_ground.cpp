@@ -89,9 +89,10 @@ std::vector<CarModel> Models() {
 }  // namespace
 
 void PrintProvingGround() {
-    fmt::print("The first model of each class on flat asphalt, driven by keys without assists. It stops from {} km/h,\n"
-               "and slides for {} s on full lock and throttle from {} km/h.\n\n",
-               kSprintSpeed, kSlideSeconds, kSlideSpeed);
+    fmt::print(
+        "The first model of each class on flat asphalt, driven by keys without assists. It stops from {} km/h,\n"
+        "and slides for {} s on full lock and throttle from {} km/h.\n\n",
+        kSprintSpeed, kSlideSeconds, kSlideSpeed);
     constexpr auto kHeading = "{:>35}{:>7}{:>6}{:>7}{:>8}{:>8}{:>7}{:>8}\n";
     fmt::print(kHeading, "0-100", "top", "gear", "stop", "slip", "widest", "exit", "drift");
     fmt::print(kHeading, "s", "km/h", "", "m", "deg", "deg", "km/h", "points");

@@ -5,13 +5,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/prefs.h"
+#include "playtest/test_car.h"
 #include "support/engine_test.h"
 #include "support/hub_test.h"
 #include "vehicles/physics/kivo_create_audio_source.h"
 #include "vehicles/physics/kivo_scene_manager.h"
 #include "vehicles/physics/kivo_settings.h"
 #include "vehicles/physics/kivo_skidmarks.h"
-#include "playtest/test_car.h"
 
 namespace kv {
 namespace {

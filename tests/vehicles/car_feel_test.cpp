@@ -3,9 +3,9 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/base/containers.h"
 #include "engine/input/input.h"
+#include "playtest/test_car.h"
 #include "support/engine_test.h"
 #include "support/waveform.h"
-#include "playtest/test_car.h"
 
 namespace kv {
 namespace {
@@ -90,7 +90,8 @@ TEST(CarFeel, HigherClassesAndUpgradesAreFaster) {
 
 TEST(CarFeel, AStarterDriftCarHoldsASlideOnKeysAndStraightensWhenReleased) {
     for (int model = 0; model < CarCatalogue::kStarterCount; ++model) {
-        for (const auto& [steer, flick] : {std::pair(Keys::kRight, false), std::pair(Keys::kLeft, false), std::pair(Keys::kRight, true)}) {
+        for (const auto& [steer, flick] :
+             {std::pair(Keys::kRight, false), std::pair(Keys::kLeft, false), std::pair(Keys::kRight, true)}) {
             SCOPED_TRACE(testing::Message() << "model " << model << ", steer " << steer << ", flick " << flick);
             TestDrive drive({model, Enums::Setup::Drift});
             ASSERT_TRUE(drive.SpeedUpTo(75.0f));

@@ -91,7 +91,8 @@ TEST_F(VehicleManagerTest, TheThrottleAxisWorksBothPedals) {
     const struct {
         bool autoGas;
         float axis, gas, brake;
-    } cases[] = {{false, 0.6f, 0.6f, 0.0f}, {false, -0.05f, 0.0f, 0.0f}, {true, 0.0f, 1.0f, 0.0f}, {true, -0.5f, 0.0f, 0.5f}};
+    } cases[] = {
+        {false, 0.6f, 0.6f, 0.0f}, {false, -0.05f, 0.0f, 0.0f}, {true, 0.0f, 1.0f, 0.0f}, {true, -0.5f, 0.0f, 0.5f}};
     for (const auto& each : cases) {
         Hub().GameSettings.AutoGas = each.autoGas;
         manager.ApplyVehicleControls();
