@@ -59,7 +59,7 @@ CareerChapter& AddChapter(Object& list, const CareerBalance::CareerChapter& reco
     auto& chapter = panel.Add<CareerChapter>();
     chapter.klass = record.GetSeasons().at(0)->klass;
 
-    const auto head = Row(panel).Height(64.0f);
+    const auto head = Row(panel, kSpace).Height(64.0f);
     chapter.chapterName = Title(head, fmt::format("menu.chapter.{}", record.chapterID)).TypeSize(48.0f);
     Label(head, "menu.chapter.hint").Tint(kMuted).TypeSize(kCaptionSize).Flexible();
     Caption(head, "menu.class");

@@ -20,6 +20,7 @@ namespace {
 Node<Button> Poster(Object& row, std::string_view levelId, Sprite icon, std::string nameTerm, std::string aboutTerm) {
     const auto tile = Tile(row, nameTerm).Flexible();
     CaptionedPhoto(tile, TrackPicture(levelId));
+    Shade(tile, kNight.WithAlpha(0.0f), kNight.WithAlpha(0.6f), kPanelRadius).Dock(Align::Bottom, 260.0f);
 
     const auto captions = Column(tile, 2.0f, Align::Bottom).Stretch({kPadding, kSpace});
     const auto name = Row(captions, kGap).Height(64.0f);

@@ -66,6 +66,7 @@ void AddDrivingButtons(Object& page, HomeNew& tabs, Home& home, Toggle& modesTab
 
     const auto race = PrimaryButton(side, "menu.race", "flag-checkered").Height(132.0f);
     race.Bind("HomeNew.OpenTabScreen(1)", modesTab, [&modesTab] { modesTab.SetOn(true); });
+    race.Root().Children().front()->Get<RectTransform>().Sized(Vec2(60.0f));
     auto& caption = *race.Root().FindInChildren<Text>();
     caption.size = kTitleSize;
     caption.slanted = true;

@@ -31,7 +31,8 @@ SeasonMission& AddMission(Object& list, CareerSeason& screen, int index) {
     row.track->panelText = Heading(foot).Shadowed().Flexible();
     for (int i = 0; i < kCups; ++i) {
         const auto cup = IconPip(foot, "trophy", 46.0f);
-        cup->SwapColors();
+        cup->Normal = kGold;
+        cup->Pressed = kWhite.WithAlpha(0.4f);
         row.cups.push_back(cup);
     }
     return row;

@@ -12,6 +12,8 @@ using namespace kit;
 
 namespace {
 
+constexpr float kLeastTileHeight = 220.0f;
+
 void AddLock(Object& tile, Map& map) {
     const auto veil = Fill(tile, kNight.WithAlpha(0.6f), kPanelRadius).Named("Lock");
     const auto level = Row(veil, 12.0f, Align::Center).Stretch({0.0f, 0.0f, 0.0f, kPadding});
@@ -44,9 +46,10 @@ Map& BuildTile(Object& grid, MapSelect& screen) {
 }
 
 /// The fewer the tracks, the larger their tiles.
-void FitGrid(GridLayout& grid, int tiles) {
+void FitGrid(GridLayout& grid, int tiles, float room) {
     grid.columns = tiles <= 2 ? 2 : tiles <= 6 ? 3 : 4;
-    grid.cellSize.y = tiles <= 2 ? 640.0f : tiles <= 6 ? 378.0f : 244.0f;
+    const auto rows = static_cast<float>(std::max(1, (tiles + grid.columns - 1) / grid.columns));
+    grid.cellSize.y = std::max(kLeastTileHeight, std::floor((room + kSpace) / rows - kSpace));
 }
 
 void AddModeBanner(Object& column, MapSelect& screen) {
@@ -74,9 +77,9 @@ void BuildTrackScreen(Object& screens, GarageUI& router) {
     router.mapSelect = screen;
 
     AddModeBanner(panel, screen);
-    const auto list = Scroller(panel).Flexible().Grid({0.0f, 244.0f}, 4, kSpace);
+    const auto list = Scroller(panel).Flexible().Grid({0.0f, kLeastTileHeight}, 4, kSpace);
     screen.OnModeChosen.Subscribe(&*list, [list](int tiles) {
-        FitGrid(list.Body().Get<GridLayout>(), tiles);
+        FitGrid(list.Body().Get<GridLayout>(), tiles, list.Frame().Size().y);
         list->ScrollTo({});
     });
     screen.makeTile = [list, &screen]() -> Map& { return BuildTile(list, screen); };

@@ -4,6 +4,7 @@
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
 #include "ui/menus/home.h"
+#include "ui/menus/legacy/level_options.h"
 #include "ui/menus/screen_looks.h"
 
 namespace kv {
@@ -75,8 +76,10 @@ void GarageUI::OpenLevelOptions() {
     const ScreenLook& look = LookOf(ScreenState::OfflineLevelOptions);
     if (type == GameType::Offline) {
         Display(ScreenState::OfflineLevelOptions);
+        offlineLevelOptions->Init();
     } else if (type == GameType::Online) {
         Display(ScreenState::OnlineLevelOptions);
+        onlineLevelOptions->Init();
     } else {
         background->SetBGColor(look.backdrop, kScreenDelay);
         header->RenameWindow(std::string(look.title));
