@@ -3,17 +3,34 @@
 #include <cstdint>
 
 #include "engine/storage/record.h"
+#include "engine/time/date_time.h"
 
 namespace kv {
 
 /// The tickets that daily-event races cost. Times are stored times, 0 when unset.
 struct TicketSystem {
     static constexpr int MAX_TICKETS = 3;
+    static constexpr int RESET_TIME = 3600;     ///< Seconds in which a ticket comes back.
+    static constexpr int VIDEO_TIMEOUT = 1800;  ///< Seconds of the video lock.
 
     bool VideoWasWatched = false;     ///< The day's video refill is used.
     int Tickets = MAX_TICKETS;        ///< As of the last recount.
     std::int64_t lastTicketTime = 0;  ///< When all tickets are back.
     std::int64_t lastVideoTime = 0;   ///< When the video lock ends.
+
+    /// Recounts `Tickets` from the clock.
+    int CheckTickets();
+    /// Spends a ticket; false when there is none.
+    bool Attempt();
+    /// Gives tickets back, which the next recount shows.
+    void Restore(int count);
+    void AddRestoreTime();
+    void WatchVideo();
+    /// Starts the video lock; false while one is running.
+    bool ShowVideo();
+    /// These two are negative while a ticket is missing, and else zero.
+    TimeSpan GetTimeToNextTicket() const;
+    TimeSpan GetTimeToAllTickets() const;
 
     KV_FIELDS(VideoWasWatched, Tickets, lastTicketTime, lastVideoTime)
 };

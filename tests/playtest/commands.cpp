@@ -10,6 +10,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
 #include "playtest/arguments.h"
+#include "playtest/race_start.h"
 #include "playtest/reports.h"
 
 namespace kv {
@@ -80,6 +81,19 @@ Reply Wheel(Playthrough& /*game*/, Arguments& arguments) {
     return {};
 }
 
+Reply Race(Playthrough& /*game*/, Arguments& arguments) {
+    if (CurrentPhase() != Phase::garage) throw PlayError("a race starts from the garage");
+    const std::string_view level = arguments.Word();
+    const auto mode = arguments.Name<GameModes>();
+    if (arguments.Any()) {
+        const auto model = arguments.Name<Enums::AwalibleVehicles>();
+        StartSandboxRace(level, mode, StockCar(model, arguments.Name<Enums::Setup>()));
+    } else {
+        StartSandboxRace(level, mode, CurrentCar());
+    }
+    return {};
+}
+
 Reply Clock(Playthrough& game, Arguments& arguments) {
     game.MoveClock(arguments.Seconds());
     return {};
@@ -134,6 +148,7 @@ const std::map<std::string_view, Reply (*)(Playthrough&, Arguments&)> kCommands 
     {"clock", Clock},
     {"draw", Draw},
     {"key", Key},
+    {"race", Race},
     {"shot", Shot},
     {"size", Size},
     {"slide", Slide},

@@ -6,7 +6,12 @@
 #include "data/car_catalogue.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "playtest/race_start.h"
+#include "race/game_mode.h"
+#include "race/level_manager.h"
 #include "ui/menus/garage_ui.h"
+#include "vehicles/physics/kivo_car_controller_v3.h"
+#include "vehicles/vehicle_manager.h"
 #include "world/all_levels.h"
 
 namespace kv {
@@ -17,6 +22,20 @@ namespace {
 Reply PixelBox(const Rect& rect) {
     return {RoundToInt(rect.min.x), Screen::Height() - RoundToInt(rect.max.y), RoundToInt(rect.Size().x),
             RoundToInt(rect.Size().y)};
+}
+
+Reply ReportRace(const LevelManager& race) {
+    const GameMode& mode = *race.CurrentGameMode;
+    const VehicleManager& car = *mode.PlayerCar;
+    const Vec3 position = car.Owner().Position();
+    return {{"mode", EnumName(race.settings->GameMode)},
+            {"level", race.settings->currentLevel->levelID},
+            {"running", race.game},
+            {"result", mode.playerResult},
+            {"place", mode.playerPosition},
+            {"speed", car.vehicle->speed},
+            {"position", {position.x, position.y, position.z}},
+            {"driftPoints", car.DriftPoints()}};
 }
 
 }  // namespace
@@ -43,6 +62,7 @@ Reply ReportState() {
     state["crystals"] = player.GetCrystalsCount();
     state["level"] = player.GetLevel();
     state["xp"] = player.GetExperience();
+    if (const LevelManager* race = CurrentRace()) state["race"] = ReportRace(*race);
     return state;
 }
 

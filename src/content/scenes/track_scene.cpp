@@ -11,9 +11,11 @@
 #include "race/scene_objects.h"
 #include "race/zones/obstacles.h"
 #include "ui/race/game_canvas.h"
+#include "ui/race/vehicle_speed.h"
 #include "vehicles/physics/kivo_camera.h"
 #include "vehicles/physics/kivo_skidmarks.h"
 #include "world/all_levels.h"
+#include "world/cameras/cam_follow.h"
 #include "world/guide/trajectory_spline.h"
 #include "world/layers.h"
 #include "world/presets/track_manager.h"
@@ -65,6 +67,7 @@ void BuildTrackScene(std::string_view sceneName) {
     BuildRaceCameras(registry);
     registry.trackManager->cam = registry.cam;
     if (const auto* marks = Kivo_SkidmarksManager::FindOrCreate()) registry.skidmarks = marks->skidmark;
+    registry.camFollow->vehicleSpeed = BuildWorldSpeedometer(registry.camFollow->Owner());
     registry.gameCanvas = BuildRaceCanvas();
 }
 

@@ -78,7 +78,8 @@ void DriftGameMode::UpdateProcessUI() {
     PlayerResultPosition();
     Hud().UpdateResultText(MyMath::FormatTime(playerTime));
     Hud().UpdateTargetText(playerRaceTargetId, fmt::to_string(playerRaceTarget));
-    Hud().ShowDriftNotification(PlayerCar->DriftPoints(), PlayerCar->driftMultiplyer);
+    Hud().ShowDriftNotification(PlayerCar->DriftPoints(),
+                                PlayerCar->driftMultiplyer * VehicleManager::kPointsPerDriftCount);
 }
 
 void DriftGameMode::PlayerResultPosition() {

@@ -109,6 +109,7 @@ private:
     void CreditRace(int xpPrize);
     void CreditChampionship(int money, int xp);
     void ShowBonus(std::string titleTerm, std::string prize);
+    void PayExtraMoney();
     void FlyCash();
 
     /// Of the season's missions that lack a cup, the first with the fewest; null when none is left.
@@ -121,6 +122,8 @@ private:
     void Restart();
     void ShowStageComplete();
     void ShowInterstitial() const;
+    /// `BackToGarage` for a dialog, which outlives this screen.
+    Action GoHome();
 
     void CheckTickets();
     void RestoreTickets(int count);

@@ -10,6 +10,17 @@ class GameCanvas;
 class PanelTween;
 class RectTransform;
 
+/// What the overview panels need of the screen that runs a replay.
+class ReplayCarousel : public Component {
+public:
+    virtual void CloseReplay() = 0;
+    /// The carousel changes the replay's camera from time to time.
+    virtual void PauseReplayCarousel() = 0;
+    virtual void ContinueReplayCarousel() = 0;
+    virtual void NextCamReplay() = 0;
+    virtual void PrevCamReplay() = 0;
+};
+
 /// The two side panels and the back button of the free camera and of the replay. They slide in real time, and their
 /// object is active only while they can be seen.
 class OverviewUIAnimation final : public Component {
@@ -17,6 +28,7 @@ public:
     enum class state { PauseOverview, Replay, ReplayOverview, Hidden };
 
     Ref<GameCanvas> gameCanvas;
+    Ref<ReplayCarousel> replay;  ///< The older finish screen, in a scene that has one.
     Ref<RectTransform> left;
     Ref<RectTransform> right;
     Ref<PanelTween> BackButtonAnimation;
@@ -39,12 +51,14 @@ public:
 
 private:
     void OnFrame() override;
+    bool IsReplaying() const;
     void ShowOverview();
     void ShowOverviewFromReplay();
     void Hide();
     void SlideTo(float leftX, float rightX);
     void GetFromRect();
 
+    bool sliding = false;
     float _time = 0.0f;  ///< Seconds of the slide that are left.
     Vec2 toLeft, toRight;
     Vec2 fromRight, fromLeft;

@@ -30,6 +30,8 @@ public:
 
     /// The back key: closes whatever is in front, be it the settings, the overview or this screen.
     void Back();
+    /// Closes all of those, and resumes.
+    void Dismiss();
 };
 
 }  // namespace kv

@@ -31,6 +31,7 @@ public:
 private:
     void OnEnable() override;
     void OnFrame() override;
+    bool FacesCamera() const;
     /// Local, in degrees.
     float YawTowardsCamera() const;
 

@@ -1,0 +1,74 @@
+#include <fmt/format.h>
+
+#include "core/game_manager.h"
+#include "engine/base/containers.h"
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "services/analytics/analytics_manager.h"
+#include "ui/race/new_finish_menu.h"
+#include "ui/widgets/color_toggler.h"
+
+namespace kv {
+
+namespace {
+
+using Analytics = VORLAN::AnalyticsManager;
+
+TicketSystem& HeldTickets() {
+    return GameManager::Access->dailyEventData.tickets;
+}
+
+}  // namespace
+
+void NewFinishMenu::CheckTickets() {
+    TicketSystem& held = HeldTickets();
+    const int count = held.CheckTickets();
+    for (int i = 0; i < Count(Tickets); ++i) Tickets[i]->ChangeState(i < count);
+    TicketsRecovery->SetActive(count < TicketSystem::MAX_TICKETS);
+    RecoverByVideoButton->SetActive(!held.VideoWasWatched);
+    tstimer = held.GetTimeToNextTicket();
+    lastTick = Time::Now();
+    timer->SetText(convertTime({-tstimer.ticks}));
+}
+
+void NewFinishMenu::OnFrame() {
+    if (!TicketsRecovery->IsActiveSelf()) return;
+    if (tstimer.ticks >= 0) {
+        CheckTickets();
+    } else if (Time::Now() - lastTick > 1.0f) {
+        tstimer.ticks += TimeSpan::kTicksPerSecond;
+        timer->SetText(convertTime({std::abs(tstimer.ticks)}));
+        lastTick = Time::Now();
+    }
+}
+
+std::string NewFinishMenu::convertTime(TimeSpan time) {
+    return fmt::format("{}h {}m {}s", time.Hours(), time.Minutes(), time.Seconds());
+}
+
+void NewFinishMenu::WatchVideo() {
+    GameManager::Access->ShowVideo([self = Ref<NewFinishMenu>(this)] {
+        if (!self || HeldTickets().VideoWasWatched) return;
+        HeldTickets().WatchVideo();
+        self->RestoreTickets(1);
+    });
+}
+
+void NewFinishMenu::RestoreAll() {
+    GameManager& hub = *GameManager::Access;
+    if (HeldTickets().CheckTickets() == TicketSystem::MAX_TICKETS) return CheckTickets();
+    if (!hub.Player.PayCrystals(kTicketRefillPrice)) return;
+    RestoreTickets(TicketSystem::MAX_TICKETS);
+    hub.AnalyticsManager->OnDailyEventTicketRefill(Analytics::ParameterDailyEventTicketRefillTypes::crystals);
+    hub.AnalyticsManager->OnPlayerSpendCrystals(Analytics::ParameterSpendPurposeTypes::tickets_refill_finish, "refill",
+                                                kTicketRefillPrice);
+}
+
+void NewFinishMenu::RestoreTickets(int count) {
+    HeldTickets().Restore(count);
+    CheckTickets();
+    GameManager::Access->SaveDailyEventData();
+}
+
+}  // namespace kv
