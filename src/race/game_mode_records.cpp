@@ -1,4 +1,5 @@
 #include "race/game_mode.h"
+#include "race/race_kind.h"
 
 #include "core/game_manager.h"
 #include "core/saturating.h"
@@ -21,12 +22,6 @@ using Analytics = VORLAN::AnalyticsManager;
 
 /// Second of two is a paid place, but not for a car that never left the grid.
 constexpr float kShortestPaidDrive = 20.0f;  ///< m
-
-Analytics::ParameterRaceTypes RaceKind(const GameSessionSettings& session) {
-    if (session.isChampionshipMode()) return Analytics::ParameterRaceTypes::career;
-    return session.isDailyEventMode() ? Analytics::ParameterRaceTypes::daily_event
-                                      : Analytics::ParameterRaceTypes::sandbox;
-}
 
 }  // namespace
 

@@ -10,10 +10,10 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "race/race_kind.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/race/game_canvas.h"
 #include "ui/race/new_finish_menu.h"
-#include "ui/race/race_flow.h"
 #include "ui/widgets/prize_pool.h"
 
 namespace kv {
@@ -99,7 +99,7 @@ void NewFinishMenu::ShowBonus(std::string titleTerm, std::string prize) {
 void NewFinishMenu::GetExtraMoneyForVideo() {
     if (_adWasShowedForMoney) return;
     GameManager& hub = *GameManager::Access;
-    hub.AnalyticsManager->OnPlayerTripleCashClick(RaceFlow::RaceType());
+    hub.AnalyticsManager->OnPlayerTripleCashClick(RaceKind(hub.settings));
     hub.AnalyticsManager->OnVideoAdStarted(Analytics::ParameterVideoAdPurposeType::x3_finish);
     hub.ShowVideo([self = Ref<NewFinishMenu>(this)] {
         if (self) self->PayExtraMoney();
@@ -111,7 +111,7 @@ void NewFinishMenu::PayExtraMoney() {
     if (_adWasShowedForMoney) return;
     GameManager& hub = *GameManager::Access;
     hub.AnalyticsManager->OnVideoAdCompleted(Analytics::ParameterVideoAdPurposeType::x3_finish);
-    hub.AnalyticsManager->OnPlayerTripleCashGet(RaceFlow::RaceType());
+    hub.AnalyticsManager->OnPlayerTripleCashGet(RaceKind(hub.settings));
     _adWasShowedForMoney = true;
     hub.Player.AddMoney(SaturatingAdd(_moneyPrize, _moneyPrize));
     hub.SaveProgress();

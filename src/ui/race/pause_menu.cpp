@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/ui/panel_tween.h"
 #include "race/level_manager.h"
+#include "race/race_kind.h"
 #include "race/scene_objects.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/race/game_canvas.h"
@@ -26,7 +27,7 @@ void ReportRestart() {
         hub.AnalyticsManager->OnDailyEventRace(Analytics::ParameterDailyEventRaceStatuses::restart,
                                                hub.dailyEventData.stage.StageIteration, mode, track);
     }
-    hub.AnalyticsManager->OnRestart(mode, track, RaceFlow::RaceType());
+    hub.AnalyticsManager->OnRestart(mode, track, RaceKind(hub.settings));
 }
 
 }  // namespace

@@ -20,13 +20,6 @@ namespace {
 constexpr int kLastCameraType = 2;
 }  // namespace
 
-VORLAN::AnalyticsVocabulary::ParameterRaceTypes RaceType() {
-    using RaceTypes = VORLAN::AnalyticsVocabulary::ParameterRaceTypes;
-    const GameSessionSettings& session = GameManager::Access->settings;
-    if (session.isChampionshipMode()) return RaceTypes::career;
-    return session.isDailyEventMode() ? RaceTypes::daily_event : RaceTypes::sandbox;
-}
-
 void ReportScreen(VORLAN::AnalyticsVocabulary::ParameterScreenTypes screen) {
     GameManager::Access->AnalyticsManager->OnScreenChange(screen);
 }

@@ -14,7 +14,6 @@ namespace RaceFlow {
 /// Real seconds in which the hub's backdrop darkens or clears.
 inline constexpr float kFadeSeconds = 0.4f;
 
-VORLAN::AnalyticsVocabulary::ParameterRaceTypes RaceType();
 void ReportScreen(VORLAN::AnalyticsVocabulary::ParameterScreenTypes screen);
 
 /// Steps the options on to the next camera view, in memory, and shows that view.

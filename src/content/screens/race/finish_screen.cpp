@@ -84,7 +84,7 @@ void BuildDailyTarget(Object& parent, NewFinishMenu& finish) {
 }
 
 void BuildResult(Object& page, NewFinishMenu& finish, const GameSessionSettings& session) {
-    const auto panel = Panel(page, "Result").Flexible().Column(kGap, kPadding);
+    const auto panel = Panel(page, "Result").Tint(kDensePanel).Flexible().Column(kGap, kPadding);
     const auto top = Row(panel, kGap, Align::Top);
     Caption(top, "finish.your_result").Flexible();
     Caption(top)->SetText(session.currentLevel ? session.currentLevel->LevelNameString : "");
@@ -118,7 +118,7 @@ void BuildExperience(Object& parent, NewFinishMenu& finish) {
 }
 
 void BuildRewards(Object& page, NewFinishMenu& finish) {
-    const auto panel = Panel(page, "Rewards").Flexible().Column(kGap, kPadding);
+    const auto panel = Panel(page, "Rewards").Tint(kDensePanel).Flexible().Column(kGap, kPadding);
     Caption(panel, "finish.rewards");
 
     const auto cash = Card(panel, "Cash").Flexible(0.8f).Row(kGap, {kSpace, 0.0f});
@@ -156,7 +156,7 @@ void BuildNextRace(Object& page, NewFinishMenu& finish) {
     const auto band = Shade(photo, kNight.WithAlpha(0.0f), kNight, kPanelRadius).Dock(Align::Bottom, 200.0f);
     finish.map->panelText = Title(band).Stretch(kPadding).Aligned(Align::BottomLeft);
 
-    const auto panel = Panel(page, "Mode").Flexible().Column(kGap, kPadding);
+    const auto panel = Panel(page, "Mode").Tint(kDensePanel).Flexible().Column(kGap, kPadding);
     const auto mode = Column(panel, kTight, Align::Center).Flexible();
     finish.mode = mode.Add<TextIconPanel>();
     finish.mode->panelIcon = Icon(mode, Sprite(), 128.0f).Tint(kAccent);
@@ -182,7 +182,7 @@ void BuildPages(Object& parent, NewFinishMenu& finish, const GameSessionSettings
 void BuildFooter(Object& parent, NewFinishMenu& finish, const GameSessionSettings& session) {
     constexpr float kHeight = 112.0f;
     const auto footer = Row(parent, kSpace).Height(kHeight);
-    SecondaryButton(footer, "race.garage", "garage")
+    SecondaryButton(footer, "race.garage", "home")
         .Sized({340.0f, kHeight})
         .Bind("NewFinishMenu.BackToGarage", finish, &NewFinishMenu::BackToGarage);
     Spacer(footer);

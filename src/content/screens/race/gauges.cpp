@@ -36,7 +36,7 @@ private:
 };
 
 Node<Image> DialFace(Object& parent) {
-    const auto face = Fill(parent, kNight.WithAlpha(0.66f), Image::kRound).Named("Dial");
+    const auto face = Fill(parent, kNight.WithAlpha(0.74f), Image::kRound).Named("Dial");
     face->borderWidth = 2.0f;
     face->borderColor = kOutline;
     return face;

@@ -24,7 +24,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Color kGlass = kNight.WithAlpha(0.62f);
+constexpr Color kGlass = kNight.WithAlpha(0.74f);
 constexpr float kLean = 0.2f;
 constexpr float kScoreWidth = 320.0f;
 constexpr float kScoreHeight = 124.0f;

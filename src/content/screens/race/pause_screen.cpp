@@ -48,7 +48,7 @@ void BuildPauseScreen(GameCanvas& canvas, const GameSessionSettings& session) {
     SecondaryButton(exits, "pause.restart", session.isDailyEventMode() ? "ticket" : "replay")
         .Flexible()
         .Bind("PauseMenu.RestartRace", pause, &PauseMenu::RestartRace);
-    DangerButton(exits, "race.garage", "garage")
+    DangerButton(exits, "race.garage", "home")
         .Flexible()
         .Bind("PauseMenu.BackToGarage", pause, &PauseMenu::BackToGarage);
 }

@@ -31,7 +31,8 @@ std::vector<KeyHint> KeysFor(GameModes mode) {
 }
 
 void BuildKeys(Object& parent, GameModes mode) {
-    const auto panel = Panel(parent, "Keys").Place(Align::TopRight, Vec2(-kMargin), {460.0f, 0.0f}).Fit(false, true);
+    const auto panel =
+        Panel(parent, "Keys").Tint(kDensePanel).Place(Align::TopRight, Vec2(-kMargin), {460.0f, 0.0f}).Fit(false, true);
     panel.Column(kGap, kPadding);
     Caption(panel, "race.keys");
     for (const KeyHint& hint : KeysFor(mode)) {
@@ -42,7 +43,7 @@ void BuildKeys(Object& parent, GameModes mode) {
 }
 
 void BuildModePanel(Object& parent, RacePrepareScreen& prepare, const GameSessionSettings& session) {
-    const auto panel = Panel(parent, "Mode").Height(RacePrepareScreen::kHeaderHeight);
+    const auto panel = Panel(parent, "Mode").Tint(kDensePanel).Height(RacePrepareScreen::kHeaderHeight);
     prepare.panel = panel.Frame();
 
     const auto header = Row(panel, kSpace).Dock(Align::Top, 80.0f, {kPadding, kSpace, kPadding, 0.0f});
@@ -70,7 +71,7 @@ TargetResultInfo& BuildTargetRow(Object& parent, std::string_view trophy, Color 
 
 void BuildTargets(Object& parent, RacePrepareScreen& prepare, const GameSessionSettings& session) {
     const bool mission = session.modeType == GameSessionSettings::ModeType::CareerNew;
-    const auto panel = Panel(parent, "Targets").Column(kGap * 0.75f, kPadding);
+    const auto panel = Panel(parent, "Targets").Tint(kDensePanel).Column(kGap * 0.75f, kPadding);
     Caption(panel, "race.targets");
     for (const Color color : kPlaceColors) {
         prepare.resultInfos.emplace_back(BuildTargetRow(panel, TrophyIcon(mission), color));
@@ -99,7 +100,7 @@ void BuildPrepareScreen(GameCanvas& canvas, const GameSessionSettings& session) 
     BuildKeys(screen, session.GameMode);
 
     const auto buttons = Row(screen, kSpace, Align::Bottom).Dock(Align::Bottom, 120.0f, kMargin);
-    SecondaryButton(buttons, "race.garage", "garage").Bind("PauseMenu.BackToGarage", canvas, [&canvas] {
+    SecondaryButton(buttons, "race.garage", "home").Bind("PauseMenu.BackToGarage", canvas, [&canvas] {
         canvas.pauseMenu->BackToGarage();
     });
     Spacer(buttons);

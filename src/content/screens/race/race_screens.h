@@ -14,6 +14,9 @@ struct GameSessionSettings;
 /// The trophies of the first three places.
 inline constexpr std::array kPlaceColors{theme::kGold, theme::kSilver, theme::kBronze};
 
+/// For panels whose small print lies over a busy track.
+inline constexpr Color kDensePanel = theme::kPanel.WithAlpha(0.94f);
+
 // Each builds in front of what is on the canvas already, and fills in the canvas's references to itself.
 void BuildHud(GameCanvas& canvas, const GameSessionSettings& session);
 void BuildCountdown(GameCanvas& canvas);
