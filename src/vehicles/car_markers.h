@@ -13,6 +13,7 @@ class RL final : public Component {};
 class RR final : public Component {};
 
 class Kivo_Chassis final : public Component {};
+class KivoWheelCamera final : public Component {};
 class CarStyling final : public Component {};
 class ShadowHelper final : public Component {};
 class Respawner final : public Component {};

@@ -104,6 +104,8 @@ private:
     /// Keeps the picture on a pedal near the side of the screen that it lies on.
     static void ConfigureAnchore(RectTransform& pedal);
     Routine Dragging();
+
+    RoutineHandle dragging;
 };
 
 }  // namespace kv

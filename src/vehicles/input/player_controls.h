@@ -23,7 +23,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStart() override;
 
     void ApplyToCar() const;
 };
