@@ -61,6 +61,7 @@ OverviewCamera& BuildOverviewCamera() {
     Object& rig = Object::Create("Overview camera");
     auto& overview = rig.Add<OverviewCamera>();
     overview.Camera = AddCamera(rig, kOverviewDepth);
+    overview.startPitch = 16.0f;
     overview.Camera->SetEnabled(false);
     return overview;
 }

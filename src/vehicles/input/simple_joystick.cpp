@@ -1,6 +1,7 @@
 #include "vehicles/input/simple_joystick.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/object.h"
 #include "engine/ui/image.h"
 
 namespace kv {

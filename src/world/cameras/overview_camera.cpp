@@ -16,7 +16,7 @@ void OverviewCamera::StartOverviewCamera(kv::Camera& oldCamera, Object& target) 
     Owner().SetPose({target.Position(), oldCamera.Owner().Rotation()});
     eye.SetPose(oldCamera.Owner().WorldPose());
     Camera->fieldOfView = oldCamera.fieldOfView;
-    orbit.StartAt(target.Rotation(), eye.LocalPosition().z);
+    orbit.StartAt(target.Rotation() * Euler(startPitch, 0.0f, 0.0f), eye.LocalPosition().z);
 
     _oldCamera = oldCamera;
     oldCamera.SetEnabled(false);

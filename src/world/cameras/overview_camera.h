@@ -13,6 +13,7 @@ public:
     Ref<kv::Camera> Camera;  ///< On a child, and disabled until it takes over.
     Ref<Object> Target;
     TouchOrbit orbit;
+    float startPitch = 0.0f;  ///< How far it looks down at first, beyond the car's own pitch (degrees).
 
     /// Takes over from `oldCamera`, starting at its view.
     void StartOverviewCamera(kv::Camera& oldCamera, Object& target);

@@ -156,6 +156,13 @@ ControlPanel BuildControlPanel(Object& parent) {
             .vertical = SliderIn(*controller.VerticalSlider, true)};
 }
 
+void BuildGearFace(RectTransform& zone) {
+    const auto face = ButtonFace(zone, {}, Image::kRound, kAccent).Stretch().Column(0.0f, {}, Align::Center);
+    face->borderColor = kAccent;
+    Icon(face, "chevron-double-up", 130.0f, kAccent);
+    Heading(face, "Touch.Shift").Tint(kInk).Centered()->upperCase = true;
+}
+
 CanvasGroup& PressedLookOf(const RectTransform& button) {
     return *button.Owner().FindInChildren<CanvasGroup>();
 }

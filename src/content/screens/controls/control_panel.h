@@ -25,6 +25,9 @@ struct ControlPanel {
 
 ControlPanel BuildControlPanel(Object& parent);
 
+/// Fills the rectangle.
+void BuildGearFace(RectTransform& zone);
+
 /// What lights up on one of the panel's buttons while it is pressed.
 CanvasGroup& PressedLookOf(const RectTransform& button);
 

@@ -69,4 +69,14 @@ PlayerControls& BuildTouchControls(Object& parent) {
     return Object::Instantiate("Touch controls", &parent, Build).Get<PlayerControls>();
 }
 
+Node<RectTransform> BuildGearButton(Object& parent) {
+    const auto zone = Box(parent, "Gear button");
+    BuildGearFace(zone.Frame());
+    auto& button = zone.Add<VirtualTouchButton>();
+    button.buttonName = VirtualInput::kGearUp;
+    button.pressedLook = PressedLookOf(zone.Frame());
+    zone.Add<Control>().action = "VirtualInput.SetButton(GearUp)";
+    return zone;
+}
+
 }  // namespace kv
