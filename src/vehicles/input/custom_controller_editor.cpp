@@ -27,7 +27,8 @@ void CustomController::ShowChoices() {
     SwitchOn(cp->gasType, {gasAuto.Get(), gasButton.Get(), gasSlider.Get()});
     SwitchOn(cp->turnType, {turnWheel.Get(), turnButton.Get(), turnSlider.Get(), turnTilt.Get()});
     SwitchOn(cp->brakeType, {brakeButton.Get(), brakeSlider.Get()});
-    SwitchOn(cp->handbrakeType, {handbrakeButton.Get(), handbrakeAsBrake.Get(), handBrakeOff.Get(), handBrakeAuto.Get()});
+    SwitchOn(cp->handbrakeType,
+             {handbrakeButton.Get(), handbrakeAsBrake.Get(), handBrakeOff.Get(), handBrakeAuto.Get()});
 }
 
 void CustomController::ChoosePreset(int i) {

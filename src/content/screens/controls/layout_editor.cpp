@@ -84,7 +84,8 @@ void AddChoices(Object& bar, CustomController& editor) {
     editor.gasAuto = gas.Option(GasType::Auto, "Touch.Auto");
 
     const auto lower = Row(bar, kMargin);
-    const ChoiceRow hand(lower, "Touch.Handbrake", editor, "ChooseHandBrakeType", &CustomController::ChooseHandBrakeType);
+    const ChoiceRow hand(lower, "Touch.Handbrake", editor, "ChooseHandBrakeType",
+                         &CustomController::ChooseHandBrakeType);
     editor.handbrakeButton = hand.Option(HandbrakeType::Button, "Touch.Button");
     editor.handbrakeAsBrake = hand.Option(HandbrakeType::AsBrake, "Touch.AsBrake");
     editor.handBrakeAuto = hand.Option(HandbrakeType::Auto, "Touch.Auto");
@@ -98,8 +99,11 @@ void AddChoices(Object& bar, CustomController& editor) {
 void AddPresets(Object& row, CustomController& editor) {
     using enum CustomController::Preset;
     Caption(row, "Touch.StartFrom").Width(kNameWidth);
-    for (const auto& [preset, term] : {std::pair{kBasic, "Touch.Basic"}, {kComfort, "Touch.Comfort"}, {kPro, "Touch.Pro"},
-                                       {kSliders, "Touch.Sliders"}, {kHard, "Touch.Hard"}}) {
+    for (const auto& [preset, term] : {std::pair{kBasic, "Touch.Basic"},
+                                       {kComfort, "Touch.Comfort"},
+                                       {kPro, "Touch.Pro"},
+                                       {kSliders, "Touch.Sliders"},
+                                       {kHard, "Touch.Hard"}}) {
         const int number = preset;
         SecondaryButton(row, term)
             .Height(kRowHeight)
@@ -122,7 +126,8 @@ PanelTween& BuildLayoutEditor(Object& parent) {
         MakeDraggable(editor, *zone);
     }
 
-    const auto bar = Panel(screen, "Choices").Dock(Align::Top, 0.0f, kGap).Fit(false, true).Column(12.0f, {kPadding, kGap});
+    const auto bar =
+        Panel(screen, "Choices").Dock(Align::Top, 0.0f, kGap).Fit(false, true).Column(12.0f, {kPadding, kGap});
     const auto top = Row(bar, kTight);
     AddPresets(top, editor);
     Label(top, "Touch.DragHint").Tint(kMuted).Centered().Flexible();
