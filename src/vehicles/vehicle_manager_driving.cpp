@@ -1,3 +1,4 @@
+#include "core/game_manager.h"
 #include "core/my_math.h"
 #include "engine/input/virtual_input.h"
 #include "engine/physics/collider.h"
@@ -5,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
+#include "ui/race/vehicle_speed.h"
 #include "vehicles/lights/light_system.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/physics/kivo_wheel_collider.h"
@@ -47,6 +49,7 @@ void VehicleManager::OnFrame() {
         car.steeringSensitivity = MyMath::Remap(car.speed, 0.0f, car.maxspeed, kSteeringAtRest, kSteeringAtTopSpeed);
     }
     ScoreDrift();
+    if (updateSpeedInfo && speedInfo) speedInfo->UpdateSpeedText(car.speed);
     if (Offroad && car.canControl) CountOffRoad();
     ResetCar();
 }
@@ -82,7 +85,11 @@ void VehicleManager::ScoreDrift() {
 
 void VehicleManager::SwitchWorldSpeed(bool use) {
     if (!speedInfo) return;
+    speedInfo->Owner().SetActive(use);
     updateSpeedInfo = use;
+    if (!use) return;
+    if (Object* camera = levelManager ? levelManager->RaceCamera() : nullptr) speedInfo->AwakeMe(*camera);
+    speedInfo->SetSpeedInfoForCamera(GameManager::Access->GameSettings.CamType);
 }
 
 bool VehicleManager::AnyWheelGrounded() const {

@@ -1,8 +1,11 @@
+#include "content/screens/race/race_canvas.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
+#include "engine/ui/text.h"
 #include "playtest/test_car.h"
 #include "services/analytics/analytics_manager.h"
 #include "support/hub_test.h"
+#include "ui/race/vehicle_speed.h"
 #include "vehicles/player_vehicle.h"
 #include "vehicles/race_control.h"
 #include "world/all_levels.h"
@@ -15,7 +18,7 @@ using testing::ElementsAre;
 /// Notes down what a car tells its race.
 struct NotedRace final : RaceControl {
     bool IsRaceRunning() const override { return running; }
-    Object* RaceCamera() const override { return nullptr; }
+    Object* RaceCamera() const override { return &Owner(); }
     void CarIsFinished(int carId) override { finished.push_back(carId); }
     void ObstacleHit(float damage) override { hits.push_back(damage); }
     void ShowDrift(int points, float /*multiplier*/) override { driftPoints = points; }
@@ -128,6 +131,19 @@ TEST_F(VehicleManagerTest, ADragCarWaitsForTheStartRunsStraightAndShiftsByHand) 
     Run(1.5);
     EXPECT_EQ(car.currentGear, 1);
     EXPECT_NEAR(body.Position().x, start.x, 0.05f);
+}
+
+TEST_F(VehicleManagerTest, TheSpeedometerFollowsTheCarWhileItIsOn) {
+    manager.SwitchWorldSpeed(true);  // There is none yet.
+    VehicleSpeed& display = BuildWorldSpeedometer(manager.Owner());
+    manager.speedInfo = display;
+    manager.SwitchWorldSpeed(true);
+    HoldKeys({Keys::kUp});
+    Run(2.0);
+    EXPECT_TRUE(display.Owner().IsActive());
+    EXPECT_NEAR(std::stof(display.speedInfo[0].textObj->GetText()), car.speed, 4.0f);
+    manager.SwitchWorldSpeed(false);
+    EXPECT_FALSE(display.Owner().IsActive());
 }
 
 TEST_F(VehicleManagerTest, ASlideScoresOnlyAboveThirty) {
