@@ -2,7 +2,7 @@
 
 #include "data/balance/career_balance.h"
 #include "data/inventory/player_data_manager.h"
-#include "engine/audio/audio.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/base/containers.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
@@ -68,6 +68,7 @@ protected:
         Go();
         GameMode& mode = *CurrentRace()->CurrentGameMode;
         mode.playerPosition = place;
+        mode.playerDistance = 1000.0f;
         mode.FinishRace(mode.PlayerCar->carId);
         game->Until(Phase::finish, 10.0);
     }
@@ -139,7 +140,8 @@ TEST_F(RaceRoadsTest, AMissionPaysEachCupTierOnlyWhenItImproves) {
     struct Attempt {
         int place, cups, cupCash, details;
     };
-    for (const Attempt attempt : {Attempt{3, 0, 0, 0}, {2, 1, oneCup, 0}, {1, 2, twoCups, 0}, {1, 2, 0, 0}, {0, 3, 0, 1}, {0, 3, 0, 1}}) {
+    for (const Attempt attempt :
+         {Attempt{3, 0, 0, 0}, {2, 1, oneCup, 0}, {1, 2, twoCups, 0}, {1, 2, 0, 0}, {0, 3, 0, 1}, {0, 3, 0, 1}}) {
         SCOPED_TRACE(attempt.place);
         const int before = Cash();
         Finish(attempt.place);
@@ -265,11 +267,11 @@ TEST_F(RaceRoadsTest, TheKeysStartPauseAndResumeAndLeavingEndsThePause) {
     EXPECT_THAT(Events("restart"), Contains(HasSubstr("Vuzoz_Map.valley")));
     Go();
     Tap("GameProcessUI.OpenPause");
-    EXPECT_TRUE(Audio::IsPaused());
+    EXPECT_TRUE(AudioListener::IsPaused());
     Tap("PauseMenu.BackToGarage");
     game->Until(Phase::garage, 10.0);
     EXPECT_FALSE(Hub().Pause);
-    EXPECT_FALSE(Audio::IsPaused());
+    EXPECT_FALSE(AudioListener::IsPaused());
     EXPECT_EQ(Time::Scale(), 1.0f);
 }
 

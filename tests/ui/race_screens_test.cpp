@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/audio/audio.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
@@ -101,7 +101,7 @@ TEST_F(RaceScreensTest, CrossingTheLineJustAfterPausingStillLeadsToTheFinishScre
     EXPECT_TRUE(Screens().newFinishMenu->menu->isOpen);
     EXPECT_FALSE(Screens().pauseMenu->animation->IsOpen());
     EXPECT_FALSE(Hud().animation->isOpen);
-    EXPECT_FALSE(Audio::IsPaused());
+    EXPECT_FALSE(AudioListener::IsPaused());
     EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
@@ -164,7 +164,8 @@ TEST_F(RaceScreensTest, TheDragGaugeTurnsGreenAtTheShiftSpeedAndFollowsTheGear) 
 
     car.maxEngineRPM = 8000.0f;
     gauge.EnableMe();
-    EXPECT_THAT(gauge.gearSpeed, testing::Pointwise(testing::FloatNear(0.01f), {5920.f, 6240.f, 6560.f, 6880.f, 7200.f}));
+    EXPECT_THAT(gauge.gearSpeed,
+                testing::Pointwise(testing::FloatNear(0.01f), {5920.f, 6240.f, 6560.f, 6880.f, 7200.f}));
 
     Race().CarIsFinished(Car().carId);
     Run(1.5);

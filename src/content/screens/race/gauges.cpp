@@ -106,11 +106,9 @@ RPM& BuildDragGauge(Object& parent) {
     gauge.info = GearBadge(face, 88.0f);
 
     BuildGearButton(holder).Place(Align::BottomRight, {-kMargin, 104.0f}, Vec2(280.0f));
-    Caption(holder, "hud.shift_hint")
-        .Tint(kText)
-        .Centered()
-        .Shadowed()
-        .Place(Align::BottomRight, {-kTight, kMargin}, {360.0f, 40.0f});
+    Chip(holder, "hud.shift_hint", kPanel)
+        .Place(Align::BottomRight, {-kMargin, kPadding}, {0.0f, 46.0f})
+        .Fit(true, false);
     return gauge;
 }
 
