@@ -10,6 +10,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
 #include "playtest/arguments.h"
+#include "playtest/autopilot.h"
 #include "playtest/race_start.h"
 #include "playtest/reports.h"
 
@@ -120,6 +121,15 @@ Reply Draw(Playthrough& game, Arguments& arguments) {
     return {};
 }
 
+Reply SwitchAutopilot(Playthrough& /*game*/, Arguments& arguments) {
+    if (arguments.Either("on", "off")) {
+        Autopilot::SwitchOn();
+    } else {
+        Autopilot::SwitchOff();
+    }
+    return {};
+}
+
 Reply Stats(Playthrough& /*game*/, Arguments& /*arguments*/) {
     const Gpu::Stats stats = Graphics::LastFrameStats();
     return {{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}};
@@ -143,6 +153,7 @@ Reply Describe(Playthrough& /*game*/, Arguments& /*arguments*/) {
 
 const std::map<std::string_view, Reply (*)(Playthrough&, Arguments&)> kCommands = {
     {"audit", Audit},
+    {"autopilot", SwitchAutopilot},
     {"background", Background},
     {"catalogue", Describe<ReportCatalogue>},
     {"clock", Clock},

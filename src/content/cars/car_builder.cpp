@@ -9,6 +9,7 @@
 #include "data/car_catalogue.h"
 #include "engine/base/containers.h"
 #include "engine/render/flare.h"
+#include "vehicles/ai/tavri_car_controll_input_kivo.h"
 #include "vehicles/car_markers.h"
 #include "vehicles/lights/light_system.h"
 #include "vehicles/physics/kivo_camera_mounts.h"
@@ -70,6 +71,7 @@ public:
         const std::vector<MeshRenderer*> panels = body.FindAllInChildren<MeshRenderer>();
         controller.deformableMeshFilters.assign(panels.begin(), panels.end());
         AddCameraMounts();
+        TavriCarControllInputKivo::AddTo(controller);
 
         auto& manager = car.Add<VehicleManager>();
         manager.vehicleSettings = &settings;

@@ -5,9 +5,10 @@
 #include "engine/base/containers.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "world/barrier.h"
 #include "world/layers.h"
 #include "world/presets/track_markers.h"
-#include "world/surfaces.h"
+#include "world/road_material.h"
 
 namespace kv {
 namespace {
@@ -50,11 +51,6 @@ private:
     std::vector<Vec3> vertices;
     std::vector<std::uint32_t> indices;
 };
-
-const PhysicsMaterial& MaterialOf(RoadSurface surface) {
-    if (surface == RoadSurface::Gravel) return Surface::kGravel;
-    return surface == RoadSurface::Dirt ? Surface::kDirt : Surface::kAsphalt;
-}
 
 Object& AddTrigger(Object& root, std::string name, int layer, const Pose& pose, Vec3 size) {
     return Object::Instantiate(std::move(name), &root, [&](Object& object) {
@@ -104,7 +100,7 @@ void BuildBarriers(const Route& route, Object& root) {
         walls.AddWall(right(route.points.front()), left(route.points.front()));
         walls.AddWall(left(route.points.back()), right(route.points.back()));
     }
-    walls.Build(root, "Barriers", Layer::kBarrier, Surface::kBarrier);
+    walls.Build(root, "Barriers", Layer::kBarrier, Surface::kBarrier).Add<Barrier>();
 }
 
 void BuildYard(const MapArea& yard, Object& root) {

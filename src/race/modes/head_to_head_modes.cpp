@@ -11,6 +11,9 @@
 #include "ui/race/game_canvas.h"
 #include "ui/race/game_process_ui.h"
 #include "ui/race/rpm.h"
+#include "vehicles/ai/ai_driver.h"
+#include "vehicles/ai/tavri_car_controll_input_kivo.h"
+#include "vehicles/ai/waypoint_navigator.h"
 #include "vehicles/input/player_controls.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/vehicle_manager.h"
@@ -64,6 +67,10 @@ void DragGameMode::InitRace() {
     for (const auto& setup : Session().racersCarSetups) {
         VehicleManager& opponent = SpawnOpponent(0);
         opponent.PaintCar(*setup);
+        auto& bridge = opponent.Owner().Get<TavriCarControllInputKivo>();
+        opponent.Owner().Get<WaypointNavigator>().SetEnabled(true);
+        bridge.carAI->SetEnabled(true);
+        bridge.Setup(/*player=*/false);
         opponent.vehicle->rigid->SetMass(opponent.vehicle->rigid->Mass() - kDragMassSaved);
         opponent.vehicle->engineTorque += kDragTorqueAdded;
         opponent.MakeCarForDrag(/*isPlayer=*/false);
