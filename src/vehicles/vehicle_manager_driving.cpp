@@ -63,7 +63,8 @@ void VehicleManager::Inputs() {
     car.steerInput = blockSteering ? 0.0f : horizontalInput;
     car.handbrakeInput = VirtualInput::ButtonHeld(VirtualInput::kJump) ? 1.0f : 0.0f;
     car.brakeInput = -verticalInput < kLeastBrake ? 0.0f : Clamp01(-verticalInput);
-    if (!automaticGear && VirtualInput::ButtonPressed(VirtualInput::kGearUp)) car.GearShiftUp();
+    // Not on the grid: there is no way back down to first gear.
+    if (!automaticGear && car.canControl && VirtualInput::ButtonPressed(VirtualInput::kGearUp)) car.GearShiftUp();
 
     car.boostInput = nitroInput > 0.0f ? 1.0f : 0.0f;
     if (nitroInput > 0.0f) nitroInput -= Time::Delta();

@@ -147,6 +147,7 @@ void VehicleManager::MakeCarForDrag(bool isPlayer) {
 
 void VehicleManager::StartRace() {
     vehicle->canControl = true;
+    vehicle->handbrakeInput = 0.0f;  // It was held on the grid, and a Drag opponent has no driver to let it go.
 }
 
 }  // namespace kv
