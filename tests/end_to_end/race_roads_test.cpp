@@ -241,6 +241,15 @@ TEST_F(RaceRoadsTest, TicketsRunOutAndComeBackByVideoAndCrystals) {
     EXPECT_EQ(Hub().Player.GetCrystalsCount(), crystals - 3);
 }
 
+TEST_F(RaceRoadsTest, ADragRaceStartsInFirstGearAndIsLostWithoutShifting) {
+    StartSandboxRace("Airfield.quarter", GameModes::Drag, CurrentCar());
+    Go();
+    EXPECT_TRUE(Shows("km/h | 1 |")) << "the start button lies over the gear button";
+    EXPECT_TRUE(LooksTidy());
+    game->Until(Phase::finish, 30.0);
+    EXPECT_TRUE(Shows("Good try"));
+}
+
 TEST_F(RaceRoadsTest, TheKeysStartPauseAndResumeAndLeavingEndsThePause) {
     const auto press = [this](std::string_view key) {
         game->PressKey(key);

@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
-#include "engine/ui/widget.h"
+#include "engine/ui/control.h"
 
 namespace kv {
 namespace {
@@ -21,6 +21,8 @@ void TouchButton::OnFrame() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.IsDown() && rectTransform->ContainsScreenPoint(touch.position)) Pressed = true;
     }
+    // A finger on another screen, over a button that has faded out, is not meant for it.
+    if (const Control* control = Pressed ? Owner().Find<Control>() : nullptr) Pressed = control->IsInteractable();
     if (pressedLook) {
         pressedLook->alpha = MoveTowards(pressedLook->alpha, Pressed ? 1.0f : 0.0f, kLookFadeRate * Time::RealDelta());
     }
