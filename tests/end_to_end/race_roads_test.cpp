@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
+#include "core/my_math.h"
 #include "data/balance/career_balance.h"
 #include "data/inventory/player_data_manager.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/base/containers.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "playtest/autopilot.h"
 #include "playtest/race_start.h"
 #include "progression/championship_catalogue.h"
 #include "race/game_mode.h"
@@ -83,18 +85,26 @@ protected:
 TEST_F(RaceRoadsTest, AFirstRaceIsPaidAndTheCashSurvivesACrash) {
     const int before = Cash();
     ChooseTimeRace();
-    const int prize = Hub().RaceInfo->GetMoneyPrize(0);
-    const int xp = Hub().RaceInfo->GetXpPrize(0);
+    const RaceInfo& race = *Hub().RaceInfo;
     EXPECT_TRUE(Shows("Time Attack"));
-    EXPECT_TRUE(Shows(fmt::format("{} | +{} | +{}", Hub().RaceInfo->GetTextForResult(0), prize, xp)));
+    EXPECT_TRUE(
+        Shows(fmt::format("{} | +{} | +{}", race.GetTextForResult(0), race.GetMoneyPrize(0), race.GetXpPrize(0))));
     EXPECT_TRUE(LooksTidy());
 
-    Finish(0);
-    EXPECT_TRUE(Shows("Victory"));
+    Go();
+    Autopilot::SwitchOn();
+    Wait(10.0);
+    EXPECT_TRUE(Shows("Time | 00:"));
+    EXPECT_TRUE(LooksTidy());
+    game->Until(Phase::finish, 120.0);
+    const GameMode& mode = *CurrentRace()->CurrentGameMode;
+    const int prize = race.GetMoneyPrize(mode.playerPosition);
+    const int xp = race.GetXpPrize(mode.playerPosition);
+    ASSERT_GT(prize, 0);
+    EXPECT_TRUE(Shows(MyMath::FormatTime(mode.playerResult)));
     EXPECT_TRUE(Shows(fmt::format("+{}", prize)));
     EXPECT_TRUE(LooksTidy());
-    EXPECT_THAT(Events("player_got_cash"), Contains(HasSubstr("race_win")));
-    EXPECT_THAT(Events("player_got_XP"), Contains(HasSubstr("win_race")));
+    EXPECT_THAT(Events("player_got_cash"), Contains(HasSubstr(std::to_string(prize))));
 
     KillAndRestart();
     EXPECT_EQ(Cash(), before + prize);
@@ -119,9 +129,12 @@ TEST_F(RaceRoadsTest, TheVideoTriplesTheCashOnceAndNoPlacePaysNothing) {
     EXPECT_EQ(Cash(), before + 3 * prize);
 }
 
-TEST_F(RaceRoadsTest, QuickTapsOnTheTabsLeaveOnePageOpen) {
+TEST_F(RaceRoadsTest, AWinIsReportedAndQuickTapsOnItsTabsLeaveOnePageOpen) {
     ChooseTimeRace();
     Finish(0);
+    EXPECT_TRUE(Shows("Victory"));
+    EXPECT_THAT(Events("player_got_cash"), Contains(HasSubstr("race_win")));
+    EXPECT_THAT(Events("player_got_XP"), Contains(HasSubstr("win_race")));
     game->Tap("NewFinishMenu.OpenParametersPage");
     game->Tap("NewFinishMenu.OpenResultsPage");
     Tap("NewFinishMenu.OpenParametersPage");
