@@ -8,6 +8,8 @@
 #include "engine/time/time.h"
 #include "playtest/race_start.h"
 #include "race/level_manager.h"
+#include "race/scene_objects.h"
+#include "world/guide/trajectory_spline.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/physics/kivo_wheel_collider.h"
 #include "vehicles/vehicle_manager.h"
@@ -18,18 +20,31 @@ namespace {
 
 /// Too light to brake, but it shuts the automatic throttle.
 constexpr float kCoasting = -0.05f;
-/// The guide path's triggers lie along the middle of the lane.
+/// A cone course leaves little room: its triggers lie along the middle of the lane, and its cones on the edges.
 constexpr float kMostGuideRoadUse = 0.35f;
+constexpr float kMostGuideCornering = 0.8f;
+constexpr float kMissedTriggerGap = 15.0f;  ///< m.
+constexpr float kFetchSpeed = 25.0f;        ///< km/h.
+constexpr float kFetchSteering = 2.0f;      ///< Steering input per radian.
+
+constexpr float kSlippingClutch = 0.5f;
 constexpr float kShiftRevs = 0.97f;  ///< Of the limit.
 
-void Work(float steering, float pedal, bool gearUp) {
+void Work(float steering, float pedal, bool handbrake, bool gearUp) {
     VirtualInput::FeedAnalogue(VirtualInput::kHorizontal, steering);
     VirtualInput::FeedAnalogue(VirtualInput::kVertical, pedal);
+    VirtualInput::SetButton(VirtualInput::kJump, handbrake);
     VirtualInput::SetButton(VirtualInput::kGearUp, gearUp);
 }
 
+DrivingStyle ForCones(DrivingStyle style) {
+    style.roadUse = std::min(style.roadUse, kMostGuideRoadUse);
+    style.cornering = std::min(style.cornering, kMostGuideCornering);
+    return style;
+}
+
 void LetGo() {
-    Work(0.0f, 0.0f, false);
+    Work(0.0f, 0.0f, false, false);
 }
 
 }  // namespace
@@ -54,11 +69,11 @@ void Autopilot::OnDisable() {
 
 void Autopilot::OnFrame() {
     if (!TakeSeat()) return LetGo();
-    if (mode == GameModes::Drag) return Work(0.0f, 1.0f, ShiftIsDue());
+    if (mode == GameModes::Drag) return Work(0.0f, 1.0f, false, ShiftIsDue());
 
     const DriverControls controls = Drive();
     const float pedal = controls.throttle > 0.0f ? controls.throttle : std::min(-controls.brake, kCoasting);
-    Work(controls.steering, pedal, false);
+    Work(controls.steering, pedal, controls.handbrake > 0.0f, false);
 }
 
 bool Autopilot::TakeSeat() {
@@ -70,13 +85,13 @@ bool Autopilot::TakeSeat() {
     mode = race->settings->GameMode;
     const Route& route = Scenes::Find<TrackCourse>()->route;
     progress.emplace(route, car->rigid->Position());
+    guide = mode == GameModes::Gymkhana ? race->sceneObjects->gymkhanaSpline : nullptr;
+    missedTrigger = kNone;
     stuck = {};
     if (mode == GameModes::Drift) {
         drifter.emplace(*car, route);
     } else {
-        DrivingStyle used = style;
-        if (mode == GameModes::Gymkhana) used.roadUse = std::min(used.roadUse, kMostGuideRoadUse);
-        racer.emplace(*car, route, used);
+        racer.emplace(*car, route, guide ? ForCones(style) : style);
     }
     return true;
 }
@@ -84,14 +99,27 @@ bool Autopilot::TakeSeat() {
 DriverControls Autopilot::Drive() {
     progress->Follow(car->rigid->Position());
     stuck.Update(*car, Time::Delta());
-    if (stuck.Reversing()) return BackOut();
+    const std::optional<Vec3> missed = MissedTrigger();
+    if (stuck.Reversing()) return {.steering = -Sign(TurnTo(missed.value_or(progress->Waypoint()))), .brake = 1.0f};
+    if (missed) {
+        return {.steering = Clamp(TurnTo(*missed) * kFetchSteering, -1.0f, 1.0f),
+                .throttle = Clamp01(kFetchSpeed - car->speed),
+                .brake = Clamp01(car->speed - kFetchSpeed)};
+    }
     return mode == GameModes::Drift ? drifter->Drive(*progress, Time::Delta()) : racer->Drive(*progress, Time::Delta());
 }
 
-DriverControls Autopilot::BackOut() const {
-    const Pose pose = car->rigid->PhysicsPose();
-    return {.steering = -Sign(TurnBetween(pose.rotation * kForward, progress->Waypoint() - pose.position)),
-            .brake = 1.0f};
+std::optional<Vec3> Autopilot::MissedTrigger() {
+    if (!guide || !HasIndex(guide->points, guide->NextPoint)) return std::nullopt;
+    const Vec3 next = guide->points[guide->NextPoint]->Owner().Position();
+    if (glm::distance(next, car->rigid->Position()) > kMissedTriggerGap) missedTrigger = guide->NextPoint;
+    if (missedTrigger != guide->NextPoint) return std::nullopt;
+    *progress = RouteProgress(progress->Road(), next);  // The race goes on from there.
+    return next;
+}
+
+float Autopilot::TurnTo(Vec3 target) const {
+    return TurnBetween(car->rigid->Rotation() * kForward, target - car->rigid->Position());
 }
 
 bool Autopilot::ShiftIsDue() const {
@@ -101,7 +129,7 @@ bool Autopilot::ShiftIsDue() const {
     const auto pull = [this](int index) {
         return car->engineTorqueCurve[index].Evaluate(car->RearLeftWheelCollider->wheelRPMToSpeed);
     };
-    return pull(gear + 1) > pull(gear) || (car->engineRPM > car->maxEngineRPM * kShiftRevs && car->clutchInput < 0.5f);
+    return pull(gear + 1) > pull(gear) || (car->engineRPM > car->maxEngineRPM * kShiftRevs && car->clutchInput < kSlippingClutch);
 }
 
 }  // namespace kv

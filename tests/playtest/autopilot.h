@@ -9,6 +9,8 @@
 
 namespace kv {
 
+class TrajectorySpline;
+
 /// A driver in the player's seat, for every race until it is switched off. It works the virtual axes and buttons and
 /// has no other power: it races, shifts, drifts or follows the guide path, as the mode asks.
 class Autopilot final : public Component {
@@ -27,9 +29,13 @@ private:
     /// False outside a running race.
     bool TakeSeat();
     DriverControls Drive();
-    DriverControls BackOut() const;
+    /// Where the guide path's next trigger is, once the car has driven past it.
+    std::optional<Vec3> MissedTrigger();
+    /// From the car's nose (radians).
+    float TurnTo(Vec3 target) const;
     bool ShiftIsDue() const;
 
+    static constexpr int kNone = -1;
     static inline Ref<Autopilot> current;
 
     DrivingStyle style;
@@ -39,6 +45,8 @@ private:
     std::optional<RacingDriver> racer;
     std::optional<Drifter> drifter;
     StuckTimer stuck;
+    Ref<TrajectorySpline> guide;
+    int missedTrigger = kNone;
 };
 
 }  // namespace kv

@@ -15,6 +15,7 @@ constexpr float kMostSpeed = 38.0f;
 constexpr float kWidestSlide = 0.9f;  ///< Radians.
 constexpr float kSlipLead = 0.125f;   ///< s.
 constexpr float kSlipGain = 3.2f;     ///< Steering input per radian.
+constexpr float kFlickUntil = 0.3f;  ///< Radians.
 
 constexpr float kSwingTime = 0.38f;  ///< From reversing the lock until the car turns the other way (s).
 constexpr float kSwingGrip = 0.48f;  ///< The share of the grip that a swing can count on.
@@ -39,6 +40,9 @@ DriverControls Drifter::Drive(const RouteProgress& progress, float deltaTime) {
     const float slipAhead = side * (motion.slip + motion.yawRate * kSlipLead);
     controls.steering = side * Clamp((kWidestSlide - slipAhead) * kSlipGain, -1.0f, 1.0f);
     if (controls.brake == 0.0f) controls.throttle = Clamp01(kMostSpeed - motion.speed);
+    // A car that is set up for grip needs the handbrake to bring its tail round.
+    const bool flick = !car.applyDriftForce && side * motion.slip > 0.0f && side * motion.slip < kFlickUntil;
+    controls.handbrake = flick ? 1.0f : 0.0f;
     return controls;
 }
 

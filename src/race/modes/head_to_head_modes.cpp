@@ -67,10 +67,6 @@ void DragGameMode::InitRace() {
     for (const auto& setup : Session().racersCarSetups) {
         VehicleManager& opponent = SpawnOpponent(0);
         opponent.PaintCar(*setup);
-        auto& bridge = opponent.Owner().Get<TavriCarControllInputKivo>();
-        opponent.Owner().Get<WaypointNavigator>().SetEnabled(true);
-        bridge.carAI->SetEnabled(true);
-        bridge.Setup(/*player=*/false);
         opponent.vehicle->rigid->SetMass(opponent.vehicle->rigid->Mass() - kDragMassSaved);
         opponent.vehicle->engineTorque += kDragTorqueAdded;
         opponent.MakeCarForDrag(/*isPlayer=*/false);
@@ -99,6 +95,10 @@ void DuelGameMode::InitRace() {
     for (const auto& setup : Session().racersCarSetups) {
         VehicleManager& opponent = SpawnOpponent(1);
         opponent.PaintCar(*setup);
+        auto& bridge = opponent.Owner().Get<TavriCarControllInputKivo>();
+        opponent.Owner().Get<WaypointNavigator>().SetEnabled(true);
+        bridge.carAI->SetEnabled(true);
+        bridge.Setup(/*player=*/false);
     }
     AimCarCamera();
     GameMode::InitRace();
