@@ -9,10 +9,10 @@
 #include "playtest/race_start.h"
 #include "race/level_manager.h"
 #include "race/scene_objects.h"
-#include "world/guide/trajectory_spline.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/physics/kivo_wheel_collider.h"
 #include "vehicles/vehicle_manager.h"
+#include "world/guide/trajectory_spline.h"
 #include "world/track_course.h"
 
 namespace kv {
@@ -129,7 +129,8 @@ bool Autopilot::ShiftIsDue() const {
     const auto pull = [this](int index) {
         return car->engineTorqueCurve[index].Evaluate(car->RearLeftWheelCollider->wheelRPMToSpeed);
     };
-    return pull(gear + 1) > pull(gear) || (car->engineRPM > car->maxEngineRPM * kShiftRevs && car->clutchInput < kSlippingClutch);
+    return pull(gear + 1) > pull(gear) ||
+           (car->engineRPM > car->maxEngineRPM * kShiftRevs && car->clutchInput < kSlippingClutch);
 }
 
 }  // namespace kv

@@ -1,5 +1,7 @@
 #include "playtest/drifter.h"
 
+#include "vehicles/physics/kivo_car_controller_v3.h"
+
 namespace kv {
 namespace {
 
@@ -15,7 +17,7 @@ constexpr float kMostSpeed = 38.0f;
 constexpr float kWidestSlide = 0.9f;  ///< Radians.
 constexpr float kSlipLead = 0.125f;   ///< s.
 constexpr float kSlipGain = 3.2f;     ///< Steering input per radian.
-constexpr float kFlickUntil = 0.3f;  ///< Radians.
+constexpr float kFlickUntil = 0.3f;   ///< Radians.
 
 constexpr float kSwingTime = 0.38f;  ///< From reversing the lock until the car turns the other way (s).
 constexpr float kSwingGrip = 0.48f;  ///< The share of the grip that a swing can count on.
