@@ -43,17 +43,21 @@ Kivo_Camera& BuildCarCamera() {
     // The car sits low in the frame, so that the road shows over its roof.
     follow.TPSHeight = 1.3f;
     follow.TPSOffsetY = 0.85f;
-    follow.TPSPitchAngle = -0.5f;
-    follow.TPSRotationDamping = 4.0f;
+    follow.TPSPitchAngle = -3.0f;
+    follow.TPSRotationDamping = 3.4f;
     follow.TPSTiltMaximum = 6.0f;
-    follow.TPSMinimumFOV = 48.0f;
-    follow.TPSMaximumFOV = 68.0f;
+    follow.TPSMinimumFOV = 54.0f;
+    follow.TPSMaximumFOV = 74.0f;
     follow.useShake = true;
     follow.MinMaxShakeMagnitude = {0.0f, 0.12f};
 
-    follow.hoodCameraFOV = 64.0f;
+    follow.hoodCameraFOV = 70.0f;
     follow.useTopCameraMode = true;
     follow.useOrthoForTopCamera = true;
+    follow.orthoNearClip = -16.0f;
+    follow.minimumOrtSize = 9.0f;
+    follow.maximumOrtSize = 17.0f;
+    follow.maximumZDistanceOffset = 13.0f;
     return follow;
 }
 

@@ -171,6 +171,7 @@ void Kivo_Camera::ResetCamera() {
     pivot->SetLocalPose({});
     orbitX = orbitY = 0.0f;
     thisCam->orthographic = false;
+    thisCam->nearClip = nearClip;
     topRotation.Reset();
     hangsFrom = nullptr;
 

@@ -100,6 +100,8 @@ public:
 
     // The view from above
     bool useOrthoForTopCamera = false;
+    float nearClip = 0.3f;       ///< Of the views in perspective (m).
+    float orthoNearClip = 0.3f;  ///< Below 0 keeps the ground that a wide view dips into from being cut off.
     Vec3 topCameraAngle{45.0f, 45.0f, 0.0f};
     float topCameraDistance = 100.0f;      ///< m.
     float minimumZDistanceOffset = 5.0f;   ///< How far it looks ahead at a standstill (m),

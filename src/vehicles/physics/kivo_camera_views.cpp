@@ -80,6 +80,7 @@ void Kivo_Camera::CINEMATIC() {
 void Kivo_Camera::TOP() {
     const Object& car = playerCar->Owner();
     thisCam->orthographic = useOrthoForTopCamera;
+    if (useOrthoForTopCamera) thisCam->nearClip = orthoNearClip;
     targetFieldOfView = Lerp(minimumOrtSize, maximumOrtSize, std::abs(playerSpeed) / kWidestTopSpeed);
     thisCam->orthographicSize = targetFieldOfView;
 

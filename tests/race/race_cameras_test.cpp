@@ -1,0 +1,259 @@
+#include "engine/base/enum_names.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "support/race_test.h"
+#include "vehicles/physics/kivo_camera.h"
+#include "vehicles/physics/kivo_camera_mounts.h"
+#include "vehicles/physics/kivo_car_controller_v3.h"
+#include "world/cameras/cam_follow.h"
+#include "world/cameras/legacy/copter_cam.h"
+#include "world/cameras/overview_camera.h"
+
+namespace kv {
+namespace {
+
+using View = Kivo_Camera::CameraMode;
+
+class RaceCameras : public RaceTest {
+protected:
+    static Kivo_Camera& CarCamera() { return *Race().sceneObjects->cam; }
+    static CamFollow& Follow() { return *Race().sceneObjects->camFollow; }
+    static Object& Eye() { return Camera::Main()->Owner(); }
+    static Vec3 EyeFromCar() { return Car().Owner().PointToLocal(Eye().Position()); }
+    static Vec3 CarInView() { return Camera::Main()->WorldToViewport(Car().Owner().Position()); }
+
+    void StartTimeRace(int camType = 0) {
+        Hub().GameSettings.CamType = camType;
+        Load("Vuzoz_Map.valley", GameModes::Time);
+        Start();
+    }
+
+    void Drag(Vec2 by) {
+        const Vec2 from(640.0f, 360.0f);
+        Input::FeedTouchDown(1, from);
+        Input::FeedTouchMove(1, from + by);
+        Input::FeedTouchUp(1, from + by);
+        Run(3.0);
+    }
+};
+
+TEST_F(RaceCameras, ChaseViewHoldsTheCarSteadyAndLowWhileItWidens) {
+    StartTimeRace();
+    const float fieldAtRest = Camera::Main()->fieldOfView;
+    Input::FeedKey(Keys::kUp, true);
+    Vec3 last = CarInView();
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1);
+        const Vec3 now = CarInView();
+        ASSERT_NEAR(now.x, 0.5f, 0.03f);
+        ASSERT_NEAR(now.y, 0.25f, 0.1f);
+        ASSERT_LT(glm::distance(Vec2(now), Vec2(last)), 0.006f) << "jitter in frame " << frame;
+        last = now;
+    }
+    EXPECT_GT(Camera::Main()->fieldOfView, fieldAtRest + 10.0f);
+}
+
+TEST_F(RaceCameras, ChaseViewSwingsRoundInReverseAndKeepsBeforeAWall) {
+    StartTimeRace();
+    Object& wall = Object::Create("Wall");
+    wall.SetPose({Car().Owner().PointToWorld({0.0f, 0.0f, -4.0f}), Car().Owner().Rotation()});
+    wall.Add<BoxCollider>(Vec3(10.0f, 10.0f, 0.2f));
+    Frames(5);
+    EXPECT_NEAR(EyeFromCar().z, -3.7f, 0.1f);
+
+    wall.Destroy();
+    Input::FeedKey(Keys::kDown, true);
+    Run(2.5);
+    EXPECT_GT(EyeFromCar().z, 3.0f);
+}
+
+TEST_F(RaceCameras, TopViewKeepsItsHeadingWhenTheCarTurns) {
+    StartTimeRace(2);
+    Car().vehicle->rigid->Teleport({Car().Owner().Position(), Euler(0.0f, 90.0f, 0.0f)});
+    Run(2.0);
+    EXPECT_TRUE(Camera::Main()->orthographic);
+    EXPECT_LT(Angle(Eye().Rotation(), Euler(30.0f, 0.0f, 0.0f)), 0.5f);
+    EXPECT_LT(CarInView().x, 0.45f) << "it looks ahead of the car";
+}
+
+TEST_F(RaceCameras, HoodViewRidesOnTheCarAndOutlivesIt) {
+    StartTimeRace(1);
+    Input::FeedKey(Keys::kUp, true);
+    Run(3.0);
+    EXPECT_LT(glm::distance(Eye().Position(), CarCamera().hoodCam->Owner().Position()), 0.05f);
+
+    const Ref<Kivo_Camera> camera = CarCamera();
+    Object& spare = Object::Create("Spare car");
+    Car().Owner().SetParent(&spare);
+    spare.SetActive(false);
+    EXPECT_TRUE(camera->IsRunning());
+}
+
+TEST_F(RaceCameras, CycleSkipsViewsThatAreOffOrHaveNoMount) {
+    StartTimeRace();
+    Kivo_Camera& camera = CarCamera();
+    Object::Create("Spectator").Add<Kivo_FixedCamera>();
+    camera.GetTarget();
+    for (const View view : {View::FPS, View::WHEEL, View::FIXED, View::TOP, View::TPS}) {
+        camera.ChangeCamera();
+        Frames(2);
+        EXPECT_EQ(camera.cameraMode, view);
+        if (view == View::FIXED) {
+            EXPECT_NEAR(CarInView().x, 0.5f, 0.01f);
+        }
+    }
+    camera.useHoodCameraMode = camera.useWheelCameraMode = camera.useFixedCameraMode = camera.useTopCameraMode = false;
+    camera.ChangeCamera();
+    EXPECT_EQ(camera.cameraMode, View::TPS);
+}
+
+TEST_F(RaceCameras, OverviewTurnsAndZoomsWithinItsLimitsWhilePaused) {
+    StartTimeRace();
+    Time::SetScale(0.0f);
+    Camera& before = *Camera::Main();
+    OverviewCamera& overview = *Follow().OverviewCamera;
+    overview.StartOverviewCamera(before, *Car().vehicle->COM);
+    ASSERT_EQ(Camera::Main(), overview.Camera.Get());
+
+    for (const auto& [drag, notches, pitch, distance] : {std::tuple{-2000.0f, -50.0f, 55.0f, 60.0f}, {2000.0f, 50.0f, 1.0f, 5.0f}}) {
+        Input::FeedWheel(notches);
+        Drag({0.0f, drag});
+        EXPECT_NEAR(EulerAngles(Eye().Rotation()).x, pitch, 0.1f);
+        EXPECT_NEAR(glm::distance(Eye().Position(), overview.Target->Position()), distance, 0.1f);
+    }
+
+    Input::FeedTouchDown(1, {500.0f, 300.0f});
+    Input::FeedTouchDown(2, {700.0f, 300.0f});
+    Input::FeedTouchMove(2, {600.0f, 300.0f});
+    Frames(3);
+    EXPECT_FLOAT_EQ(overview.orbit.targetDistance, -10.0f) << "fingers at half the spread";
+
+    overview.StopOverviewCamera();
+    EXPECT_EQ(Camera::Main(), &before);
+    EXPECT_NEAR(CarInView().x, 0.5f, 0.01f);
+}
+
+TEST_F(RaceCameras, DragViewSlidesBySquaredDistanceAndBlursWithSpeed) {
+    Load("Airfield.quarter", GameModes::Drag);
+    CamFollow& follow = Follow();
+    ASSERT_EQ(Camera::Main(), follow.cam.Get());
+    EXPECT_EQ(follow.cam->radialBlur, 0.0f);
+    Start();
+    EXPECT_EQ(Car().vehicle->currentGear, 0);
+    Run(2.0);
+    EXPECT_GT(follow.cam->radialBlur, 0.005f);
+
+    Time::SetScale(0.0f);
+    const float length = std::sqrt(follow.DistanceToFinish);
+    for (const auto& [left, progress] : {std::pair{1.5f, 0.0f}, {0.5f, 0.75f}, {-0.5f, 1.0f}}) {
+        Car().vehicle->rigid->Teleport({follow.finish->Position() - kForward * length * left, Quat()});
+        Frames(2);
+        const Vec3 expected = Lerp(follow.DragStartPos, follow.DragFinishPos, progress);
+        EXPECT_LT(glm::distance(follow.Owner().LocalPosition(), expected), 0.01f) << left;
+    }
+}
+
+TEST_F(RaceCameras, DragViewHoldsItsStartPoseWithoutAWayToGo) {
+    Load("Airfield.quarter", GameModes::Drag);
+    Time::SetScale(0.0f);
+    CamFollow& follow = Follow();
+    Object& finish = *follow.finish;
+    for (const bool hasFinish : {true, false}) {
+        finish.SetPosition(Car().Owner().Position());
+        finish.SetActive(hasFinish);
+        follow.ToggleDragCam(true);
+        Frames(2);
+        EXPECT_EQ(follow.Owner().LocalPosition(), follow.DragStartPos);
+    }
+}
+
+TEST_F(RaceCameras, FollowCameraKeepsAMovingCarInEachOfItsViews) {
+    using enum CamFollow::CameraType;
+    StartTimeRace();
+    CamFollow& follow = Follow();
+    follow.AwakeMe(Race());
+    follow.StartFollow(Car().Owner(), false);
+    Input::FeedKey(Keys::kUp, true);
+    follow.ChangeView(Hood, false);
+    Run(1.0);
+    EXPECT_LT(glm::length(EyeFromCar()), 2.0f);
+
+    const auto expectInView = [](std::string_view view) {
+        const Vec3 seen = CarInView();
+        EXPECT_TRUE(seen.z > 0.0f && std::abs(seen.x - 0.5f) < 0.5f && std::abs(seen.y - 0.5f) < 0.5f) << view;
+    };
+    for (const auto view : {Classic, Reportage, Retro}) {
+        follow.ChangeView(view, false);
+        Run(1.0);
+        EXPECT_EQ(follow.cam->orthographic, view == Retro);
+        expectInView(EnumName(view));
+    }
+    follow.ToggleCinematicCam();
+    Run(1.0);
+    expectInView("cinematic");
+    follow.ChangeView(Hood, false);
+    EXPECT_EQ(follow.CamType, Classic);
+}
+
+TEST_F(RaceCameras, PhotoOrbitNeedsACarAndReturnsToWhereItBegan) {
+    StartTimeRace();
+    CamFollow& follow = Follow();
+    follow.AwakeMe(Race());
+    follow.GoOrgit();
+    follow.ToggleCinematicCam();
+    Run(1.5);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_FALSE(follow.isOrbit || follow.camiscinematic);
+
+    follow.StartFollow(Car().Owner(), false);
+    follow.ChangeView(CamFollow::CameraType::Classic, false);
+    Run(1.0);
+    const Vec3 before = Eye().Position();
+    follow.GoOrgit();
+    Run(1.2);
+    Drag({900.0f, 0.0f});
+    EXPECT_LT(EyeFromCar().x, -5.0f) << "a quarter turn round the car";
+    follow.GoBackFromOrbit();
+    Run(1.2);
+    EXPECT_LT(glm::distance(Eye().Position(), before), 0.01f);
+    EXPECT_EQ(Time::Scale(), 0.0f);
+}
+
+TEST_F(RaceCameras, SlowMotionZoneEndsByItselfAndRestoresWhatItChanged) {
+    Load("Airfield.half", GameModes::Drag);
+    CamFollow& follow = Follow();
+    auto& overlay = Object::Create("Overlay").Add<Image>(kClear);
+    const float zoomTime = follow.camZoomSpeed;
+    for (int entry = 0; entry < 2; ++entry) follow.ChangeSlomoState(0.2f, 0.25f, true, true, overlay);
+    Run(4.0);
+    EXPECT_NEAR(Time::Scale(), 0.25f, 0.02f);
+    EXPECT_NEAR(overlay.color.a, 0.75f, 0.02f);
+    Run(6.0);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(follow.camZoomSpeed, zoomTime);
+    EXPECT_FALSE(overlay.IsEnabled());
+}
+
+TEST_F(HubTest, FlyingCameraChasesItsTargetOnlyWhileLive) {
+    Object& drone = Object::Create("Drone");
+    drone.Add<RigidBody>();
+    drone.Add<SphereCollider>();
+    auto& copter = drone.Add<CopterCam>();
+    copter.target = Object::Create("Target").AddChild("Point", {50.0f, 0.0f, 0.0f});
+    copter.movementForce = 100.0f;
+    copter.minmaxMagnitude = {0.0f, 5.0f};
+    copter.live = false;
+    Run(1.0);
+    EXPECT_LT(glm::length(drone.Position()), 0.01f);
+    copter.live = true;
+    Run(10.0);
+    EXPECT_NEAR(drone.Position().x, 50.0f, 5.0f);
+}
+
+}  // namespace
+}  // namespace kv
