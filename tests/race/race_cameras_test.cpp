@@ -51,7 +51,7 @@ TEST_F(RaceCameras, ChaseViewHoldsTheCarSteadyAndLowWhileItWidens) {
         Frames(1);
         const Vec3 now = CarInView();
         ASSERT_NEAR(now.x, 0.5f, 0.03f);
-        ASSERT_NEAR(now.y, 0.25f, 0.1f);
+        ASSERT_NEAR(now.y, 0.28f, 0.1f);
         ASSERT_LT(glm::distance(Vec2(now), Vec2(last)), 0.006f) << "jitter in frame " << frame;
         last = now;
     }

@@ -41,13 +41,13 @@ Kivo_Camera& BuildCarCamera() {
     follow.occlusionLayerMask = kOccluders;
 
     // The car sits low in the frame, so that the road shows over its roof.
+    follow.focusDistance = 3.5f;
+    follow.TPSDistance = 7.4f;
     follow.TPSHeight = 1.3f;
-    follow.TPSOffsetY = 0.85f;
-    follow.TPSPitchAngle = -3.0f;
-    follow.TPSRotationDamping = 3.4f;
+    follow.TPSOffsetY = 1.15f;
+    follow.TPSPitchAngle = 1.5f;
+    follow.TPSRotationDamping = 3.0f;
     follow.TPSTiltMaximum = 6.0f;
-    follow.TPSMinimumFOV = 54.0f;
-    follow.TPSMaximumFOV = 74.0f;
     follow.useShake = true;
     follow.MinMaxShakeMagnitude = {0.0f, 0.12f};
 

@@ -30,7 +30,6 @@ constexpr float kGamepadGain = 0.01f;
 constexpr float kDragPixels = 1000.0f;  // That turn the view by one orbit speed.
 
 constexpr float kFocusTime = 5.0f;  // s
-constexpr float kDistancePerExtent = 2.75f;
 constexpr float kHeightPerExtent = 0.6f;
 
 constexpr float kWeakestKnock = 5.0f;  // m/s
@@ -234,7 +233,7 @@ Routine Kivo_Camera::AutoFocus(std::vector<Ref<Object>> subjects) {
     if (extent <= 0.0f) co_return;
 
     for (float elapsed = 0.0f; elapsed < kFocusTime; elapsed += Time::Delta()) {
-        TPSDistance = Lerp(TPSDistance, extent * kDistancePerExtent, Time::Delta());
+        TPSDistance = Lerp(TPSDistance, extent * focusDistance, Time::Delta());
         TPSHeight = Lerp(TPSHeight, extent * kHeightPerExtent, Time::Delta());
         co_await NextFrame();
     }

@@ -81,6 +81,7 @@ public:
     // The views from behind and on the car
     float TPSRotationDamping = 5.0f;  ///< How fast the heading follows the car's (1/s).
     bool TPSAutoFocus = true;
+    float focusDistance = 2.75f;  ///< What `AutoFocus` makes of `TPSDistance`, in half lengths of the car.
     bool useOcclusion = true;
     LayerMask occlusionLayerMask = kAllLayers;
     bool useShake = false;
