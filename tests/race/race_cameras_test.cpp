@@ -51,7 +51,7 @@ TEST_F(RaceCameras, ChaseViewHoldsTheCarSteadyAndLowWhileItWidens) {
         Frames(1);
         const Vec3 now = CarInView();
         ASSERT_NEAR(now.x, 0.5f, 0.03f);
-        ASSERT_NEAR(now.y, 0.28f, 0.1f);
+        ASSERT_NEAR(now.y, 0.26f, 0.1f);
         ASSERT_LT(glm::distance(Vec2(now), Vec2(last)), 0.006f) << "jitter in frame " << frame;
         last = now;
     }
@@ -120,7 +120,8 @@ TEST_F(RaceCameras, OverviewTurnsAndZoomsWithinItsLimitsWhilePaused) {
     overview.StartOverviewCamera(before, *Car().vehicle->COM);
     ASSERT_EQ(Camera::Main(), overview.Camera.Get());
 
-    for (const auto& [drag, notches, pitch, distance] : {std::tuple{-2000.0f, -50.0f, 55.0f, 60.0f}, {2000.0f, 50.0f, 1.0f, 5.0f}}) {
+    for (const auto& [drag, notches, pitch, distance] :
+         {std::tuple{-2000.0f, -50.0f, 55.0f, 60.0f}, {2000.0f, 50.0f, 1.0f, 5.0f}}) {
         Input::FeedWheel(notches);
         Drag({0.0f, drag});
         EXPECT_NEAR(EulerAngles(Eye().Rotation()).x, pitch, 0.1f);

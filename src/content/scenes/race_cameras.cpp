@@ -44,7 +44,7 @@ Kivo_Camera& BuildCarCamera() {
     follow.focusDistance = 3.5f;
     follow.TPSDistance = 7.4f;
     follow.TPSHeight = 1.3f;
-    follow.TPSOffsetY = 1.15f;
+    follow.TPSOffsetY = 1.35f;
     follow.TPSPitchAngle = 1.5f;
     follow.TPSRotationDamping = 3.0f;
     follow.TPSTiltMaximum = 6.0f;

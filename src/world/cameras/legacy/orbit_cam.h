@@ -13,8 +13,8 @@ public:
     Ref<Camera> cam;
     Ref<Object> target;
     Ref<Object> pivotTransform;
-    Vec2 minMaxZ;  ///< Only kept: the zoom always stays between 5 and 20 m.
-    Vec2 dif;      ///< The wanted yaw (x) and pitch (y), in degrees.
+    Vec2 minMaxZ;    ///< Only kept: the zoom always stays between 5 and 20 m.
+    Vec2 dif;        ///< The wanted yaw (x) and pitch (y), in degrees.
     float x = 0.0f;  ///< The present yaw
     float y = 0.0f;  ///< and pitch.
     bool activated = false;
