@@ -21,6 +21,7 @@ using HandbrakeType = CustomController::HandbrakeType;
 constexpr int kEditorOrder = kSceneOrder + 50;
 constexpr float kRowHeight = 72.0f;
 constexpr float kNameWidth = 190.0f;
+constexpr float kWideRow = 1.4f;  // The share of a row of four options, beside a shorter one.
 
 /// Every change is kept, and reaches a race that is waiting behind the editor.
 void Commit(CustomController& editor) {
@@ -51,6 +52,8 @@ public:
         row.Add<ToggleGroup>();
     }
 
+    void Widen() const { row.Flexible(kWideRow); }
+
     Toggle& Option(Choice choice, std::string term) const {
         const auto tab = Tab(row, std::move(term)).Height(kRowHeight).Flexible();
         tab->SetGroup(&row.Root().template Get<ToggleGroup>());
@@ -73,6 +76,7 @@ private:
 void AddChoices(Object& bar, CustomController& editor) {
     const auto upper = Row(bar, kMargin);
     const ChoiceRow turn(upper, "Touch.Steering", editor, "ChooseTurnType", &CustomController::ChooseTurnType);
+    turn.Widen();
     editor.turnButton = turn.Option(TurnType::Button, "Touch.Buttons");
     editor.turnWheel = turn.Option(TurnType::Wheel, "Touch.Wheel");
     editor.turnSlider = turn.Option(TurnType::Slider, "Touch.Slider");
@@ -86,6 +90,7 @@ void AddChoices(Object& bar, CustomController& editor) {
     const auto lower = Row(bar, kMargin);
     const ChoiceRow hand(lower, "Touch.Handbrake", editor, "ChooseHandBrakeType",
                          &CustomController::ChooseHandBrakeType);
+    hand.Widen();
     editor.handbrakeButton = hand.Option(HandbrakeType::Button, "Touch.Button");
     editor.handbrakeAsBrake = hand.Option(HandbrakeType::AsBrake, "Touch.AsBrake");
     editor.handBrakeAuto = hand.Option(HandbrakeType::Auto, "Touch.Auto");
@@ -119,6 +124,8 @@ void AddPresets(Object& row, CustomController& editor) {
 PanelTween& BuildLayoutEditor(Object& parent) {
     const auto screen = Reveal(NewCanvas(&parent, "Touch layout", kEditorOrder), "Layout editor");
     Box(screen, "Backdrop").Add<Image>(kNight).gradientTo = kWindow;
+    // Where the car will be.
+    Icon(screen, "car", 0.0f, kCard).Place(Align::Bottom, {0.0f, 100.0f}, Vec2(480.0f));
 
     CustomController& editor = BuildControlPanel(screen).controller;
     for (const auto& zone : {editor.Gas, editor.Rear, editor.Handbrake, editor.Left, editor.Right, editor.Wheel,
