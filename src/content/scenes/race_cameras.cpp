@@ -95,10 +95,10 @@ CamFollow& BuildFollowCamera() {
     follow.farClip = kTrackViewDistance;
 
     // Far enough out to show both cars whole.
-    follow.DragStartPos = {10.0f, 0.6f, 7.0f};
-    follow.DragStartRot = {8.5f, -122.0f, 0.0f};
-    follow.DragFinishPos = {12.0f, 0.2f, 0.5f};
-    follow.DragFinishRot = {7.5f, -90.0f, 0.0f};
+    follow.DragStartPos = {11.5f, 0.8f, 8.0f};
+    follow.DragStartRot = {8.5f, -124.0f, 0.0f};
+    follow.DragFinishPos = {14.0f, 0.7f, 0.0f};
+    follow.DragFinishRot = {8.0f, -90.0f, 0.0f};
     return follow;
 }
 
