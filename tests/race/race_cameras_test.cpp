@@ -79,6 +79,9 @@ TEST_F(RaceCameras, TopViewKeepsItsHeadingWhenTheCarTurns) {
     EXPECT_TRUE(Camera::Main()->orthographic);
     EXPECT_LT(Angle(Eye().Rotation(), Euler(30.0f, 0.0f, 0.0f)), 0.5f);
     EXPECT_LT(CarInView().x, 0.45f) << "it looks ahead of the car";
+
+    Follow().OverviewCamera->StartOverviewCamera(*Camera::Main(), *Car().vehicle->COM);
+    EXPECT_GT(Camera::Main()->fieldOfView, 30.0f) << "the overview takes no size for an angle";
 }
 
 TEST_F(RaceCameras, HoodViewRidesOnTheCarAndOutlivesIt) {
@@ -87,11 +90,7 @@ TEST_F(RaceCameras, HoodViewRidesOnTheCarAndOutlivesIt) {
     Run(3.0);
     EXPECT_LT(glm::distance(Eye().Position(), CarCamera().hoodCam->Owner().Position()), 0.05f);
 
-    const Ref<Kivo_Camera> camera = CarCamera();
-    Object& spare = Object::Create("Spare car");
-    Car().Owner().SetParent(&spare);
-    spare.SetActive(false);
-    EXPECT_TRUE(camera->IsRunning());
+    EXPECT_FALSE(Eye().IsUnder(Car().Owner())) << "it would be destroyed with the car";
 }
 
 TEST_F(RaceCameras, CycleSkipsViewsThatAreOffOrHaveNoMount) {

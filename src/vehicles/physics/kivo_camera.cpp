@@ -208,7 +208,6 @@ void Kivo_Camera::HangFromCar(Kivo_CameraMount& mount, float fieldOfView) {
 void Kivo_Camera::SnapCamera(CameraMode mode) {
     if (!HasActiveCar()) return;
     const Object& car = playerCar->Owner();
-    thisCam->fieldOfView = targetFieldOfView;
     if (mode == CameraMode::TPS) {
         currentRotation = HeadingOf(*playerCar);
         TPS();
@@ -224,6 +223,8 @@ void Kivo_Camera::SnapCamera(CameraMode mode) {
         turnOnMount = orbitRotation;
         Owner().SetRotation(car.Rotation() * orbitRotation);
     }
+    // Last, so that a view chosen in a pause is already as wide as the speed makes it.
+    thisCam->fieldOfView = targetFieldOfView;
 }
 
 Routine Kivo_Camera::AutoFocus(std::vector<Ref<Object>> subjects) {

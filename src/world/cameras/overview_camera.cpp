@@ -4,6 +4,11 @@
 #include "engine/scene/object.h"
 
 namespace kv {
+namespace {
+
+constexpr float kPlainFieldOfView = 45.0f;  // After a view that has none.
+
+}  // namespace
 
 void OverviewCamera::OnCreate() {
     Owner().SetParent(nullptr);
@@ -15,7 +20,7 @@ void OverviewCamera::StartOverviewCamera(kv::Camera& oldCamera, Object& target) 
     Object& eye = Camera->Owner();
     Owner().SetPose({target.Position(), oldCamera.Owner().Rotation()});
     eye.SetPose(oldCamera.Owner().WorldPose());
-    Camera->fieldOfView = oldCamera.fieldOfView;
+    Camera->fieldOfView = oldCamera.orthographic ? kPlainFieldOfView : oldCamera.fieldOfView;
     orbit.StartAt(target.Rotation() * Euler(startPitch, 0.0f, 0.0f), eye.LocalPosition().z);
 
     _oldCamera = oldCamera;
