@@ -8,6 +8,7 @@
 #include "ui/widgets/background_blur.h"
 #include "ui/widgets/game_notification.h"
 #include "ui/widgets/prize_pool.h"
+#include "content/screens/shop/shop_screens.h"
 
 namespace kv {
 
@@ -42,7 +43,8 @@ void BuildGarageScene() {
     BuildCareerTab(home.career, popups, router);
     BuildSeasonScreen(screens, router);
 
-    [[maybe_unused]] const GarageLayers layers{router, stage, screens, home.dailyEvent, home.offers, popups};
+    const GarageLayers layers{router, stage, screens, home.dailyEvent, home.offers, popups};
+    BuildShopScreens(layers);
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/math.h"
 #include "garage/shop/timed_popup.h"
 #include "services/analytics/analytics_vocabulary.h"
 
@@ -45,7 +46,7 @@ public:
 
 private:
     void AskForCrystals(int crystals);
-    void Retry();
+    void GrantExtraCash();
 
     int _missingAmount = 0;
     int _purchasePrice = 0;

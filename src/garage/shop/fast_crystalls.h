@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/math.h"
 #include "garage/shop/timed_popup.h"
 #include "services/analytics/analytics_vocabulary.h"
 

@@ -10,6 +10,8 @@ class FinishMenu;
 /// The pop-up that sells XP-booster time for crystals, and gives a few minutes for a video.
 class FastXP final : public TimedPopup {
 public:
+    static constexpr int kFreeMinutes = 5;
+
     Ref<FastCrystalls> fastCrystalls;
     Ref<Object> freeButton;
 

@@ -20,6 +20,11 @@ public:
     }
 
 protected:
+    /// A callback is run from a copy, since it may replace itself.
+    static void Run(Action callback) {
+        if (callback) callback();
+    }
+
     bool _isTimerOn = false;
     float _timer = 0.0f;  ///< Real seconds.
 };

@@ -12,6 +12,7 @@
 #include "ui/menus/screen_looks.h"
 #include "ui/widgets/background.h"
 #include "world/all_levels.h"
+#include "ui/menus/settings_new.h"
 
 namespace kv {
 namespace {
@@ -44,6 +45,7 @@ void GarageUI::OnStart() {
     Hub().Notifications = notifications;
     Hub().settings.currentScene = kGarageScene;
     OnDataLoaded();
+    settings->Init();
     FadeInFromLoading();
 }
 

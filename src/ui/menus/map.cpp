@@ -8,6 +8,7 @@
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/map_select.h"
 #include "world/all_levels.h"
+#include "garage/shop/fast_unlock_track.h"
 
 namespace kv {
 namespace {
@@ -61,6 +62,7 @@ bool Map::Unlock() {
 
 void Map::OnClick() {
     if (isAvailable || isUnlocked) return mapSelect->SelectMap(*mapInfo);
+    mapSelect->garageUI->fastUnlockTrack->Open(*mapInfo);
 }
 
 }  // namespace kv

@@ -6,6 +6,9 @@
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/map.h"
 #include "world/all_levels.h"
+#include "garage/shop/fast_unlock_track.h"
+#include "garage/shop/fast_crystalls.h"
+#include "engine/base/log.h"
 
 namespace kv {
 
@@ -46,7 +49,16 @@ void MapSelect::PayToUnlock(const LevelTargetResults& track) {
     const Ref<Map>* tile = FindIf(maps, [&track](const Ref<Map>& each) { return each->mapInfo == &track; });
     if (tile == nullptr) return;
 
+    garageUI->fastUnlockTrack->Close();
     if ((*tile)->Unlock()) return SelectMap(track);
+
+    FastCrystalls& topUp = *garageUI->fastCrystalls;
+    topUp.source = FastCrystalls::Source::map_unlock;
+    topUp.Open(track.PriceToPlay);
+    topUp.OnAdded = [this, &track] {
+        Log::Write(Log::Level::Info, "CrystalsPayed, unlock map");
+        PayToUnlock(track);
+    };
 }
 
 }  // namespace kv

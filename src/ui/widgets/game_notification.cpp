@@ -7,6 +7,10 @@
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/text.h"
 #include "ui/widgets/fade_animation.h"
+#include "engine/scene/scenes.h"
+#include "garage/shop/fast_xp.h"
+#include "ui/menus/garage_ui.h"
+#include "ui/menus/header.h"
 
 namespace kv {
 
@@ -33,6 +37,12 @@ void GameNotification::ShowBoostNotification(int count, bool minutes) {
 
 void GameNotification::NotificationClick() {
     if (!isShowing) return;
+
+    if (CurrentNotification.Type == NotificationType::Booster) {
+        if (auto* offer = Scenes::Find<FastXP>()) offer->Open(nullptr);
+    } else if (CurrentNotification.Type == NotificationType::StoreBooster && garageUI) {
+        garageUI->header->OpenStore();
+    }
     CloseNotification();
 }
 

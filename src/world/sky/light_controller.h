@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "core/settings_events.h"
 
 namespace kv {
 
@@ -12,6 +13,8 @@ public:
     Ref<Light> light;
 
     void ChangeShadows(bool isOn);
+
+    void OnEnable() override { Listen(SettingsEvents::ShadowsWasChanged, &LightController::ChangeShadows); }
 };
 
 /// Switches a light's shadows, and gives every shadow medium resolution and that reach in metres.

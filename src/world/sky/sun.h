@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "core/settings_events.h"
 
 namespace kv {
 
@@ -30,6 +31,7 @@ public:
     /// Follows the shadows option.
     void LightsChanged(bool isOn);
 
+    void OnEnable() override { Listen(SettingsEvents::ShadowsWasChanged, &Sun::LightsChanged); }
     void OnStart() override { SetupSun(1.0f, sunState::day); }
 
     // Nothing reads these.

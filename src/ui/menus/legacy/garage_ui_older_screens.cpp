@@ -6,6 +6,7 @@
 #include "ui/menus/home.h"
 #include "ui/menus/legacy/level_options.h"
 #include "ui/menus/screen_looks.h"
+#include "ui/menus/legacy/friends.h"
 
 namespace kv {
 
@@ -99,9 +100,11 @@ void GarageUI::OpenDailyEvent() {
 
 void GarageUI::OpenFriends() {
     Enter(ScreenState::Friends);
+    if (friends) friends->Open();
 }
 
 void GarageUI::CloseFriends() {
+    if (friends) friends->Close();
     ReturnHome();
 }
 

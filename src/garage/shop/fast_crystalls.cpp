@@ -1,0 +1,72 @@
+#include "garage/shop/fast_crystalls.h"
+
+#include "core/saturating.h"
+#include "engine/base/containers.h"
+#include "engine/scene/object.h"
+#include "engine/ui/panel_tween.h"
+#include "engine/ui/text.h"
+#include "garage/shop/hub_access.h"
+#include "garage/shop/packs.h"
+#include "services/audio/sound_names.h"
+#include "services/audio/sound_palette.h"
+#include "services/purchases/product.h"
+
+namespace kv {
+
+using namespace Shop;
+
+void FastCrystalls::Open(int price) {
+    OnAdded = OnClose = nullptr;
+    _timer = 0.0f;
+    StartTimer();
+    const int missing = Saturate(std::int64_t{price} - Player().GetCrystalsCount());
+    headerText->SetText(std::to_string(missing));
+
+    const Ref<Object> windows[] = {window6, window5, window4, window3, window2, window1};
+    const auto packSize = [](int index) { return Products::Find(Products::kCrystalPacks[index])->payoutQuantity; };
+    int shown = 0;
+    while (shown + 1 < Count(windows) && missing > packSize(shown)) ++shown;
+    for (int i = 0; i < Count(windows); ++i) windows[i]->SetActive(i == shown);
+
+    animation->Open();
+    Analytics().OnScreenChange(Words::ParameterScreenTypes::fast_crystals);
+    Analytics().OnFastCrystalsShow(source, missing);
+}
+
+void FastCrystalls::AddCrystals(const Product& product) {
+    if (!product.purchaseComplete) return;
+
+    const int pack = std::max(Packs::CrystalPackIndex(product.payoutQuantity), 0);
+    Packs::GrantCrystalPack(product, Words::ParameterPurchaseSourceTypes::fast_crystals);
+    Analytics().OnPlayerGotCrystals(Words::ParameterResourceSourceTypes::fast_money_to_crystals,
+                                    product.payoutQuantity);
+    Analytics().OnFastCrystalsChoose(source, static_cast<Words::ParameterFastCrystalsChoosedType>(pack), _timer);
+    Hub().SaveProgress();
+    SoundPalette::PlaySound(Sounds::kCrystals);
+
+    _crystalsAdded = true;
+    CloseCrystalls();
+    Run(OnAdded);
+}
+
+void FastCrystalls::Close() {
+    Analytics().OnFastCrystalsClosed(source, _timer);
+    Dismiss();
+}
+
+void FastCrystalls::CloseCrystalls() {
+    Analytics().OnBackToLastScreen();
+    Dismiss();
+}
+
+void FastCrystalls::Dismiss() {
+    StopTimer();
+    animation->Close();
+    if (!std::exchange(_crystalsAdded, false)) Run(OnClose);
+}
+
+Vec2 FastCrystalls::GetCrystallIconPosition(int crystals) const {
+    return prizeIcons.at(std::max(Packs::CrystalPackIndex(crystals), 0))->ScreenPosition();
+}
+
+}  // namespace kv
