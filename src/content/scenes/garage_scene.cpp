@@ -3,12 +3,12 @@
 #include "content/kit/kit.h"
 #include "content/kit/overlays.h"
 #include "content/screens/menus/menu_screens.h"
+#include "content/screens/shop/shop_screens.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
 #include "ui/widgets/background_blur.h"
 #include "ui/widgets/game_notification.h"
 #include "ui/widgets/prize_pool.h"
-#include "content/screens/shop/shop_screens.h"
 
 namespace kv {
 

@@ -10,9 +10,9 @@
 #include "ui/menus/map_select.h"
 #include "ui/menus/mode_choice.h"
 #include "ui/menus/screen_looks.h"
+#include "ui/menus/settings_new.h"
 #include "ui/widgets/background.h"
 #include "world/all_levels.h"
-#include "ui/menus/settings_new.h"
 
 namespace kv {
 namespace {

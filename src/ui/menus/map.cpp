@@ -4,11 +4,11 @@
 #include "data/data_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "garage/shop/fast_unlock_track.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/map_select.h"
 #include "world/all_levels.h"
-#include "garage/shop/fast_unlock_track.h"
 
 namespace kv {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "core/game_manager.h"
 #include "engine/base/containers.h"
+#include "engine/base/log.h"
 #include "engine/ui/panel_tween.h"
+#include "garage/shop/fast_crystalls.h"
+#include "garage/shop/fast_unlock_track.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/map.h"
 #include "world/all_levels.h"
-#include "garage/shop/fast_unlock_track.h"
-#include "garage/shop/fast_crystalls.h"
-#include "engine/base/log.h"
 
 namespace kv {
 

@@ -10,6 +10,7 @@
 #include "race/start_counter.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/audio/audio_manager.h"
+#include "ui/menus/settings_new.h"
 #include "ui/race/game_process_ui.h"
 #include "ui/race/new_finish_menu.h"
 #include "ui/race/pause_menu.h"
@@ -40,6 +41,7 @@ void GameCanvas::Init() {
     stage = Stage::Preparing;
     hub.fade->SetBGColor(Background::ColorState::Transparent, RaceFlow::kFadeSeconds);
     hub.HideLoading();
+    pauseMenu->settings->Init();
     racePrepareScreen->Init();
     hub.Pause = false;
     hub.AnalyticsManager->OnRacePrepareStarted(EnumName(session.GameMode), session.currentLevel->levelID,

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
+#include "garage/shop/fast_crystalls.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/race/new_finish_menu.h"
 #include "ui/widgets/color_toggler.h"
@@ -58,7 +59,12 @@ void NewFinishMenu::WatchVideo() {
 void NewFinishMenu::RestoreAll() {
     GameManager& hub = *GameManager::Access;
     if (HeldTickets().CheckTickets() == TicketSystem::MAX_TICKETS) return CheckTickets();
-    if (!hub.Player.PayCrystals(kTicketRefillPrice)) return;
+    if (!hub.Player.PayCrystals(kTicketRefillPrice)) {
+        fastCrystalls->source = FastCrystalls::Source::tickets_refill_finish;
+        fastCrystalls->Open(kTicketRefillPrice);
+        fastCrystalls->OnAdded = [this] { RestoreAll(); };
+        return;
+    }
     RestoreTickets(TicketSystem::MAX_TICKETS);
     hub.AnalyticsManager->OnDailyEventTicketRefill(Analytics::ParameterDailyEventTicketRefillTypes::crystals);
     hub.AnalyticsManager->OnPlayerSpendCrystals(Analytics::ParameterSpendPurposeTypes::tickets_refill_finish, "refill",

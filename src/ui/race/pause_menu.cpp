@@ -6,6 +6,7 @@
 #include "race/race_kind.h"
 #include "race/scene_objects.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/menus/settings_new.h"
 #include "ui/race/game_canvas.h"
 #include "ui/race/overview_ui_animation.h"
 #include "ui/race/race_flow.h"
@@ -48,10 +49,12 @@ void PauseMenu::ChangeCam() {
 }
 
 void PauseMenu::OpenSettings() {
+    settings->Animation->Open();
     RaceFlow::ReportScreen(Analytics::ParameterScreenTypes::settings_game);
 }
 
 void PauseMenu::CloseSettings() {
+    settings->Animation->Close();
     GameManager::Access->SaveSettings();
     RaceFlow::ReportScreen(Analytics::ParameterScreenTypes::pause);
 }
@@ -87,6 +90,8 @@ void PauseMenu::Back() {
     OverviewUIAnimation& overview = *gameCanvas->overviewUI;
     if (overview.currentState != OverviewUIAnimation::state::Hidden) {
         overview.OnBackButtonPressed();
+    } else if (settings->Animation->IsOpen()) {
+        CloseSettings();
     } else {
         ClosePause();
     }

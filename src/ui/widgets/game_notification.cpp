@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/base/containers.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/text.h"
-#include "ui/widgets/fade_animation.h"
-#include "engine/scene/scenes.h"
 #include "garage/shop/fast_xp.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
+#include "ui/widgets/fade_animation.h"
 
 namespace kv {
 

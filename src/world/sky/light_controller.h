@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "core/settings_events.h"
+#include "engine/scene/component.h"
 
 namespace kv {
 

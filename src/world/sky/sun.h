@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/scene/component.h"
 #include "core/settings_events.h"
+#include "engine/scene/component.h"
 
 namespace kv {
 

@@ -1,5 +1,7 @@
 #include "content/screens/race/race_screens.h"
+#include "content/screens/settings/settings_screen.h"
 #include "core/game_session_settings.h"
+#include "ui/menus/settings_new.h"
 #include "ui/race/game_canvas.h"
 #include "ui/race/overview_ui_animation.h"
 #include "ui/race/pause_menu.h"
@@ -16,6 +18,19 @@ Node<Image> BuildHint(Object& parent, Align corner, float x, std::string_view ic
     const auto hint = Fill(parent, kPanel, kPanelRadius).Place(corner, {x, kMargin}, {kHintWidth, 80.0f});
     IconLabel(hint.Row(0.0f, {}, Align::Center), icon, std::move(term));
     return hint;
+}
+
+/// Over the pause menu, with a top bar of its own.
+void AddSettings(Object& holder, PauseMenu& pause) {
+    pause.settings = BuildSettingsScreen(holder);
+    Object& page = pause.settings->Animation->Owner();
+    const auto cover = Box(page, "Cover").Stretch(-2.0f * kTopBarHeight);
+    cover.Add<Image>(Lerp(kNight, kControl, 0.3f));
+    cover.Root().SetSiblingIndex(0);
+
+    const auto bar = Row(page, kSpace).Dock(Align::Top, kTopBarHeight, {0.0f, -kTopBarHeight - kSpace, 0.0f, 0.0f});
+    IconButton(bar, "arrow-left", 84.0f).Bind("PauseMenu.CloseSettings", pause, &PauseMenu::CloseSettings);
+    Title(bar, "Settings");
 }
 
 }  // namespace
@@ -43,6 +58,7 @@ void BuildPauseScreen(GameCanvas& canvas, const GameSessionSettings& session) {
         SecondaryButton(menu, "race.camera", "video-switch").Bind("PauseMenu.ChangeCam", pause, &PauseMenu::ChangeCam);
     }
     SecondaryButton(menu, "pause.overview", "rotate-3d").Bind("PauseMenu.Overview", pause, &PauseMenu::Overview);
+    SecondaryButton(menu, "Settings", "settings").Bind("PauseMenu.OpenSettings", pause, &PauseMenu::OpenSettings);
 
     const auto exits = Row(menu).Height(kControlHeight);
     SecondaryButton(exits, "pause.restart", session.isDailyEventMode() ? "ticket" : "replay")
@@ -51,6 +67,7 @@ void BuildPauseScreen(GameCanvas& canvas, const GameSessionSettings& session) {
     DangerButton(exits, "race.garage", "home")
         .Flexible()
         .Bind("PauseMenu.BackToGarage", pause, &PauseMenu::BackToGarage);
+    AddSettings(holder, pause);
 }
 
 void BuildOverviewPanels(GameCanvas& canvas) {

@@ -1,8 +1,11 @@
 #include "content/screens/race/race_canvas.h"
 
 #include "content/screens/race/race_screens.h"
+#include "content/screens/shop/quick_popups.h"
 #include "core/game_manager.h"
+#include "garage/shop/fast_crystalls.h"
 #include "ui/race/game_canvas.h"
+#include "ui/race/new_finish_menu.h"
 #include "world/all_levels.h"
 
 namespace kv {
@@ -50,6 +53,7 @@ GameCanvas& BuildRaceCanvas() {
     BuildOverviewPanels(canvas);
     BuildPauseScreen(canvas, session);
     BuildFinishScreen(canvas, session);
+    canvas.newFinishMenu->fastCrystalls = BuildFastCrystals(root);
     return canvas;
 }
 

@@ -55,7 +55,8 @@ void AddControls(Object& column, SettingsNew& screen) {
     grid.Body().Get<GridLayout>().rows = 3;
     screen.ControlsTG = screen.Owner().Add<ToggleGroupHelper>();
 
-    constexpr std::string_view kIcons[] = {"swap-horizontal", "screen-rotation", "car", "steering", "keyboard", "pencil"};
+    constexpr std::string_view kIcons[] = {"swap-horizontal", "screen-rotation", "car",
+                                           "steering",        "keyboard",        "pencil"};
     for (int i = 0; i < Count(kIcons); ++i) {
         const std::string term = fmt::format("settings.scheme.{}", EnumName(static_cast<ControlScheme>(i)));
         const auto tile = ToggleTile(grid).Column(2.0f, 12.0f, Align::Center);

@@ -73,7 +73,7 @@ void Crystal(MeshBuilder& kit) {
 }
 
 void Bolt(MeshBuilder& kit) {
-    const std::vector<Vec2> outline{{-0.2f, 0.0f}, {0.46f, 0.98f}, {0.08f, 0.98f},  {0.36f, 1.6f},
+    const std::vector<Vec2> outline{{-0.2f, 0.0f}, {0.46f, 0.98f}, {0.08f, 0.98f}, {0.36f, 1.6f},
                                     {-0.2f, 1.6f}, {-0.44f, 0.7f}, {-0.06f, 0.7f}};
     kit.Tint(Color::Hex(0x8447F0)).Extrude(outline, -0.1f, 0.12f);
     kit.Tint(theme::kXp).Extrude(outline, -0.13f, -0.1f);
@@ -116,18 +116,18 @@ std::string KeyOf(std::string_view name, Color color) {
 }  // namespace
 
 Sprite CashPicture(int tier) {
-    static const Spot kSpots[] = {
-        {{0.0f, 0.0f, 0.0f}, 1.0f, 4.0f},    {{0.0f, 0.0f, 0.86f}, 1.0f, -3.0f}, {{0.0f, 0.34f, 0.45f}, 1.0f, -14.0f},
-        {{0.05f, 0.0f, 1.72f}},              {{0.0f, 0.34f, 1.4f}, 1.0f, 6.0f},  {{0.0f, 0.68f, 0.95f}, 1.0f, 12.0f},
-        {{-1.3f, 0.0f, 0.9f}, 1.0f, 90.0f},  {{0.0f, 1.02f, 1.0f}, 1.0f, -10.0f}, {{-1.3f, 0.34f, 1.0f}, 1.0f, 80.0f},
-        {{-0.1f, 1.36f, 1.0f}, 1.0f, 18.0f}};
+    static const Spot kSpots[] = {{{0.0f, 0.0f, 0.0f}, 1.0f, 4.0f},     {{0.0f, 0.0f, 0.86f}, 1.0f, -3.0f},
+                                  {{0.0f, 0.34f, 0.45f}, 1.0f, -14.0f}, {{0.05f, 0.0f, 1.72f}},
+                                  {{0.0f, 0.34f, 1.4f}, 1.0f, 6.0f},    {{0.0f, 0.68f, 0.95f}, 1.0f, 12.0f},
+                                  {{-1.3f, 0.0f, 0.9f}, 1.0f, 90.0f},   {{0.0f, 1.02f, 1.0f}, 1.0f, -10.0f},
+                                  {{-1.3f, 0.34f, 1.0f}, 1.0f, 80.0f},  {{-0.1f, 1.36f, 1.0f}, 1.0f, 18.0f}};
     constexpr int kCounts[] = {1, 3, 6, 10};
     return HeapPicture("cash", kCounts[tier], kSpots, Banknotes);
 }
 
 Sprite CrystalsPicture(int tier) {
     static const Spot kSpots[] = {
-        {{0.0f, 0.0f, 0.0f}, 1.0f, 0.0f, 6.0f},       {{0.55f, -0.05f, -0.35f}, 0.6f, 10.0f, -22.0f},
+        {{0.0f, 0.0f, 0.0f}, 1.0f, 0.0f, 6.0f},        {{0.55f, -0.05f, -0.35f}, 0.6f, 10.0f, -22.0f},
         {{-0.4f, -0.05f, -0.6f}, 0.55f, 20.0f, 24.0f}, {{0.55f, 0.4f, 0.75f}, 0.75f, 5.0f, -20.0f},
         {{-0.85f, 0.4f, 0.2f}, 0.7f, 15.0f, 20.0f},    {{0.2f, -0.3f, -0.9f}, 0.45f, 0.0f, -8.0f},
         {{-0.35f, 0.8f, 0.8f}, 0.85f, 12.0f, 0.0f},    {{1.0f, -0.15f, 0.1f}, 0.45f, 0.0f, -35.0f},

@@ -50,7 +50,8 @@ FastCrystalls& BuildFastCrystals(Object& parent) {
     popup.headerText = AddShortfall(window, "shop.no_crystals", Currency::Crystals);
 
     int first = 0;
-    for (auto* shelf : {&popup.window6, &popup.window5, &popup.window4, &popup.window3, &popup.window2, &popup.window1}) {
+    for (auto* shelf :
+         {&popup.window6, &popup.window5, &popup.window4, &popup.window3, &popup.window2, &popup.window1}) {
         *shelf = Shelf(window);
         for (int i = first; i < std::min(first + kPacksPerWindow, Count(Products::kCrystalPacks)); ++i) {
             const std::string_view id = Products::kCrystalPacks[i];
@@ -76,8 +77,9 @@ FastCash& BuildFastCash(Object& parent, FastCrystalls& crystals) {
         for (int i = first; i < std::min(first + kPacksPerWindow, Count(Packs::kCash)); ++i) {
             const int price = Packs::kCash[i].price;
             const OfferTile tile = CashPackTile(**shelf, i);
-            tile.button.Width(kTileWidth).Bind(fmt::format("FastCash.AddMoney({})", price), popup,
-                                               [&popup, price] { popup.AddMoney(price); });
+            tile.button.Width(kTileWidth).Bind(fmt::format("FastCash.AddMoney({})", price), popup, [&popup, price] {
+                popup.AddMoney(price);
+            });
             if (i == first) popup.prizeIcons.emplace_back(tile.picture.Frame());
         }
         ++first;
@@ -109,8 +111,9 @@ FastXP& BuildFastXP(Object& parent, FastCrystalls& crystals) {
 
     for (int i = 0; i < Count(Packs::kBoosters); ++i) {
         const int price = Packs::kBoosters[i].price;
-        BoosterPackTile(shelf, i).button.Width(kTileWidth).Bind(fmt::format("FastXP.AddBooster({})", price), popup,
-                                                                [&popup, price] { popup.AddBooster(price); });
+        BoosterPackTile(shelf, i)
+            .button.Width(kTileWidth)
+            .Bind(fmt::format("FastXP.AddBooster({})", price), popup, [&popup, price] { popup.AddBooster(price); });
     }
     return popup;
 }

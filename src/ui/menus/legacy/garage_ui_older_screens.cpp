@@ -4,9 +4,9 @@
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
 #include "ui/menus/home.h"
+#include "ui/menus/legacy/friends.h"
 #include "ui/menus/legacy/level_options.h"
 #include "ui/menus/screen_looks.h"
-#include "ui/menus/legacy/friends.h"
 
 namespace kv {
 
