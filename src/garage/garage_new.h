@@ -59,9 +59,9 @@ public:
 
 private:
     void OnStart() override;
-    /// A prize car selects itself wherever it is won.
-    void OnLateFrame() override { FollowSelection(); }
-    void FollowSelection();
+    /// Follows the selection, which a prize car moves wherever it is won.
+    void OnLateFrame() override;
+    bool ShowsSelectedCar() const;
     VehicleManager& CarOf(Enums::AwalibleVehicles model) const;
 };
 

@@ -2,8 +2,10 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/overlays.h"
+#include "content/screens/garage/garage_screens.h"
 #include "content/screens/menus/menu_screens.h"
 #include "content/screens/shop/shop_screens.h"
+#include "content/showroom/showroom.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
 #include "ui/widgets/background_blur.h"
@@ -45,6 +47,8 @@ void BuildGarageScene() {
 
     const GarageLayers layers{router, stage, screens, home.dailyEvent, home.offers, popups};
     BuildShopScreens(layers);
+    BuildShowroom(router);
+    BuildGarageScreens(layers);
 }
 
 }  // namespace kv

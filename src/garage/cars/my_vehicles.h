@@ -100,6 +100,7 @@ public:
     Ref<Image> ClassImage;
     Ref<Text> NameText;
     Ref<Text> SetupText;
+    Ref<Text> unlockLevelText, cashPrice;
     Ref<InfoSlider> acceleration, control, stability, maxspeed;
     ItemPool<GarageVehicle> vehiclesPool;
     Ref<ToggleGroup> vehiclesToggleGroup;
@@ -110,9 +111,7 @@ public:
     Ref<Object> VehiclesList, StylingActions, Details, CurrentVehicleSetup, SetupOptions;
     Ref<Object> NoDetails;  ///< Stands in for the cards of a car without a setup.
     Ref<Object> GetVehicleOptions, AwailibleForSetup, AFDriftSetup, AFRallySetup;
-    Ref<Object> UnlockLevel;     ///< The level is the first text under its child 1.
-    Ref<Object> BuyVehicleCash;  ///< The price is the first text under its child 0.
-    Ref<Object> BuyVehicleCrystals, BuyVehicleMoney, BuyVehicleBox;
+    Ref<Object> UnlockLevel, BuyVehicleCash, BuyVehicleCrystals, BuyVehicleMoney, BuyVehicleBox;
 
     bool shopMode = false;
     std::string curVehicle;  ///< The id of `playerVehicle`.
@@ -130,6 +129,8 @@ private:
     void OnDisable() override { vehiclesBalance = nullptr; }
 
     GarageVehicle& AddRow();
+    /// Redraws the shown owned car's row.
+    void RefreshRow();
     void ShowModel(const VehicleData& model);
     void ShowOffer();
     void SelectStylingSet(int set, bool active);

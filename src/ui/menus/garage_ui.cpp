@@ -4,6 +4,11 @@
 #include "data/inventory/player_data_manager.h"
 #include "engine/base/containers.h"
 #include "race/all_game_modes.h"
+#include "garage/cars/my_vehicles.h"
+#include "garage/garage.h"
+#include "garage/garage_camera.h"
+#include "garage/garage_new.h"
+#include "garage/styling/vehicle_styling.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/menus/header.h"
 #include "ui/menus/home_new.h"
@@ -18,6 +23,7 @@ namespace kv {
 namespace {
 
 using State = GarageUI::ScreenState;
+using CameraMode = GarageCamera::CameraModes;
 
 constexpr float kFadeInDelay = 1.0f;
 constexpr float kFadeInSeconds = 1.0f;
@@ -46,6 +52,7 @@ void GarageUI::OnStart() {
     Hub().settings.currentScene = kGarageScene;
     OnDataLoaded();
     settings->Init();
+    garage->OnPlayerGotAllVehicles.Subscribe(this, &GarageUI::OnPlayerGotAllVehicles);
     FadeInFromLoading();
 }
 
@@ -56,7 +63,7 @@ void GarageUI::OnDataLoaded() {
 }
 
 void GarageUI::ApplyMyCar() {
-    Hub().settings.playerVehicle = Hub().playerDataManager->playerVehicleData.GetVehicle();
+    garageNew->ApplyMyCar();
 }
 
 void GarageUI::LoadTrack(std::string_view track) {
@@ -135,6 +142,7 @@ void GarageUI::OpenHome() {
     header->toHomeAnimation();
     homeNew->OnScreenChanged();
     Present(State::Home);
+    garage->garageCamera->SetCameraMode(CameraMode::Cinematic);
     Hub().AnalyticsManager->OnScreenChange(ScreenLook::Report::home);
 }
 
@@ -151,11 +159,15 @@ void GarageUI::CloseSettings() {
 
 void GarageUI::OpenMyVehicles() {
     Enter(State::MyVehicles);
+    myVehicles->InitMy();
+    garage->garageCamera->SetCameraMode(CameraMode::Select);
 }
 
 void GarageUI::OpenShopVehicles() {
     olderStore = false;
     Enter(State::BuyVehicle);
+    myVehicles->InitShop();
+    garage->garageCamera->SetCameraMode(CameraMode::Select);
 }
 
 void GarageUI::SwitchFromShopToMyVehicles() {
@@ -163,6 +175,7 @@ void GarageUI::SwitchFromShopToMyVehicles() {
 }
 
 void GarageUI::CloseMyVehicles() {
+    myVehicles->CloseMyVehicles();
     ApplyMyCar();
     Hub().playerDataManager->Save();
     ReturnHome();
@@ -170,9 +183,12 @@ void GarageUI::CloseMyVehicles() {
 
 void GarageUI::OpenVehicleStyling() {
     Enter(State::Styling);
+    vehicleStyling->Init();
+    garage->garageCamera->SetCameraMode(CameraMode::Styling);
 }
 
 void GarageUI::CloseVehicleStyling() {
+    vehicleStyling->Close();
     Hub().playerDataManager->Save();
     OpenMyVehicles();
 }

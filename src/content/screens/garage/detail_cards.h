@@ -21,6 +21,8 @@ kit::Node<InventoryDetailsInfo> BuildInventoryDetailsInfo(Object& parent);
 
 /// A row with a cell for every tuning step that a detail can have. `Pressed` is lit.
 std::vector<Ref<ColorToggler>> TuningSteps(Object& parent, float height);
+/// The same, lit for the steps that are not pressed.
+std::vector<Ref<ColorToggler>> StepsLeft(Object& parent, float height);
 /// A rating's name and a figure, whose parent is the whole row.
 kit::Node<Text> EffectRow(Object& parent, std::string term);
 

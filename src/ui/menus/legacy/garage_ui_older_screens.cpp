@@ -1,5 +1,8 @@
 #include "core/game_manager.h"
 #include "engine/ui/button.h"
+#include "garage/garage.h"
+#include "garage/garage_camera.h"
+#include "garage/legacy/vehicle_select.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
@@ -7,10 +10,12 @@
 #include "ui/menus/legacy/friends.h"
 #include "ui/menus/legacy/level_options.h"
 #include "ui/menus/screen_looks.h"
+#include "vehicles/vehicle_manager.h"
 
 namespace kv {
 
 using GameType = GameSessionSettings::GameType;
+using CameraMode = GarageCamera::CameraModes;
 using Report = ScreenLook::Report;
 
 void GarageUI::OnPlayerGotAllVehicles() {
@@ -18,18 +23,23 @@ void GarageUI::OnPlayerGotAllVehicles() {
 }
 
 void GarageUI::OpenVehicleSelect() {
+    garage->ShowMyVehicles();
     OpenVehicleSelectToType();
 }
 
 void GarageUI::OpenVehicleSelectToType() {
     Enter(ScreenState::SelectVehicle);
+    vehicleSelect->Init(/*buy=*/false);
+    garage->garageCamera->SetCameraMode(CameraMode::Select);
 }
 
 void GarageUI::CloseVehicleSelect() {
+    garage->ResetToCurrentCar();
     ReturnHome();
 }
 
 void GarageUI::OpenVehicleStore() {
+    garage->ShowVehicleStore();
     OpenVehicleStoreToType();
 }
 
@@ -37,10 +47,13 @@ void GarageUI::OpenVehicleStoreToType() {
     olderStore = true;
     header->PlayerInfoButton->interactable = false;
     Enter(ScreenState::BuyVehicle);
+    vehicleSelect->Init(/*buy=*/true);
+    garage->garageCamera->SetCameraMode(CameraMode::Select);
 }
 
 void GarageUI::CloseVehicleStore(bool openHome) {
     header->PlayerInfoButton->interactable = true;
+    garage->ResetToCurrentCar();
     Leave(openHome);
 }
 
@@ -51,12 +64,15 @@ bool GarageUI::IsOlderStoreOpen() const {
 void GarageUI::OpenOverview(bool shop) {
     olderStore = shop;
     Display(ScreenState::Overview);
+    garage->garageCamera->SetCameraMode(CameraMode::Overview);
     GameManager::Access->AnalyticsManager->OnScreenChange(shop ? Report::overview_garage_shop
                                                                : Report::overview_garage_own);
 }
 
 void GarageUI::CloseOverview() {
     Display(olderStore ? ScreenState::BuyVehicle : ScreenState::SelectVehicle);
+    garage->garageCamera->SetCameraMode(CameraMode::Select);
+    vehicleSelect->CheckLock();
 }
 
 void GarageUI::OpenVehicleTuning() {
@@ -64,6 +80,9 @@ void GarageUI::OpenVehicleTuning() {
 }
 
 void GarageUI::CloseVehicleTuning() {
+    garage->CurrentVehicle->ResetTuningTo(1);
+    garage->CurrentVehicle->ResetToCurrentWheels();
+    garage->SaveVehicleData();
     ReturnHome();
 }
 
