@@ -66,7 +66,8 @@ void Garage::LoadData() {
 void Garage::SetDataForVehicles(Cars vehicles, std::vector<CarSetup> vehicleData) {
     for (const auto& car : vehicles) {
         car->ConfigurateForGarage(RecordFor(*car, vehicleData));
-        const int used = IndexIf(vehicleData, [&car](const CarSetup& each) { return each.vehicleName == car->CarName; });
+        const int used =
+            IndexIf(vehicleData, [&car](const CarSetup& each) { return each.vehicleName == car->CarName; });
         if (used >= 0) vehicleData.erase(vehicleData.begin() + used);
     }
 }

@@ -147,7 +147,8 @@ void GarageCamera::FollowTarget() {
     const Vec3 to = EulerAngles(cameraTargetTransform->Rotation());
     camTransform->SetPose(
         {SmoothDamp(camTransform->Position(), cameraTargetTransform->Position(), tempf, kFollowSeconds, dt),
-         Euler(SmoothDampAngle(from.x, to.x, cx, kFollowSeconds, dt), SmoothDampAngle(from.y, to.y, cy, kFollowSeconds, dt),
+         Euler(SmoothDampAngle(from.x, to.x, cx, kFollowSeconds, dt),
+               SmoothDampAngle(from.y, to.y, cy, kFollowSeconds, dt),
                SmoothDampAngle(from.z, to.z, cz, kFollowSeconds, dt))});
 }
 

@@ -113,8 +113,11 @@ void GarageCamera::WatchAt(FocusedOn part, bool setFixed) {
     if (!setFixed) return;
     if (focus == part && !Focused) return FreeWatch();
 
-    constexpr Preset kViews[] = {
-        {150.0f, 15.0f, kWideZoom}, {160.0f, 16.0f, 0.5f}, {150.0f, 20.0f, 0.5f}, {150.0f, 15.0f, 0.5f}, {130.0f, 10.0f, 0.75f}};
+    constexpr Preset kViews[] = {{150.0f, 15.0f, kWideZoom},
+                                 {160.0f, 16.0f, 0.5f},
+                                 {150.0f, 20.0f, 0.5f},
+                                 {150.0f, 15.0f, 0.5f},
+                                 {130.0f, 10.0f, 0.75f}};
     Look(kViews[static_cast<int>(part)], part);
     focus = part;
     Focused = false;

@@ -62,7 +62,8 @@ const VehicleUtility::Detail* Garage::WinRandomStyling(std::string& carFullName)
     std::vector<Prize> prizes;
     for (const auto& car : cars) {
         if (!car->DoHave()) continue;
-        for (const StylingPart part : {StylingPart::Hood, StylingPart::Roof, StylingPart::Spoiler, StylingPart::Wheels}) {
+        for (const StylingPart part :
+             {StylingPart::Hood, StylingPart::Roof, StylingPart::Spoiler, StylingPart::Wheels}) {
             if (auto* variant = FirstNotOwned(*car, part)) prizes.push_back({car.Get(), variant});
         }
     }
@@ -73,7 +74,8 @@ const VehicleUtility::Detail* Garage::WinRandomStyling(std::string& carFullName)
     SaveVehicleData();
     StoreRecord(*car);
     if (const auto& owned = car->playerVehicle) {
-        owned->vehicleStyling.EditInSaveMode().stylingParts[variant->StylingClass].stylingPartItemsHave.push_back(variant->id);
+        owned->vehicleStyling.EditInSaveMode().stylingParts[variant->StylingClass].stylingPartItemsHave.push_back(
+            variant->id);
         owned->MarkChanged();
     }
     gm->SaveProgress();

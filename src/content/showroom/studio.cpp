@@ -41,7 +41,8 @@ struct Stop {
 void Stitch(MeshBuilder& kit, std::uint32_t first, std::uint32_t width, std::size_t rows) {
     for (std::uint32_t row = 0; row + 1 < rows; ++row) {
         for (std::uint32_t corner = first + row * width, end = corner + width - 1; corner < end; ++corner) {
-            kit.AddTriangle(corner, corner + width, corner + width + 1).AddTriangle(corner, corner + width + 1, corner + 1);
+            kit.AddTriangle(corner, corner + width, corner + width + 1)
+                .AddTriangle(corner, corner + width + 1, corner + 1);
         }
     }
 }
@@ -84,8 +85,15 @@ void InBay(MeshBuilder& kit, float bay, Shapes shapes) {
 void AddWallPanel(MeshBuilder& kit) {
     const Vec2 whole(-kHalfBay, kHalfBay);
     AddBand(kit, whole, 0.0f,
-            {{0.0f, kWallTop}, {0.22f, kWallTop}, {0.22f, kStrip}, {0.27f, kStrip}, {0.27f, kGlow}, {0.6f, kWallFoot},
-             {2.6f, kWall}, {6.0f, kWallTop}, {kWallHeight, kWallTop}});
+            {{0.0f, kWallTop},
+             {0.22f, kWallTop},
+             {0.22f, kStrip},
+             {0.27f, kStrip},
+             {0.27f, kGlow},
+             {0.6f, kWallFoot},
+             {2.6f, kWall},
+             {6.0f, kWallTop},
+             {kWallHeight, kWallTop}});
 }
 
 void AddLightColumn(MeshBuilder& kit) {
@@ -120,7 +128,8 @@ MeshPtr Walls() {
 void AddTyres(MeshBuilder& kit, float x, int count) {
     kit.Push().Tint(kRubber).Translate({x, 0.0f, -0.9f});
     for (int i = 0; i < count; ++i) {
-        kit.Lathe({{0.3f, 0.0f}, {0.37f, 0.05f}, {0.37f, 0.21f}, {0.3f, 0.26f}, {0.2f, 0.22f}}, 14).Translate(kUp * 0.26f);
+        kit.Lathe({{0.3f, 0.0f}, {0.37f, 0.05f}, {0.37f, 0.21f}, {0.3f, 0.26f}, {0.2f, 0.22f}}, 14)
+            .Translate(kUp * 0.26f);
     }
     kit.Pop();
 }
@@ -147,8 +156,10 @@ MeshPtr Equipment() {
 MeshPtr Floor() {
     MeshBuilder kit;
     AddRings(kit, 0.0f,
-             {{0.0f, Color::Hex(0x6C7890, 0.74f)}, {kTableRadius, Color::Hex(0x4A556C, 0.78f)},
-              {kTableRadius, Color::Hex(0x36435F, 0.8f)}, {6.5f, Color::Hex(0x1A2338, 0.8f)},
+             {{0.0f, Color::Hex(0x6C7890, 0.74f)},
+              {kTableRadius, Color::Hex(0x4A556C, 0.78f)},
+              {kTableRadius, Color::Hex(0x36435F, 0.8f)},
+              {6.5f, Color::Hex(0x1A2338, 0.8f)},
               {kWallDistance + 0.5f, Color::Hex(0x121A2C, 0.66f)}});
     return kit.Build();
 }
@@ -159,11 +170,14 @@ MeshPtr TableRim() {
     const Color halo = theme::kAccentDeep;
     MeshBuilder kit;
     AddRings(kit, kLift,
-             {{kTableRadius - 0.03f, theme::kAccent}, {kTableRadius + 0.03f, theme::kAccent},
-              {kTableRadius + 0.03f, halo.WithAlpha(0.3f)}, {kTableRadius + 0.4f, halo.WithAlpha(0.0f)}});
+             {{kTableRadius - 0.03f, theme::kAccent},
+              {kTableRadius + 0.03f, theme::kAccent},
+              {kTableRadius + 0.03f, halo.WithAlpha(0.3f)},
+              {kTableRadius + 0.4f, halo.WithAlpha(0.0f)}});
     kit.Tint(kStrip.WithAlpha(0.35f));
     for (int mark = 0; mark < 36; ++mark) {
-        kit.Rotate(Euler(0.0f, 10.0f, 0.0f)).Plane({0.0f, kLift, kTableRadius - 0.22f}, {0.03f, mark % 3 == 0 ? 0.24f : 0.1f});
+        kit.Rotate(Euler(0.0f, 10.0f, 0.0f))
+            .Plane({0.0f, kLift, kTableRadius - 0.22f}, {0.03f, mark % 3 == 0 ? 0.24f : 0.1f});
     }
     return kit.Build();
 }

@@ -14,8 +14,8 @@ using BalanceManager::CalculateRating;
 using BalanceManager::ConvertRatingToPercent;
 
 void MyVehicles::UpdateRating() {
-    const VehicleRatings ratings =
-        CalculateRating(shopMode ? shopVehicle.ConvertDriveEffectsFromValuesToPercents() : playerVehicle->GetDriveEffects());
+    const VehicleRatings ratings = CalculateRating(shopMode ? shopVehicle.ConvertDriveEffectsFromValuesToPercents()
+                                                            : playerVehicle->GetDriveEffects());
     ShowRatings(ratings, ratings);
 }
 

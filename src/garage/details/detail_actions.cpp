@@ -26,7 +26,8 @@ bool CanUpgrade(const PlayerDetail& detail) {
 }
 
 bool IsSpare(const std::shared_ptr<PlayerDetail>& detail) {
-    return Contains(GameManager::Access->playerDataManager->playerDetailData.data, detail) && detail->installedOn.empty();
+    return Contains(GameManager::Access->playerDataManager->playerDetailData.data, detail) &&
+           detail->installedOn.empty();
 }
 
 void OfferToSell(std::shared_ptr<PlayerDetail> detail, Action onSold) {
@@ -39,7 +40,8 @@ void OfferToSell(std::shared_ptr<PlayerDetail> detail, Action onSold) {
         hub.playerDataManager->Save();
         SoundPalette::PlaySound(Sounds::kCash);
     };
-    GameManager::Access->dialog->ShowDialog(Localization::Translate("Terminate") + "?", {}, Localization::Translate("Yes"), sell);
+    GameManager::Access->dialog->ShowDialog(Localization::Translate("Terminate") + "?", {},
+                                            Localization::Translate("Yes"), sell);
 }
 
 }  // namespace kv

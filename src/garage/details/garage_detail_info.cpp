@@ -42,11 +42,13 @@ void GarageDetailInfo::UpdateProgress() {
 
     const bool upgradable = !detail->installedOn.empty() && CanUpgrade(*detail);
     const VehicleRatings now = BalanceManager::CalculateRating(detail->GetDriveEffects());
-    const VehicleRatings next = BalanceManager::CalculateRating(detail->GetDriveEffects(detail->installedTuningSteps + 1));
+    const VehicleRatings next =
+        BalanceManager::CalculateRating(detail->GetDriveEffects(detail->installedTuningSteps + 1));
     const auto show = [&](Text& label, Enums::VehicleRating rating) {
         const int gain = next.ValueOf(rating) - now.ValueOf(rating);
         label.Owner().Parent()->SetActive(upgradable && gain > 0);
-        label.SetText(fmt::format("+{}", BalanceManager::ConvertRatingToVisible(gain) - BalanceManager::MinVisibleRatingValue));
+        label.SetText(
+            fmt::format("+{}", BalanceManager::ConvertRatingToVisible(gain) - BalanceManager::MinVisibleRatingValue));
     };
     show(*UEMaxSpeed, Enums::VehicleRating::MaxSpeed);
     show(*UEAcceleration, Enums::VehicleRating::Acceleration);

@@ -10,8 +10,8 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "garage/details/detail_actions.h"
 #include "garage/boxes/inventory.h"
+#include "garage/details/detail_actions.h"
 #include "services/audio/sound_names.h"
 #include "services/audio/sound_palette.h"
 

@@ -21,8 +21,11 @@ PlayerDetails DetailsFor(const PlayerVehicle& car, Enums::DetailType type) {
         const bool onThisCar = kind.type == type && detail->installedOn == car.id;
         if (onThisCar || (fits && detail->installedOn.empty())) fitting.push_back(detail);
     }
-    const auto rank = [](const PlayerDetail& detail) { return std::pair(!detail.installedOn.empty(), detail.GetRatingSum()); };
-    std::stable_sort(fitting.begin(), fitting.end(), [rank](const auto& a, const auto& b) { return rank(*a) > rank(*b); });
+    const auto rank = [](const PlayerDetail& detail) {
+        return std::pair(!detail.installedOn.empty(), detail.GetRatingSum());
+    };
+    std::stable_sort(fitting.begin(), fitting.end(),
+                     [rank](const auto& a, const auto& b) { return rank(*a) > rank(*b); });
     return fitting;
 }
 

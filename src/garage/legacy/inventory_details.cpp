@@ -15,7 +15,8 @@ void InventoryDetails::UpdateList() {
     spawnedCards.clear();
 
     PlayerDetails& owned = GameManager::Access->playerDataManager->playerDetailData.data;
-    std::stable_sort(owned.begin(), owned.end(), [](const auto& a, const auto& b) { return a->GetRatingSum() < b->GetRatingSum(); });
+    std::stable_sort(owned.begin(), owned.end(),
+                     [](const auto& a, const auto& b) { return a->GetRatingSum() < b->GetRatingSum(); });
     for (const auto& detail : owned) {
         if (!detail->installedOn.empty()) continue;
         InventoryDetailCard& card = pool.Spawn();

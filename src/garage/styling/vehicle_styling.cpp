@@ -157,7 +157,8 @@ void VehicleStyling::Install() {
     const int total = TotalPrice();
     if (total > 0) {
         if (!PayCashOrTopUp(*garageUI, total, TopUpSource::styling, [this] { Install(); })) return;
-        hub.AnalyticsManager->OnPlayerSpendCash(VORLAN::AnalyticsVocabulary::ParameterSpendPurposeTypes::styling, model, total);
+        hub.AnalyticsManager->OnPlayerSpendCash(VORLAN::AnalyticsVocabulary::ParameterSpendPurposeTypes::styling, model,
+                                                total);
         PaintingDetail->currentColor = painter->CurrentColor;
         PaintIcon->ChangeColor(painter->CurrentColor.col);
     }

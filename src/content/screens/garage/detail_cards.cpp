@@ -34,7 +34,8 @@ void AddBadges(Object& tile, InventoryDetailCard& card) {
     card.Info = info;
     card.klass = Icon(info, Sprite(), 44.0f);
     card.Setup = Heading(info).TypeSize(kBodySize).Tint(kMuted).Centered();
-    card.InstalledStatus = Icon(tile, "check-circle", 40.0f, kGood).Floating().Place(Align::TopRight, Vec2(-12.0f), Vec2(40.0f)).Hidden();
+    card.InstalledStatus =
+        Icon(tile, "check-circle", 40.0f, kGood).Floating().Place(Align::TopRight, Vec2(-12.0f), Vec2(40.0f)).Hidden();
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ CarLook LookOf(const PlayerVehicle& car) {
     const VehicleStylingData& styling = car.vehicleStyling;
     CarLook look{car.vehicleName, styling.carColors[styling.currentStylingSet].GetColor(),
                  styling.wheelsColors[styling.currentStylingSet].GetColor()};
-    for (const auto& [part, variant] : styling.StylingDetailsForSet()) look.variants.at(static_cast<std::size_t>(part)) = variant;
+    for (const auto& [part, variant] : styling.StylingDetailsForSet())
+        look.variants.at(static_cast<std::size_t>(part)) = variant;
     return look;
 }
 
@@ -116,10 +117,14 @@ void AddCarPanel(Object& side, MyVehicles& screen) {
 void AddStylingActions(Object& side, MyVehicles& screen) {
     const auto row = Panel(side, "Styling").Height(kActionHeight + kGap).Row(kTight, 12.0f);
     screen.StylingActions = row;
-    SecondaryButton(row, "Styling", "palette").Height(0.0f).Flexible().Bind("MyVehicles.OpenStyling", screen, &MyVehicles::OpenStyling);
+    SecondaryButton(row, "Styling", "palette")
+        .Height(0.0f)
+        .Flexible()
+        .Bind("MyVehicles.OpenStyling", screen, &MyVehicles::OpenStyling);
 
     auto& sets = row.Add<ToggleGroupHelper>();
-    for (const auto select : {&MyVehicles::SelectStylingSet1, &MyVehicles::SelectStylingSet2, &MyVehicles::SelectStylingSet3}) {
+    for (const auto select :
+         {&MyVehicles::SelectStylingSet1, &MyVehicles::SelectStylingSet2, &MyVehicles::SelectStylingSet3}) {
         const std::string number = std::to_string(sets.toggles.size() + 1);
         const auto tab = Tab(row, {}).Width(74.0f).Bind("MyVehicles.SelectStylingSet" + number, screen, select);
         tab.Root().FindInChildren<Text>()->SetText(number);

@@ -13,15 +13,18 @@ namespace {
 void AddSetupTiles(Object& window, ChooseSetupScreen& screen) {
     const auto row = Row(window, kSpace).Height(230.0f);
     screen.setupToggle = row.Add<ToggleGroup>();
-    const auto add = [&](std::string term, std::string_view icon, Color color, std::string action, void (ChooseSetupScreen::*select)(bool)) {
+    const auto add = [&](std::string term, std::string_view icon, Color color, std::string action,
+                         void (ChooseSetupScreen::*select)(bool)) {
         const auto tile = ToggleTile(row).Flexible().Column(kTight, kSpace, Align::Center);
         tile.Root().Get<Image>().color = Lerp(kWindow, color, 0.14f);
         Icon(tile, icon, 110.0f, color);
         Heading(tile, std::move(term)).Centered();
         tile.Bind(std::move(action), screen, select)->SetGroup(screen.setupToggle.Get());
     };
-    add("setup.race", "flag-checkered", kCrystals, "ChooseSetupScreen.SelectRaceSetup", &ChooseSetupScreen::SelectRaceSetup);
-    add("setup.drift", "weather-windy", kXp, "ChooseSetupScreen.SelectDriftSetup", &ChooseSetupScreen::SelectDriftSetup);
+    add("setup.race", "flag-checkered", kCrystals, "ChooseSetupScreen.SelectRaceSetup",
+        &ChooseSetupScreen::SelectRaceSetup);
+    add("setup.drift", "weather-windy", kXp, "ChooseSetupScreen.SelectDriftSetup",
+        &ChooseSetupScreen::SelectDriftSetup);
     add("setup.rally", "terrain", kBronze, "ChooseSetupScreen.SelectRallySetup", &ChooseSetupScreen::SelectRallySetup);
 }
 
@@ -47,10 +50,14 @@ void BuildSetupChoice(Object& popups, GarageUI& router) {
 
     const auto footer = Row(window, kSpace).Height(kControlHeight);
     Paragraph(footer, "garage.setup_note").TypeSize(kCaptionSize).Flexible();
-    screen.installFreeButton = PrimaryButton(footer, "garage.install_free").Width(420.0f).Bind(
-        "ChooseSetupScreen.InstallFreeSetup", screen, &ChooseSetupScreen::InstallFreeSetup);
-    screen.installPriceButton = PriceButton(footer, Currency::Cash, "Install").button.Width(420.0f).Bind(
-        "ChooseSetupScreen.InstallPaidSetup", screen, &ChooseSetupScreen::InstallPaidSetup);
+    screen.installFreeButton =
+        PrimaryButton(footer, "garage.install_free")
+            .Width(420.0f)
+            .Bind("ChooseSetupScreen.InstallFreeSetup", screen, &ChooseSetupScreen::InstallFreeSetup);
+    screen.installPriceButton =
+        PriceButton(footer, Currency::Cash, "Install")
+            .button.Width(420.0f)
+            .Bind("ChooseSetupScreen.InstallPaidSetup", screen, &ChooseSetupScreen::InstallPaidSetup);
 }
 
 }  // namespace kv

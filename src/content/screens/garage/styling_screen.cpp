@@ -22,10 +22,12 @@ constexpr std::uint32_t kSwatches[] = {0xF4F5F7, 0x9FA7B3, 0x14161B, 0xD4141C, 0
                                        0xF5C80E, 0x3DBE3A, 0x0C9C8C, 0x1560E0, 0x7A2BD0};
 
 void AddPartTabs(Object& root, VehicleStyling& styling) {
-    const auto tabs = Panel(root, "Parts").Place(Align::TopRight, {}, {290.0f, 0.0f}).Fit(false, true).Column(12.0f, 12.0f);
+    const auto tabs =
+        Panel(root, "Parts").Place(Align::TopRight, {}, {290.0f, 0.0f}).Fit(false, true).Column(12.0f, 12.0f);
     auto& group = tabs.Add<ToggleGroupHelper>();
     const auto add = [&](std::string term, std::string action, void (VehicleStyling::*choose)(bool)) {
-        group.toggles.push_back(Tab(tabs, std::move(term)).Height(kControlHeight).Bind(std::move(action), styling, choose));
+        group.toggles.push_back(
+            Tab(tabs, std::move(term)).Height(kControlHeight).Bind(std::move(action), styling, choose));
     };
     add("styling.part.body", "VehicleStyling.ChooseBody", &VehicleStyling::ChooseBody);
     add("styling.part.roof", "VehicleStyling.ChooseRoof", &VehicleStyling::ChooseRoof);
@@ -37,7 +39,8 @@ void AddPartTabs(Object& root, VehicleStyling& styling) {
 }
 
 void AddPaintTools(Object& root, VehicleStyling& styling) {
-    const auto reveal = Reveal(root, "Paint", {-kMargin, 0.0f}).Place(Align::BottomLeft, {0.0f, kBarHeight + kGap}, {480.0f, 750.0f});
+    const auto reveal =
+        Reveal(root, "Paint", {-kMargin, 0.0f}).Place(Align::BottomLeft, {0.0f, kBarHeight + kGap}, {480.0f, 750.0f});
     styling.MaterialDesignerAnimation = reveal;
     const auto panel = Panel(reveal).Column(kGap, kSpace);
 
@@ -49,7 +52,8 @@ void AddPaintTools(Object& root, VehicleStyling& styling) {
     const auto swatches = Box(panel).Grid({0.0f, 68.0f}, 5, 10.0f);
     for (const std::uint32_t rgb : kSwatches) {
         auto& swatch = Card(swatches).Tint(Color::Hex(rgb)).Add<Button>();
-        swatch.Bind(fmt::format("VehicleStyling.PaintColor({:06X})", rgb), picker, [&picker, rgb] { picker.SetColor(Color::Hex(rgb)); });
+        swatch.Bind(fmt::format("VehicleStyling.PaintColor({:06X})", rgb), picker,
+                    [&picker, rgb] { picker.SetColor(Color::Hex(rgb)); });
     }
 
     const auto slider = [&](std::string term, std::string action, void (VehicleStyling::*paint)(float)) {

@@ -36,7 +36,8 @@ void AddNoDetailsHint(Object& area, MyVehicles& screen) {
     screen.NoDetails = hint;
     Icon(hint, "wrench", 72.0f, kMuted);
     Paragraph(hint, "setup.none.about").Centered();
-    PrimaryButton(hint, "garage.choose").Bind("MyVehicles.OpenChangeSetupScreen", screen, &MyVehicles::OpenChangeSetupScreen);
+    PrimaryButton(hint, "garage.choose")
+        .Bind("MyVehicles.OpenChangeSetupScreen", screen, &MyVehicles::OpenChangeSetupScreen);
 }
 
 void AddDetailButtons(Object& panel, MyVehicles& screen, GarageDetailInfo& info) {
