@@ -9,8 +9,9 @@ namespace kv {
 namespace {
 
 template <class Popup>
-void OfferTopUp(Popup& popup, int /*price*/, TopUpSource source, Action retry) {
+void OfferTopUp(Popup& popup, int price, TopUpSource source, Action retry) {
     popup.source = source;
+    popup.Open(price);
     popup.OnAdded = std::move(retry);
 }
 
@@ -18,7 +19,7 @@ void OfferTopUp(Popup& popup, int /*price*/, TopUpSource source, Action retry) {
 
 bool PayCashOrTopUp(GarageUI& router, int price, TopUpSource source, Action retry) {
     const bool paid = GameManager::Access->Player.BuyItem(price);
-    if (!paid && router.fastCash) OfferTopUp(*router.fastCash, price, source, std::move(retry));
+    if (!paid) OfferTopUp(*router.fastCash, price, source, std::move(retry));
     return paid;
 }
 
