@@ -11,6 +11,7 @@
 #include "ui/widgets/background_blur.h"
 #include "ui/widgets/game_notification.h"
 #include "ui/widgets/prize_pool.h"
+#include "content/screens/progression/progression_screens.h"
 
 namespace kv {
 
@@ -49,6 +50,7 @@ void BuildGarageScene() {
     BuildShopScreens(layers);
     BuildShowroom(router);
     BuildGarageScreens(layers);
+    BuildProgressionScreens(layers);
 }
 
 }  // namespace kv

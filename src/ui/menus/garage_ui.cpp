@@ -18,6 +18,10 @@
 #include "ui/menus/settings_new.h"
 #include "ui/widgets/background.h"
 #include "world/all_levels.h"
+#include "progression/championships/career.h"
+#include "progression/login/everyday_prize.h"
+#include "progression/tasks/tasks.h"
+#include "progression/trials/trials.h"
 
 namespace kv {
 namespace {
@@ -58,6 +62,11 @@ void GarageUI::OnStart() {
 
 void GarageUI::OnDataLoaded() {
     header->Init();
+    IsPrizeAvailible = everydayPrize->Init();
+    tasks->InitTasks();
+    tasksDaily->InitTasks();
+    career->LoadData();
+    trials->Init();
     OpenHome();
     Hub().AnalyticsManager->UpdateProfile();
 }
@@ -207,6 +216,7 @@ void GarageUI::OpenCareer() {
     ApplyMyCar();
     Hub().settings.gameType = GameSessionSettings::GameType::Career;
     Enter(State::Career);
+    career->Init();
 }
 
 void GarageUI::CloseCareer(bool openHome) {
@@ -225,10 +235,12 @@ void GarageUI::CloseChampionshipStageSelect() {
 
 void GarageUI::OpenTasks() {
     Enter(State::Tasks);
+    tasks->CheckTasks();
 }
 
 void GarageUI::OpenDailyTasks() {
     Enter(State::TasksDaily);
+    tasksDaily->CheckTasks();
 }
 
 void GarageUI::OpenEverydayPrize() {

@@ -4,11 +4,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/widgets/color_widgets.h"
+#include "progression/championships/career.h"
 
 namespace kv {
 
 void Home::UpdateInfo() {
     UpdateBadges();
+    CareerProgressText->SetText(garageUI->career->GetProgressText());
     if (InvitesCountText) InvitesCountText->Owner().Parent()->Parent()->SetActive(false);
     if (StylingTile) StylingIcon->color = StylingText->color = GreyValue(StylingTile->color) > 0.5f ? kBlack : kWhite;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
+#include "progression/tasks/tasks.h"
 
 namespace kv {
 namespace {
@@ -14,6 +15,8 @@ void ShowBadge(Text& text, int count) {
 }  // namespace
 
 void HomeButtons::UpdateBadges() {
+    ShowBadge(*TasksCountText, garageUI->tasks->CheckTasks());
+    ShowBadge(*DailyTasksCountText, garageUI->tasksDaily->CheckTasks());
     ShowBadge(*EverydayCountText, garageUI->IsPrizeAvailible ? 1 : 0);
 }
 

@@ -16,6 +16,7 @@
 #include "services/audio/sound_palette.h"
 #include "ui/race/game_canvas.h"
 #include "ui/widgets/screen_fade_animation.h"
+#include "progression/tasks/tasks.h"
 
 namespace kv {
 
@@ -99,7 +100,14 @@ void NewFinishMenu::OpenPage(ScreenFadeAnimation& page, float delay) {
     pageOpening = After(RealSeconds(delay), [this] { last->OpenClose(); });
 }
 
+void NewFinishMenu::OnStart() {
+    // A daily reset that is due happens now, and not after this race has been counted.
+    tasks->InitTasks();
+    tasks->CheckTasks();
+}
+
 void NewFinishMenu::OnEnable() {
+    Listen(tasks->OnPrizeTaken, &NewFinishMenu::DrawTasksBadge);
     Listen(GameManager::onMoneyChanged, [this](int) { DrawWallet(); });
     Listen(GameManager::onCrystalsChanged, [this](int) { DrawWallet(); });
 }
@@ -134,12 +142,16 @@ void NewFinishMenu::DrawWallet() {
 }
 
 void NewFinishMenu::DrawTasks() {
-    const int completed = 0;
-    Object& badge = *tasksCount->Owner().Parent();
-    badge.Parent()->SetActive(completed > 0);
-    if (completed == 0) return;
-    tasksCount->SetText(std::to_string(completed));
-    badge.SetActive(true);
+    Object& tab = *tasksCount->Owner().Parent()->Parent();
+    tab.SetActive(tasks->CheckTasks() > 0);
+    tasks->ShowCompleted();
+    DrawTasksBadge();
+}
+
+void NewFinishMenu::DrawTasksBadge() {
+    const int ready = tasks->CountReadyPrizes();
+    tasksCount->SetText(std::to_string(ready));
+    tasksCount->Owner().Parent()->SetActive(ready > 0);
 }
 
 void NewFinishMenu::DrawCups() {

@@ -91,6 +91,7 @@ public:
     Ref<FastCrystalls> fastCrystalls;
 
 private:
+    void OnStart() override;
     void OnEnable() override;
     void OnFrame() override;
 
@@ -99,6 +100,7 @@ private:
     void DrawExperience(int xpPrize);
     void DrawWallet();
     void DrawTasks();
+    void DrawTasksBadge();
     void DrawCups();
     void OpenPage(ScreenFadeAnimation& page, float delay);
     Routine Present(bool levelledUp);

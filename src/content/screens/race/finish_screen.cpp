@@ -11,6 +11,8 @@
 #include "ui/widgets/display_widgets.h"
 #include "ui/widgets/prize_pool.h"
 #include "world/all_levels.h"
+#include "content/screens/progression/task_board.h"
+#include "progression/tasks/tasks.h"
 
 namespace kv {
 
@@ -173,6 +175,8 @@ void BuildPages(Object& parent, NewFinishMenu& finish, const GameSessionSettings
 
     const auto tasks = Page(pages, "Tasks");
     finish.TasksPage = tasks;
+    finish.tasks = BuildTaskBoard(Box(tasks).Flexible(), TaskSelection::All);
+    finish.tasks->gameCanvas = finish.gameCanvas;
 
     const auto next = Page(pages, "Next race");
     finish.ParametersPage = next;
