@@ -81,7 +81,8 @@ protected:
     }
 
     void SpendAllTickets() {
-        while (Daily().tickets.Attempt()) {}
+        while (Daily().tickets.Attempt()) {
+        }
         SaveDaily();
     }
 };

@@ -4,6 +4,7 @@
 #include "content/kit/overlays.h"
 #include "content/screens/garage/garage_screens.h"
 #include "content/screens/menus/menu_screens.h"
+#include "content/screens/progression/progression_screens.h"
 #include "content/screens/shop/shop_screens.h"
 #include "content/showroom/showroom.h"
 #include "ui/menus/garage_ui.h"
@@ -11,7 +12,6 @@
 #include "ui/widgets/background_blur.h"
 #include "ui/widgets/game_notification.h"
 #include "ui/widgets/prize_pool.h"
-#include "content/screens/progression/progression_screens.h"
 
 namespace kv {
 

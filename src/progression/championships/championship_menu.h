@@ -30,7 +30,7 @@ public:
     Ref<Object> PlayButton;
     Ref<Text> MoneyPrize, XPPrize, CarClass, PlayerLevel, CrystalsPrice, StagesProgress;
     Ref<Image> CarClassBackground, PlayerLevelBackground;
-    Ref<Image> CarClassIcon;  ///< The class as the garage shows it.
+    Ref<Image> CarClassIcon;   ///< The class as the garage shows it.
     Color HeaderColorOK;       ///< Under black text.
     Color HeaderColorProblem;  ///< Under white text.
     std::vector<LevelPreview> levelsPreview;

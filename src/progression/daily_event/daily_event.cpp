@@ -24,7 +24,8 @@ GameManager& Hub() {
 
 bool CanBeDriven(const std::shared_ptr<DailyEventRace>& race) {
     const LevelTargetResults* track = Hub().AllLevels->Find(race->mapID);
-    const bool hasTarget = (race->mode == GameModes::Time || race->mode == GameModes::Drift) && race->targetResult > 0.0f;
+    const bool hasTarget =
+        (race->mode == GameModes::Time || race->mode == GameModes::Drift) && race->targetResult > 0.0f;
     return hasTarget && track != nullptr && track->ContainGameMode(race->mode);
 }
 

@@ -57,7 +57,8 @@ void DailyEvent::OnVideoPaid() {
     data->tickets.WatchVideo();
     CheckTickets();
     Save();
-    GameManager::Access->AnalyticsManager->OnDailyEventTicketRefill(Analytics::ParameterDailyEventTicketRefillTypes::ad);
+    GameManager::Access->AnalyticsManager->OnDailyEventTicketRefill(
+        Analytics::ParameterDailyEventTicketRefillTypes::ad);
 }
 
 void DailyEvent::RestoreAll() {

@@ -39,7 +39,8 @@ void EverydayItem::Show(int dayNumber, Resource resource, const std::string& val
     opacity->alpha = taken ? kTakenAlpha : 1.0f;
     button->interactable = today;
 
-    const bool hasAmount = resource == Resource::cash || resource == Resource::crystals || resource == Resource::vehicle;
+    const bool hasAmount =
+        resource == Resource::cash || resource == Resource::crystals || resource == Resource::vehicle;
     prizeCount->Owner().SetActive(hasAmount);
     prizeCount->SetText("+" + value);
     if (const Sprite sprite = IconOf(resource, value)) icon->sprite = sprite;

@@ -33,7 +33,8 @@ VORLAN::DailyTaskData RecordOf(const Task& task) {
 }  // namespace
 
 std::optional<DailyCounter> CounterOfTaskClass(std::string_view className) {
-    const int index = IndexIf(kDefinitions, [className](const Definition& each) { return each.taskClass == className; });
+    const int index =
+        IndexIf(kDefinitions, [className](const Definition& each) { return each.taskClass == className; });
     return index < 0 ? std::nullopt : std::optional(static_cast<DailyCounter>(index));
 }
 

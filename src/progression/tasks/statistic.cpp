@@ -91,7 +91,8 @@ std::string NameScope(std::string text, Statistic statistic, const StatisticScop
     const auto& reading = DefinitionOf(statistic).reading;
     if (std::holds_alternative<ByVehicle>(reading)) return ReplaceAll(std::move(text), "[V]", EnumName(scope.Vehicle));
     if (std::holds_alternative<ByCarType>(reading)) return ReplaceAll(std::move(text), "[C]", EnumName(scope.CarType));
-    if (std::holds_alternative<ByGameMode>(reading)) return ReplaceAll(std::move(text), "[G]", EnumName(scope.GameMode));
+    if (std::holds_alternative<ByGameMode>(reading))
+        return ReplaceAll(std::move(text), "[G]", EnumName(scope.GameMode));
     if (std::holds_alternative<ByMap>(reading)) return ReplaceAll(std::move(text), "[M]", scope.LevelId);
     return text;
 }
@@ -105,7 +106,8 @@ std::string_view TaskClassOf(Statistic statistic) {
 }
 
 std::optional<Statistic> StatisticOfTaskClass(std::string_view className) {
-    const int index = IndexIf(kDefinitions, [className](const Definition& each) { return each.taskClass == className; });
+    const int index =
+        IndexIf(kDefinitions, [className](const Definition& each) { return each.taskClass == className; });
     return index < 0 ? std::nullopt : std::optional(static_cast<Statistic>(index));
 }
 

@@ -48,7 +48,8 @@ int Tasks::CheckTasks() {
 }
 
 int Tasks::CountReadyPrizes() const {
-    return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const Ref<Task>& task) { return task->IsPrizeReady(); }));
+    return static_cast<int>(
+        std::count_if(tasks.begin(), tasks.end(), [](const Ref<Task>& task) { return task->IsPrizeReady(); }));
 }
 
 void Tasks::ShowCompleted() {

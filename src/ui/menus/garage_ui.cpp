@@ -8,6 +8,10 @@
 #include "garage/garage_camera.h"
 #include "garage/garage_new.h"
 #include "garage/styling/vehicle_styling.h"
+#include "progression/championships/career.h"
+#include "progression/login/everyday_prize.h"
+#include "progression/tasks/tasks.h"
+#include "progression/trials/trials.h"
 #include "race/all_game_modes.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/menus/header.h"
@@ -18,10 +22,6 @@
 #include "ui/menus/settings_new.h"
 #include "ui/widgets/background.h"
 #include "world/all_levels.h"
-#include "progression/championships/career.h"
-#include "progression/login/everyday_prize.h"
-#include "progression/tasks/tasks.h"
-#include "progression/trials/trials.h"
 
 namespace kv {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/widgets/color_widgets.h"
 #include "progression/championships/career.h"
+#include "ui/widgets/color_widgets.h"
 
 namespace kv {
 

@@ -10,13 +10,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "progression/tasks/tasks.h"
 #include "race/game_mode.h"
 #include "race/level_manager.h"
 #include "services/audio/sound_names.h"
 #include "services/audio/sound_palette.h"
 #include "ui/race/game_canvas.h"
 #include "ui/widgets/screen_fade_animation.h"
-#include "progression/tasks/tasks.h"
 
 namespace kv {
 

@@ -39,7 +39,8 @@ std::vector<Vec2> PlaceNodes(const std::vector<ChampionshipInfo>& all) {
     for (auto tier = tiers.begin(); tier != tiers.end(); ++tier) {
         const auto before = static_cast<float>(std::count(tiers.begin(), tier, *tier));
         const auto after = static_cast<float>(std::count(tier + 1, tiers.end(), *tier));
-        places.emplace_back((before - after) * 0.5f * kNodePitch.x, -kPadding - static_cast<float>(*tier) * kNodePitch.y);
+        places.emplace_back((before - after) * 0.5f * kNodePitch.x,
+                            -kPadding - static_cast<float>(*tier) * kNodePitch.y);
     }
     return places;
 }
@@ -90,7 +91,9 @@ Championship& AddNode(Object& map, const ChampionshipInfo& info, Vec2 place, boo
 void AddMarkers(Object& map, Career& career) {
     career.current = Outline(map).Place(Align::Top, {}, kNodeSize).Frame();
     const auto target = Outline(map, kText).Place(Align::Top, {}, kNodeSize).Hidden();
-    Chip(target, "championship.first", kText, kNight).Place(Align::TopLeft, {kGap, -kGap}, {0.0f, 46.0f}).Fit(true, false);
+    Chip(target, "championship.first", kText, kNight)
+        .Place(Align::TopLeft, {kGap, -kGap}, {0.0f, 46.0f})
+        .Fit(true, false);
     target.Add<TargetChampionshipTooltip>();
     career.target = target.Frame();
 }

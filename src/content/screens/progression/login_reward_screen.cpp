@@ -48,7 +48,8 @@ EverydayItem& AddTile(Object& row, EverydayPrize& screen, int index, const Every
     // Days to come are not greyed out: they are what the player comes back for.
     auto& button = tile.Add<Button>();
     button.showsStates = false;
-    button.Bind(fmt::format("EverydayPrize.GetReward({})", index), screen, [&screen, index] { screen.GetReward(index); });
+    button.Bind(fmt::format("EverydayPrize.GetReward({})", index), screen,
+                [&screen, index] { screen.GetReward(index); });
     item.button = button;
     return item;
 }

@@ -71,7 +71,8 @@ void AddPrize(Object& row, UITask& ui) {
     ui.PrizeIcon = PrizeIconOf(*ui.TaskPrizeCount);
     AddDoubleOffer(slot, ui, currency);
 
-    ui.PrizeButton = PrimaryButton(side, "task.claim").Height(kActionSize.y).Bind("UITask.GetPrize", ui, &UITask::GetPrize);
+    ui.PrizeButton =
+        PrimaryButton(side, "task.claim").Height(kActionSize.y).Bind("UITask.GetPrize", ui, &UITask::GetPrize);
     ui.Received = IconLabel(side, "check-circle", "task.received", kGood).Height(kActionSize.y).Hidden();
 }
 
@@ -112,7 +113,8 @@ Tasks& BuildTaskBoard(Object& parent, TaskSelection selection) {
     const float rowHeight = selection == TaskSelection::Daily ? kDailyRowHeight : kRowHeight;
     const auto grid = Scroller(parent).Grid({0.0f, rowHeight}, kColumns);
     for (const TaskInfo& info : TaskCatalogue::Shared().tasks) {
-        if (selection == TaskSelection::All || info.IsDaily() == (selection == TaskSelection::Daily)) AddRow(grid, info);
+        if (selection == TaskSelection::All || info.IsDaily() == (selection == TaskSelection::Daily))
+            AddRow(grid, info);
     }
     auto& board = grid.Add<Tasks>();
     board.PrepareTasks();

@@ -1,18 +1,18 @@
 #include <fmt/format.h>
 
 #include "content/kit/overlays.h"
+#include "content/screens/progression/task_board.h"
 #include "content/screens/race/confetti.h"
 #include "content/screens/race/race_screens.h"
 #include "core/game_session_settings.h"
 #include "engine/base/containers.h"
+#include "progression/tasks/tasks.h"
 #include "progression/ticket_system.h"
 #include "ui/race/game_canvas.h"
 #include "ui/race/new_finish_menu.h"
 #include "ui/widgets/display_widgets.h"
 #include "ui/widgets/prize_pool.h"
 #include "world/all_levels.h"
-#include "content/screens/progression/task_board.h"
-#include "progression/tasks/tasks.h"
 
 namespace kv {
 
