@@ -28,6 +28,9 @@ const Route kRoutes[] = {
     {State::EverydayPrize, {"Header.OpenEverydayPrize"}},
     {State::Trials, {"Home.OpenTrials"}},
     {State::Career, {"Home.OpenCareer"}},
+    {State::ChampionshipStage,
+     {"Home.OpenCareer", "Championship.ClickAction(RookieCup)", "ChampionshipMenu.PlayChampionship"}},
+    {State::Styling, {"HomeNew.OpenMyVehicles", "MyVehicles.OpenStyling"}},
     {State::MyVehicles, {"HomeNew.OpenMyVehicles"}},
     {State::BuyVehicle, {"HomeNew.OpenNewVehicleStore"}},
     {State::MapSelect, {"HomeNew.TabGameModes", "GameModes.SelectGameMode(Drift)"}},
@@ -71,11 +74,13 @@ protected:
         for (const std::string_view tap : GetParam().taps) {
             underneath = OnScreen();
             stateUnderneath = Router().currentScreen;
+            if (stateUnderneath == State::Home) home = underneath;
             Tap(tap);
         }
         screen = OnScreen();
     }
 
+    Actions home;
     Actions underneath;
     State stateUnderneath = State::Home;
     Actions screen;
@@ -106,9 +111,9 @@ TEST_P(EveryScreenTest, DoubleTapsLeaveExactlyOneScreen) {
     for (const double pause : {0.0, 0.25}) {
         DoubleTap(kBack, pause);
         ASSERT_EQ(Router().currentScreen, State::Home);
-        // The settings button is Back as well, and so a screen that lies deeper is left for home.
+        EXPECT_EQ(OnScreen(), home);
+        // Only a screen with a button of its own on the home screen can be opened again in one double tap.
         if (stateUnderneath != State::Home || GetParam().state == State::Settings) return;
-        EXPECT_EQ(OnScreen(), underneath);
 
         DoubleTap(GetParam().taps.back(), pause);
         EXPECT_EQ(OnScreen(), screen);
@@ -131,7 +136,8 @@ TEST_F(NavigationTest, WindowsReplaceEachOtherAndTheShopReportsWhatIsUnderThem) 
 
     EXPECT_EQ(OnScreen(), tracks);
     EXPECT_TRUE(Shows("Tracks"));
-    EXPECT_THAT(Events("shop_opened"), testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("map_select"))));
+    EXPECT_THAT(Events("shop_opened"),
+                testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("map_select"))));
 }
 
 TEST_F(NavigationTest, HurriedTabsEndOnTheLastOneWhoseBackdropSurvivesAScreen) {

@@ -4,10 +4,12 @@
 #include "data/inventory/player_data_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/widget.h"
+#include "engine/ui/panel_tween.h"
 #include "progression/seasons/career_season.h"
 #include "support/game_test.h"
+#include "ui/menus/game_modes.h"
 #include "ui/menus/garage_ui.h"
+#include "ui/menus/legacy/single_game_modes.h"
 #include "world/all_levels.h"
 
 namespace kv {
@@ -88,6 +90,20 @@ TEST_F(RaceChoiceTest, QuickRaceFallsBackToAModeThatItsTrackOffers) {
     EXPECT_EQ(Session().currentTrack, "Vuzoz_Map.valley");
     EXPECT_EQ(Session().saveName, "Vuzoz_Map.valley[Time]");
     EXPECT_GT(Session().MoneyPrize, 0);
+}
+
+TEST_F(RaceChoiceTest, OnlyTheOlderListOffersTrainingAndLeavesTheGameType) {
+    Session().gameType = GameSessionSettings::GameType::Career;
+    Router().gameModes->SelectGameMode("Free");
+    EXPECT_EQ(Session().GameMode, GameModes::Time);
+
+    auto& list = Object::Create("List").Add<SingleGameModes>();
+    list.garageUI = Router();
+    list.Animation = list.Owner().Add<PanelTween>();
+    list.SelectGameMode("Free");
+    EXPECT_EQ(Session().GameMode, GameModes::Free);
+    EXPECT_EQ(Session().gameType, GameSessionSettings::GameType::Career);
+    EXPECT_EQ(Router().currentScreen, GarageUI::ScreenState::MapSelect);
 }
 
 TEST_F(RaceChoiceTest, CupsOpenLaterSeasonsOfTheirOwnKindOnly) {

@@ -1,5 +1,6 @@
 #include "content/kit/kit.h"
 #include "engine/storage/prefs.h"
+#include "progression/championships/championship.h"
 #include "race/race_info.h"
 #include "support/hub_test.h"
 #include "ui/menus/legacy/game_levels.h"
@@ -116,6 +117,28 @@ TEST_F(OlderMenusTest, ALevelAboveThePlayersCostsCash) {
     list->Play();
     EXPECT_EQ(Player().GetMoney(), 0);
     EXPECT_TRUE(picker->globalFade->IsOpen());
+}
+
+TEST_F(OlderMenusTest, AChampionshipNeedsTheLevelAndThenTheClass) {
+    auto& cup = Box(canvas).Add<Championship>();
+    const LevelTargetResults* track = Hub().AllLevels->Find("Harbour.quay");
+    cup.championshipStages->ChampionshipRaces = {{track, 3, GameModes::Drift}};
+    cup.minimumLevel = 2;
+    cup.carType = Enums::oldCarClass::C;
+    picker->OpenChampionship(cup);
+    EXPECT_TRUE(picker->LowXPPopup->IsOpen());
+
+    Player().AddXPWithoutBoost(500);
+    picker->OpenChampionship(cup);
+    EXPECT_THAT(picker->WrongCarClassText->GetText(), testing::HasSubstr("class C"));
+    EXPECT_EQ(picker->currentState, State::Garage);
+
+    Session().currentCar = OldVehicleName::Averlin;
+    picker->OpenChampionship(cup);
+    EXPECT_EQ(picker->currentState, State::ChampionshipLevel);
+    picker->LoadChampionshipLevel(0);
+    EXPECT_TRUE(Session().isChampionshipMode());
+    EXPECT_EQ(Session().targetResult, track->GetTargetResult(GameModes::Drift, 3));
 }
 
 TEST_F(OlderMenusTest, TheRaceOptionsShowOneRowForEachPlace) {

@@ -1,8 +1,10 @@
 #include "progression/championships/championship.h"
 
+#include "core/game_manager.h"
 #include "engine/base/containers.h"
 #include "engine/ui/image.h"
 #include "progression/championships/career.h"
+#include "world/all_levels.h"
 
 namespace kv {
 namespace {
@@ -40,6 +42,22 @@ void Championship::ClickAction() {
     Championship& first = GetTarget();
     career->ShowTarget(RectTransform::Of(first.Owner()).anchoredPosition);
     career->ScrollToTarget(first);
+}
+
+const ChampionshipStage& Championship::EnterStage(int index) const {
+    const Stage& stage = championshipStages->ChampionshipRaces.at(index);
+    GameManager& hub = *GameManager::Access;
+    GameSessionSettings& session = hub.settings;
+
+    session.Boss = BossLevel;
+    if (BossLevel) hub.enemy = BossPrefab;
+    session.championship = championshipStages;
+    session.championshipID = ChampionshipID;
+    session.ChampionshipStageId = index;
+    session.SetRace(GameSessionSettings::ModeType::Career, stage.gameMode, *stage.map, stage.difficulty);
+    session.targetResult =
+        stage.Done ? session.BestResult : stage.map->GetTargetResult(stage.gameMode, stage.difficulty);
+    return stage;
 }
 
 }  // namespace kv

@@ -55,6 +55,8 @@ public:
     Championship& GetTarget();
     /// Opens its panel, or points at what must be won first.
     void ClickAction();
+    /// Makes that stage the session's race.
+    const Stage& EnterStage(int index) const;
 
 private:
     bool AllStagesWon() const;

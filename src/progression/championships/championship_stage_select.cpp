@@ -56,18 +56,9 @@ void ChampionshipStageSelect::ShowStage(ChampionshipLevel& row, const Championsh
 }
 
 void ChampionshipStageSelect::LoadChampionshipLevel(int index) {
-    const Championship& championship = *currentChampionship;
-    const ChampionshipStage& stage = championship.championshipStages->ChampionshipRaces.at(index);
+    const ChampionshipStage& stage = currentChampionship->EnterStage(index);
     GameManager& hub = *GameManager::Access;
     GameSessionSettings& session = hub.settings;
-
-    session.Boss = championship.BossLevel;
-    if (session.Boss) hub.enemy = championship.BossPrefab;
-    session.championship = championship.championshipStages;
-    session.championshipID = championship.ChampionshipID;
-    session.ChampionshipStageId = index;
-    session.SetRace(GameSessionSettings::ModeType::Career, stage.gameMode, *stage.map, stage.difficulty);
-    session.targetResult = stage.Done ? session.BestResult : TargetOf(stage);
 
     const StageMode mode = StageMode::Of(stage.gameMode);
     ModeChoice::Of(stage.gameMode).Apply(GameModesSprites.at(mode.listSprite));

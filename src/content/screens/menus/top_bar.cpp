@@ -82,7 +82,7 @@ void AddCounter(Object& bar, Header& header, Currency currency, float width, Ref
 
 void BuildTopBar(Object& canvas, GarageUI& router) {
     const auto bar = Box(canvas, "TopBar").Dock(Align::Top, kTopBarHeight).Row(kGap, {kMargin, 0.0f});
-    bar.Add<Image>(kNight.WithAlpha(0.82f));
+    bar.Add<Image>(kNight.WithAlpha(0.94f));
     Fill(bar, kOutline).Floating().Dock(Align::Bottom, 2.0f);
     auto& header = bar.Add<Header>();
     header.garageUI = router;

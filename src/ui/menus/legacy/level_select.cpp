@@ -1,9 +1,16 @@
 #include "ui/menus/legacy/level_select.h"
 
 #include "core/game_manager.h"
+#include "data/car_catalogue.h"
 #include "engine/base/containers.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/strings.h"
+#include "engine/text/localization.h"
 #include "engine/ui/panel_tween.h"
+#include "engine/ui/text.h"
+#include "progression/championships/championship.h"
+#include "progression/championships/championship_menu.h"
+#include "progression/championships/championship_stage_select.h"
 #include "ui/menus/legacy/game_levels.h"
 #include "ui/menus/legacy/level.h"
 
@@ -26,6 +33,7 @@ void LevelSelect::SelectGameMode(int mode) {
     if (!inCarrier) return Move(State::RaceMode, *GameModeTween, *RaceModesTween);
 
     Move(State::Carrier, *GameModeTween, *CarrerFadeTween);
+    if (currentChampionship) ChampionshipMenu->UpdateMenu(*currentChampionship);
 }
 
 void LevelSelect::SelectGameMode(std::string_view name) {
@@ -48,6 +56,33 @@ void LevelSelect::BackAction() {
                         *levelsManager->GetCurrentLevel().tween);
         case State::ChampionshipLevel: return Move(State::Carrier, *CarrerFadeTween, *ChampionshipLevelsTween);
     }
+}
+
+void LevelSelect::OpenChampionship(Championship& championship) {
+    currentChampionship = championship;
+    const GameManager& hub = *GameManager::Access;
+    if (hub.Player.GetLevel() < championship.minimumLevel) return LowXPPopup->OpenClose();
+    if (CarCatalogue::Find(hub.settings.currentCar).OldClass() != championship.carType) {
+        WrongCarClassText->SetText(
+            ReplaceAll(Localization::Translate("WrongClassInfo"), "{[CLASS]}", EnumName(championship.carType)));
+        return WrongVehiclePopup->OpenClose();
+    }
+
+    Move(State::ChampionshipLevel, *ChampionshipLevelsTween, *CarrerFadeTween);
+    const auto& stages = championship.championshipStages->ChampionshipRaces;
+    for (int i = 0; i < Count(championshipLevels); ++i) {
+        ChampionshipLevel& row = *championshipLevels[i];
+        row.Owner().SetActive(HasIndex(stages, i));
+        if (!HasIndex(stages, i)) continue;
+        const ChampionshipStage& stage = stages[i];
+        row.Setup(stage.map->LevelNameString, GetSpriteForGameMode(stage.gameMode), stage.map->LevelImage(),
+                  stage.Done);
+    }
+}
+
+void LevelSelect::LoadChampionshipLevel(int levelId) {
+    currentChampionship->EnterStage(levelId);
+    PlayGame();
 }
 
 void LevelSelect::OpenCarForChampionship() {
