@@ -1,0 +1,110 @@
+#include "data/data_manager.h"
+#include "engine/base/containers.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/panel_tween.h"
+#include "engine/ui/text.h"
+#include "garage/garage.h"
+#include "garage/legacy/vehicle_select.h"
+#include "garage/manager_garage_ui.h"
+#include "support/garage_test.h"
+#include "vehicles/vehicle_settings.h"
+
+namespace kv {
+namespace {
+
+class OlderGarage : public GarageTest {
+protected:
+    static Garage& Older() { return *Router().garage; }
+
+    /// The garage scene has no such screen of its own.
+    static VehicleSelect& AddVehicleSelect() {
+        Object& root = Router().Owner().AddChild("Vehicle select");
+        auto& screen = root.Add<VehicleSelect>();
+        screen.garageUI = Router();
+        screen.vehicleNumber = screen.lockLevel = root.AddChild("Number").Add<Text>();
+        screen.price = root.AddChild("Price").Add<Text>();
+        screen.priceIcon = root.AddChild("Icon").Add<Image>();
+        screen.LockAnimation = root.AddChild("Shake").Add<PanelTween>();
+        screen.chooseText = screen.priceText = screen.Lock = root.AddChild("Part");
+        Router().vehicleSelect = screen;
+        return screen;
+    }
+};
+
+TEST_F(OlderGarage, PagingStopsAtBothEnds) {
+    EXPECT_EQ(Older().ChooseMyCar(false), "1/3");
+    for (const char* position : {"2/3", "3/3", "3/3"}) EXPECT_EQ(Older().ChooseMyCar(true), position);
+    EXPECT_EQ(CarOnShow().CarName, OldVehicleName::Yarrow);
+    EXPECT_EQ(Older().ChooseShopCar(true), "1/39");
+}
+
+TEST_F(OlderGarage, AWonCarCanBeRacedAndNoStatisticsAreLost) {
+    Hub().DataManager->GetCarSetup(OldVehicleName::Pipit)->winCount = 7;
+    const std::string name = Older().WinNearestCar();
+    EXPECT_TRUE(name == "Bimble" || name == "Tansu" || name == "Belmar") << name;
+    EXPECT_EQ(CarOnShow().Settings().fullName, name);
+
+    KillAndRestart();
+    EXPECT_EQ(SelectedCar().vehicleData.name, name);
+    EXPECT_EQ(SelectedCar().installedDetails.size(), 6U);
+    EXPECT_EQ(Older().myCars.size(), 4U);
+    EXPECT_EQ(Hub().DataManager->GetCarSetup(OldVehicleName::Pipit)->winCount, 7);
+}
+
+TEST_F(OlderGarage, EveryStylingPrizeIsNewAndReachesTheOwnedCar) {
+    int won = 0;
+    std::string carName;
+    while (Older().WinRandomStyling(carName)) {
+        Older().UpdateNewVehicle(carName);
+        ASSERT_LT(++won, 100);
+    }
+
+    KillAndRestart();
+    int variants = 0;
+    for (const auto& car : Owned().playerVehicleData.data) {
+        for (const auto& [part, stored] : car->vehicleStyling.stylingParts) variants += Count(stored.stylingPartItemsHave) - 1;
+    }
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(variants, won);
+    EXPECT_EQ(Older().WinRandomStyling(carName), nullptr);
+}
+
+TEST_F(OlderGarage, ATuningPrizeStopsAtTheLastStepAndIsKept) {
+    Ref<VehicleManager> car;
+    const auto* tuning = Older().WinRandomTuning(car, 99);
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_EQ(tuning->GetInstalledStep(), tuning->Iterations);
+    EXPECT_EQ(Hub().DataManager->GetPlayerTuningCount(), static_cast<float>(tuning->Iterations));
+}
+
+TEST_F(OlderGarage, TheOlderShopSellsACarAndOpensStyling) {
+    VehicleSelect& screen = AddVehicleSelect();
+    Hub().Player.level = 5;
+    Router().OpenVehicleStore();
+    SetCash(std::stoi(screen.price->GetText()));
+    screen.ChooseVehicle();
+
+    EXPECT_EQ(Cash(), 0);
+    EXPECT_EQ(Hub().DataManager->Data().playerData.LastCar, "Bimble");
+    EXPECT_TRUE(Hub().DataManager->GetCarSetup(OldVehicleName::Bimble)->doHaveVehicle);
+    EXPECT_EQ(Router().currentScreen, GarageUI::ScreenState::Styling);
+}
+
+TEST_F(OlderGarage, SharingPaysOnceAVisitAndOnlySoonAfterTheLastTime) {
+    const auto earned = [] {
+        const int before = Cash();
+        Scenes::Find<ManagerGarageUI>()->GetMoneyForShare();
+        return Cash() - before;
+    };
+    Prefs::SetString("lastShare", "not a time");
+    EXPECT_EQ(earned(), 500);
+    EXPECT_EQ(earned(), 0);
+    Restart(60.0);
+    EXPECT_EQ(earned(), 500);
+    Restart(600.0);
+    EXPECT_EQ(earned(), 0);
+}
+
+}  // namespace
+}  // namespace kv
