@@ -7,6 +7,7 @@
 namespace kv {
 namespace {
 
+constexpr float kRestYaw = 12.0f;  ///< Shows a little more of the side.
 constexpr float kSettleSeconds = 0.4f;
 
 }  // namespace
@@ -18,7 +19,7 @@ void Turntable::OnFrame() {
         yaw = Repeat(yaw + speed * dt, 360.0f);
     } else {
         const bool fromBehind = garageCamera->camPositionTarget == garageCamera->SpoilerPos;
-        yaw = SmoothDampAngle(yaw, fromBehind ? 180.0f : 0.0f, speed, kSettleSeconds, dt);
+        yaw = SmoothDampAngle(yaw, kRestYaw + (fromBehind ? 180.0f : 0.0f), speed, kSettleSeconds, dt);
     }
     Owner().SetLocalRotation(Euler(0.0f, yaw, 0.0f));
 }

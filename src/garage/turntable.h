@@ -7,7 +7,7 @@ namespace kv {
 class GarageCamera;
 
 /// Turns its object, with the cars on it, while the camera is cinematic. For the other views it comes to rest facing
-/// +z, or the other way round when the spoiler is on view.
+/// about +z, or the other way round when the spoiler is on view.
 class Turntable final : public Component {
 public:
     Ref<GarageCamera> garageCamera;

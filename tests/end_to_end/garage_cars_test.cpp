@@ -5,7 +5,6 @@ namespace kv {
 namespace {
 
 using Enums::AwalibleVehicles;
-using Enums::Setup;
 
 class GarageCars : public GarageTest {
 protected:
@@ -42,7 +41,7 @@ TEST_F(GarageCars, ExactlyEnoughBuysACarWhoseFirstSetupIsFree) {
     Hub().Player.level = 5;
     SetCash(LookAtBimble());
     Tap(kBuy);
-    EXPECT_EQ(SelectedCar().setup, Setup::Undefined);
+    EXPECT_EQ(SelectedCar().setup, Enums::Setup::Undefined);
     EXPECT_FALSE(HasControl("ChooseSetupScreen.InstallFreeSetup"));
     EXPECT_FALSE(game->CanTap("Header.SettingsBackAction"));
     EXPECT_TRUE(LooksTidy());
@@ -52,20 +51,18 @@ TEST_F(GarageCars, ExactlyEnoughBuysACarWhoseFirstSetupIsFree) {
     KillAndRestart();
     EXPECT_EQ(Cash(), 0);
     EXPECT_EQ(SelectedCar().vehicleName, AwalibleVehicles::Bimble);
-    EXPECT_EQ(SelectedCar().setup, Setup::Race);
+    EXPECT_EQ(SelectedCar().setup, Enums::Setup::Race);
     EXPECT_EQ(SelectedCar().installedDetails.size(), 6U);
     EXPECT_TRUE(Owned().playerDetailData.FindInstalledDetails("").empty());
 }
 
 TEST_F(GarageCars, TooLittleBuysNothingUntilTheTopUp) {
     Hub().Player.level = 5;
-    Hub().Player.AddCrystals(1000);
     SetCash(LookAtBimble() - 1);
     Tap(kBuy);
     EXPECT_EQ(Owned().playerVehicleData.data.size(), 3U);
 
-    Tap(TOPUP);
-    Wait(1.0);
+    TopUp();
     EXPECT_EQ(Owned().playerVehicleData.data.size(), 4U);
     EXPECT_TRUE(HasControl("ChooseSetupScreen.SelectRaceSetup"));
 }
@@ -99,7 +96,7 @@ TEST_F(GarageCars, ACarLeftWithoutASetupShowsNothingOfTheLastCar) {
 
     KillAndRestart();
     EXPECT_EQ(Cash(), 1'000'000 - price);
-    EXPECT_EQ(SelectedCar().setup, Setup::Undefined);
+    EXPECT_EQ(SelectedCar().setup, Enums::Setup::Undefined);
 }
 
 TEST_F(GarageCars, ChangingTheSetupCostsItsPriceAndFreesTheDetails) {
@@ -112,19 +109,19 @@ TEST_F(GarageCars, ChangingTheSetupCostsItsPriceAndFreesTheDetails) {
 
     SetCash(price - 1);
     Tap(kPaid);
-    EXPECT_EQ(SelectedCar().setup, Setup::Race);
+    EXPECT_EQ(SelectedCar().setup, Enums::Setup::Race);
     SetCash(price);
     Tap(kPaid);
 
     KillAndRestart();
     EXPECT_EQ(Cash(), 0);
-    EXPECT_EQ(SelectedCar().setup, Setup::Drift);
-    for (const auto& detail : SelectedCar().installedDetails) EXPECT_EQ(detail->detailMainInfo().setup, Setup::Drift);
+    EXPECT_EQ(SelectedCar().setup, Enums::Setup::Drift);
+    for (const auto& detail : SelectedCar().installedDetails) EXPECT_EQ(detail->detailMainInfo().setup, Enums::Setup::Drift);
     EXPECT_EQ(Owned().playerDetailData.FindInstalledDetails("").size(), 6U);
 }
 
 TEST_F(GarageCars, APrizeCarIsTheCarShownAndRaced) {
-    Owned().playerVehicleData.AddVehicle(AwalibleVehicles::Okari, Setup::Race);
+    Owned().playerVehicleData.AddVehicle(AwalibleVehicles::Okari, Enums::Setup::Race);
     Wait(0.1);
     EXPECT_EQ(CarOnShow().CarName, AwalibleVehicles::Okari);
     EXPECT_EQ(Hub().settings.playerVehicle->vehicleName, AwalibleVehicles::Okari);

@@ -9,13 +9,12 @@ namespace {
 using Enums::DetailType;
 using Enums::Grade;
 using Enums::Klass;
-using Enums::Setup;
 
 class GarageTuning : public GarageTest {
 protected:
     static constexpr std::string_view kCard = "InventoryDetailCard.OnToggled";
 
-    static std::shared_ptr<PlayerDetail> GiveEngine(Grade grade, Klass klass = Klass::K1, Setup setup = Setup::Race) {
+    static std::shared_ptr<PlayerDetail> GiveEngine(Grade grade, Klass klass = Klass::K1, Enums::Setup setup = Enums::Setup::Race) {
         return Owned().playerDetailData.AddDetail(std::vector<DetailMainInfo>{{DetailType::Engine, klass, setup, grade}}).at(0);
     }
 
@@ -42,7 +41,7 @@ protected:
 TEST_F(GarageTuning, ThePickerListsTheInstalledDetailAndThenThoseThatFitBestFirst) {
     for (const Grade grade : {Grade::G2, Grade::G4, Grade::G3}) GiveEngine(grade);
     GiveEngine(Grade::G5, Klass::K2);
-    GiveEngine(Grade::G5, Klass::K1, Setup::Drift);
+    GiveEngine(Grade::G5, Klass::K1, Enums::Setup::Drift);
     OpenEngines();
     EXPECT_EQ(ListedGrades(), (std::vector{Grade::G1, Grade::G4, Grade::G3, Grade::G2}));
 
@@ -99,12 +98,10 @@ TEST_F(GarageTuning, InstallingSwapsDetailsAndFinishesAfterATopUp) {
 
     OpenEngines();
     Tap(kCard, 1);
-    Hub().Player.AddCrystals(1000);
     SetCash(PriceOn(kInstall) - 1);
     Tap(kInstall);
     EXPECT_EQ(Engine().detailMainInfo().grade, Grade::G4);
-    Tap(TOPUP);
-    Wait(1.0);
+    TopUp();
     EXPECT_EQ(Engine().detailMainInfo().grade, Grade::G1);
 }
 

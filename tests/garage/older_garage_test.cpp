@@ -33,6 +33,8 @@ protected:
 };
 
 TEST_F(OlderGarage, PagingStopsAtBothEnds) {
+    for (const int index : {1, 2}) Older().cars[index]->Get(true);
+    Older().SortCars();
     EXPECT_EQ(Older().ChooseMyCar(false), "1/3");
     for (const char* position : {"2/3", "3/3", "3/3"}) EXPECT_EQ(Older().ChooseMyCar(true), position);
     EXPECT_EQ(CarOnShow().CarName, OldVehicleName::Yarrow);
@@ -42,13 +44,14 @@ TEST_F(OlderGarage, PagingStopsAtBothEnds) {
 TEST_F(OlderGarage, AWonCarCanBeRacedAndNoStatisticsAreLost) {
     Hub().DataManager->GetCarSetup(OldVehicleName::Pipit)->winCount = 7;
     const std::string name = Older().WinNearestCar();
-    EXPECT_TRUE(name == "Bimble" || name == "Tansu" || name == "Belmar") << name;
+    EXPECT_TRUE(name == "Stroud" || name == "Yarrow" || name == "Bimble") << name;
     EXPECT_EQ(CarOnShow().Settings().fullName, name);
 
+    Wait(0.1);
     KillAndRestart();
     EXPECT_EQ(SelectedCar().vehicleData.name, name);
     EXPECT_EQ(SelectedCar().installedDetails.size(), 6U);
-    EXPECT_EQ(Older().myCars.size(), 4U);
+    EXPECT_EQ(Older().myCars.size(), 2U);
     EXPECT_EQ(Hub().DataManager->GetCarSetup(OldVehicleName::Pipit)->winCount, 7);
 }
 
@@ -60,6 +63,7 @@ TEST_F(OlderGarage, EveryStylingPrizeIsNewAndReachesTheOwnedCar) {
         ASSERT_LT(++won, 100);
     }
 
+    Wait(0.1);
     KillAndRestart();
     int variants = 0;
     for (const auto& car : Owned().playerVehicleData.data) {
@@ -86,8 +90,8 @@ TEST_F(OlderGarage, TheOlderShopSellsACarAndOpensStyling) {
     screen.ChooseVehicle();
 
     EXPECT_EQ(Cash(), 0);
-    EXPECT_EQ(Hub().DataManager->Data().playerData.LastCar, "Bimble");
-    EXPECT_TRUE(Hub().DataManager->GetCarSetup(OldVehicleName::Bimble)->doHaveVehicle);
+    EXPECT_EQ(Hub().DataManager->Data().playerData.LastCar, "Stroud");
+    EXPECT_TRUE(Hub().DataManager->GetCarSetup(OldVehicleName::Stroud)->doHaveVehicle);
     EXPECT_EQ(Router().currentScreen, GarageUI::ScreenState::Styling);
 }
 

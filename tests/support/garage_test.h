@@ -3,6 +3,7 @@
 #include "data/inventory/player_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "garage/garage_new.h"
+#include "garage/shop/packs.h"
 #include "support/game_test.h"
 #include "ui/menus/garage_ui.h"
 #include "vehicles/vehicle_manager.h"
@@ -17,6 +18,14 @@ protected:
     static PlayerVehicle& SelectedCar() { return *Owned().playerVehicleData.GetVehicle(); }
     static int Cash() { return Hub().Player.GetMoney(); }
     static void SetCash(int amount) { Hub().Player.AddMoney(amount - Cash()); }
+
+    /// Buys the smallest cash pack in the open quick-purchase pop-up.
+    void TopUp() {
+        const int crystals = Packs::kCash.front().price;
+        Hub().Player.AddCrystals(crystals);
+        Tap("FastCash.AddMoney(" + std::to_string(crystals) + ")");
+        Wait(1.0);
+    }
 
     /// Fails the test unless there is exactly one.
     static VehicleManager& CarOnShow() {

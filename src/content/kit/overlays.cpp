@@ -100,6 +100,7 @@ void BuildHubOverlays(GameManager& hub) {
     Dialog& dialog = *hub.dialog;
     dialog.Button2 = SecondaryButton(answers, {}).Flexible().Bind("Dialog.Button2Click", dialog, &Dialog::Button2Click);
     dialog.Button1 = PrimaryButton(answers, {}).Flexible().Bind("Dialog.Button1Click", dialog, &Dialog::Button1Click);
+    dialog.Cross = CloseButton(*answers.Root().Parent()).Bind("Dialog.Close", dialog, &Dialog::Close);
 }
 
 Node<RectTransform> BuildLogo(Object& parent, float height) {

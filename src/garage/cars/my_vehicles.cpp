@@ -50,8 +50,10 @@ void MyVehicles::OnEnable() {
 
 void MyVehicles::InitMy() {
     ShowVehicles();
-    InitUI(/*shop=*/false);
+    shopMode = false;
+    // The car comes first: the styling sets' toggles act on it as soon as they are shown.
     SelectVehicle(data().playerVehicleData.GetVehicle()->id);
+    InitUI(shopMode);
 
     const GarageVehicle* chosen = nullptr;
     for (const auto& owned : data().playerVehicleData.data) {
@@ -64,7 +66,8 @@ void MyVehicles::InitMy() {
 
 void MyVehicles::InitShop() {
     ShowVehicles();
-    InitUI(/*shop=*/true);
+    shopMode = true;
+    InitUI(shopMode);
     for (const auto& car : garageUI->garageNew->allCars) car->BasicSetup();
 
     vehiclesBalance = &BalanceManager::Vehicles();
@@ -96,10 +99,10 @@ void MyVehicles::ShowVehicles() {
 }
 
 void MyVehicles::InitUI(bool shop) {
-    shopMode = shop;
-    for (const auto& group : {Details, StylingActions, CurrentVehicleSetup, SetupOptions}) group->SetActive(!shop);
+    for (const auto& group : {StylingActions, CurrentVehicleSetup, SetupOptions}) group->SetActive(!shop);
     for (const auto& group : {AwailibleForSetup, GetVehicleOptions}) group->SetActive(shop);
-    for (const auto& group : {NoDetails, UnlockLevel}) group->SetActive(false);
+    UnlockLevel->SetActive(false);
+    ShowDetailCards(!shop);
 }
 
 GarageVehicle& MyVehicles::AddRow() {

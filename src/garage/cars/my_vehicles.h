@@ -135,6 +135,8 @@ private:
     void ShowOffer();
     void SelectStylingSet(int set, bool active);
     void ShowRatings(const VehicleRatings& current, const VehicleRatings& preview);
+    /// Or the hint that stands in for them.
+    void ShowDetailCards(bool shown);
     void ShowPicker(bool open);
     void FinishTuning();
 

@@ -56,10 +56,14 @@ void MyVehicles::SelectDetail(std::shared_ptr<PlayerDetail> detail) {
     selectedDetail->installedOn == curVehicle ? UpdateRating() : UpdatePreviewRating();
 }
 
-void MyVehicles::UpdateInstalledDetailsInfo() {
+void MyVehicles::ShowDetailCards(bool shown) {
     const bool hasSetup = playerVehicle->setup != Enums::Setup::Undefined;
-    Details->SetActive(hasSetup);
-    NoDetails->SetActive(!hasSetup);
+    Details->SetActive(shown && hasSetup);
+    NoDetails->SetActive(shown && !hasSetup);
+}
+
+void MyVehicles::UpdateInstalledDetailsInfo() {
+    ShowDetailCards(true);
     for (int type = 0; type < Count(InstalledDetails); ++type) {
         const auto* detail = InstalledOf(*playerVehicle, static_cast<Enums::DetailType>(type));
         if (detail) InstalledDetails[type]->ShowInstalledGarageDetail(*detail);

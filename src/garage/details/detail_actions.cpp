@@ -40,8 +40,10 @@ void OfferToSell(std::shared_ptr<PlayerDetail> detail, Action onSold) {
         hub.playerDataManager->Save();
         SoundPalette::PlaySound(Sounds::kCash);
     };
-    GameManager::Access->dialog->ShowDialog(Localization::Translate("Terminate") + "?", {},
+    Dialog& dialog = *GameManager::Access->dialog;
+    dialog.ShowDialog(Localization::Translate("Terminate") + "?", {},
                                             Localization::Translate("Yes"), sell);
+    dialog.AllowClosing();
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@ void Dialog::ShowDialog(std::string headerText, std::string bodyText, std::strin
     Button1->SetText(std::move(buttonText));
     Button1->Owner().Parent()->SetActive(true);
     Button2->Owner().Parent()->SetActive(false);
+    if (Cross) Cross->SetActive(false);
     Body->SetText(std::move(bodyText));
     Header->SetText(std::move(headerText));
     Animation->Open();
@@ -22,6 +23,10 @@ void Dialog::ShowDialog(std::string headerText, std::string bodyText, std::strin
     button2Action = std::move(action2);
     Button2->SetText(std::move(button2Text));
     Button2->Owner().Parent()->SetActive(true);
+}
+
+void Dialog::AllowClosing() {
+    if (Cross) Cross->SetActive(true);
 }
 
 void Dialog::Answer(Action action) {

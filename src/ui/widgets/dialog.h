@@ -20,12 +20,16 @@ public:
     Ref<Text> Body;
     Ref<Text> Button1;  ///< A caption; the button is its parent.
     Ref<Text> Button2;
+    Ref<Object> Cross;  ///< May be empty.
     Ref<PanelTween> Animation;
 
     void ShowDialog(std::string headerText, std::string bodyText, std::string buttonText, Button1Action action = {});
     void ShowDialog(std::string headerText, std::string bodyText, std::string button1Text, Button1Action action1,
                     std::string button2Text, Button2Action action2);
 
+    /// Lets the player close the dialog on show without answering.
+    void AllowClosing();
+    void Close() { Answer({}); }
     void Button1Click() { Answer(button1Action); }
     void Button2Click() { Answer(button2Action); }
 

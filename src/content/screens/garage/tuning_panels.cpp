@@ -122,7 +122,7 @@ Node<RectTransform> AddDetailPicker(Object& parent, MyVehicles& screen) {
     header->wrap = true;
     picker.header = header;
 
-    const auto list = Scroller(strip, ScrollView::Direction::Horizontal).Flexible().Row(kGap, {6.0f, 12.0f});
+    const auto list = Scroller(strip, ScrollView::Direction::Horizontal).Flexible().Row(kMargin, {6.0f, 12.0f});
     picker.toggleGroup = list.Add<ToggleGroup>();
     picker.pool = {Row(list).Body(), BuildDetailCard};
     picker.emptyHint = Paragraph(list, "garage.no_spare_details").Width(760.0f);
