@@ -116,7 +116,8 @@ TEST_F(GarageCars, ChangingTheSetupCostsItsPriceAndFreesTheDetails) {
     KillAndRestart();
     EXPECT_EQ(Cash(), 0);
     EXPECT_EQ(SelectedCar().setup, Enums::Setup::Drift);
-    for (const auto& detail : SelectedCar().installedDetails) EXPECT_EQ(detail->detailMainInfo().setup, Enums::Setup::Drift);
+    for (const auto& detail : SelectedCar().installedDetails)
+        EXPECT_EQ(detail->detailMainInfo().setup, Enums::Setup::Drift);
     EXPECT_EQ(Owned().playerDetailData.FindInstalledDetails("").size(), 6U);
 }
 

@@ -16,7 +16,9 @@ protected:
     static constexpr Color kBlue = Color::Hex(0x1560E0);
 
     static Color BodyPaint() { return Router().garageNew->CustomM->color; }
-    static int SpoilerInSet(int set) { return SelectedCar().vehicleStyling.StylingDetailsForSet(set).ValueOf(StylingPart::Spoiler); }
+    static int SpoilerInSet(int set) {
+        return SelectedCar().vehicleStyling.StylingDetailsForSet(set).ValueOf(StylingPart::Spoiler);
+    }
 
     void OpenSpoilers() {
         Tap("MyVehicles.OpenStyling");

@@ -14,15 +14,21 @@ class GarageTuning : public GarageTest {
 protected:
     static constexpr std::string_view kCard = "InventoryDetailCard.OnToggled";
 
-    static std::shared_ptr<PlayerDetail> GiveEngine(Grade grade, Klass klass = Klass::K1, Enums::Setup setup = Enums::Setup::Race) {
-        return Owned().playerDetailData.AddDetail(std::vector<DetailMainInfo>{{DetailType::Engine, klass, setup, grade}}).at(0);
+    static std::shared_ptr<PlayerDetail> GiveEngine(Grade grade, Klass klass = Klass::K1,
+                                                    Enums::Setup setup = Enums::Setup::Race) {
+        return Owned()
+            .playerDetailData.AddDetail(std::vector<DetailMainInfo>{{DetailType::Engine, klass, setup, grade}})
+            .at(0);
     }
 
     static const PlayerDetail& Engine() {
-        return **FindIf(SelectedCar().installedDetails, [](const auto& each) { return each->detailMainInfo().type == DetailType::Engine; });
+        return **FindIf(SelectedCar().installedDetails,
+                        [](const auto& each) { return each->detailMainInfo().type == DetailType::Engine; });
     }
 
-    static int RacePower() { return Hub().settings.playerVehicle->GetVehicleDriveForRace().ValueOf(Enums::DriveEffect::EnginePower); }
+    static int RacePower() {
+        return Hub().settings.playerVehicle->GetVehicleDriveForRace().ValueOf(Enums::DriveEffect::EnginePower);
+    }
 
     static std::vector<Grade> ListedGrades() {
         std::vector<Grade> grades;

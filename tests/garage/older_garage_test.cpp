@@ -67,7 +67,8 @@ TEST_F(OlderGarage, EveryStylingPrizeIsNewAndReachesTheOwnedCar) {
     KillAndRestart();
     int variants = 0;
     for (const auto& car : Owned().playerVehicleData.data) {
-        for (const auto& [part, stored] : car->vehicleStyling.stylingParts) variants += Count(stored.stylingPartItemsHave) - 1;
+        for (const auto& [part, stored] : car->vehicleStyling.stylingParts)
+            variants += Count(stored.stylingPartItemsHave) - 1;
     }
     EXPECT_GT(won, 0);
     EXPECT_EQ(variants, won);

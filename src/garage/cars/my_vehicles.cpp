@@ -90,6 +90,7 @@ void MyVehicles::CloseMyVehicles() {
 void MyVehicles::ShowVehicles() {
     // An open picker would keep cards of details that may have been sold since.
     detailsToggleGroup->SetAllTogglesOff();
+    CloseInventory();
     VehiclesList->SetActive(true);
     DetailInfo->Owner().SetActive(false);
 

@@ -41,8 +41,7 @@ void OfferToSell(std::shared_ptr<PlayerDetail> detail, Action onSold) {
         SoundPalette::PlaySound(Sounds::kCash);
     };
     Dialog& dialog = *GameManager::Access->dialog;
-    dialog.ShowDialog(Localization::Translate("Terminate") + "?", {},
-                                            Localization::Translate("Yes"), sell);
+    dialog.ShowDialog(Localization::Translate("Terminate") + "?", {}, Localization::Translate("Yes"), sell);
     dialog.AllowClosing();
 }
 
