@@ -245,7 +245,14 @@ TEST_F(RaceRoadsTest, TicketsRunOutAndComeBackByVideoAndCrystals) {
     EXPECT_EQ(Daily().tickets.Tickets, 1);
     EXPECT_FALSE(HasControl("NewFinishMenu.WatchVideo"));
 
-    const int crystals = Hub().Player.GetCrystalsCount();
+    Hub().Player.PayCrystals(Hub().Player.GetCrystalsCount());
+    Tap("NewFinishMenu.RestoreAll");
+    EXPECT_EQ(Daily().tickets.CheckTickets(), 1);
+    EXPECT_THAT(Events("fast_crystals_showed"), Contains(HasSubstr("tickets_refill_finish")));
+    game->PressKey(Keys::kEscape);
+
+    const int crystals = 10;
+    Hub().Player.AddCrystals(crystals);
     Tap("NewFinishMenu.RestoreAll");
     EXPECT_FALSE(HasControl("NewFinishMenu.RestoreAll"));
     KillAndRestart();
@@ -275,6 +282,12 @@ TEST_F(RaceRoadsTest, TheKeysStartPauseAndResumeAndLeavingEndsThePause) {
     EXPECT_TRUE(Shows("Paused"));
     EXPECT_TRUE(LooksTidy());
     const float clock = CurrentRace()->CurrentGameMode->time;
+
+    Tap("PauseMenu.OpenSettings");
+    Tap("SettingsNew.SwitchABS");
+    press(Keys::kEscape);
+    Hub().LoadSettings();
+    EXPECT_TRUE(Hub().GameSettings.ABS) << "closing the settings saves them";
 
     Tap("PauseMenu.Overview");
     EXPECT_FALSE(Shows("Paused"));
