@@ -95,6 +95,7 @@ TEST_F(RaceRoadsTest, AFirstRaceIsPaidAndTheCashSurvivesACrash) {
     Autopilot::SwitchOn();
     Wait(10.0);
     EXPECT_TRUE(Shows("Time | 00:"));
+    EXPECT_TRUE(Shows("km/h"));
     EXPECT_TRUE(LooksTidy());
     game->Until(Phase::finish, 120.0);
     const GameMode& mode = *CurrentRace()->CurrentGameMode;
@@ -284,10 +285,10 @@ TEST_F(RaceRoadsTest, TheKeysStartPauseAndResumeAndLeavingEndsThePause) {
     const float clock = CurrentRace()->CurrentGameMode->time;
 
     Tap("PauseMenu.OpenSettings");
-    Tap("SettingsNew.SwitchABS");
+    Tap("SettingsNew.SwitchWorldSpeed");
     press(Keys::kEscape);
     Hub().LoadSettings();
-    EXPECT_TRUE(Hub().GameSettings.ABS) << "closing the settings saves them";
+    EXPECT_FALSE(Hub().GameSettings.WorldSpeed) << "closing the settings saves them";
 
     Tap("PauseMenu.Overview");
     EXPECT_FALSE(Shows("Paused"));
@@ -296,6 +297,7 @@ TEST_F(RaceRoadsTest, TheKeysStartPauseAndResumeAndLeavingEndsThePause) {
     EXPECT_NEAR(CurrentRace()->CurrentGameMode->time, clock, 0.01f);
     press(Keys::kEscape);
     EXPECT_GT(CurrentRace()->CurrentGameMode->time, clock + 0.3f);
+    EXPECT_FALSE(Shows("km/h"));
 
     Tap("GameProcessUI.OpenPause");
     Tap("PauseMenu.RestartRace");

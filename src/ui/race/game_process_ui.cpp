@@ -4,6 +4,8 @@
 
 #include "core/game_manager.h"
 #include "core/my_math.h"
+#include "core/settings_events.h"
+#include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/slider.h"
@@ -38,6 +40,7 @@ constexpr float kSlomoLeastSpeed = 35.0f;  ///< km/h.
 void GameProcessUI::Init() {
     _raceInfo = GameManager::Access->RaceInfo;
     _isChampionship = GameManager::Access->settings.isChampionshipMode();
+    ShowSpeedometer(GameManager::Access->GameSettings.WorldSpeed);
     animation->OpenClose();
 }
 
@@ -95,6 +98,14 @@ void GameProcessUI::ShowMultiplier(float multiplier) {
     const float shown =
         MyMath::ClampedRemap(multiplier, 0.0f, kFullMultiplier, kLeastShownMultiplier, kMostShownMultiplier);
     driftMultiplyerText->SetText("X" + MyMath::floatPointCount(shown, 1));
+}
+
+void GameProcessUI::ShowSpeedometer(bool shown) {
+    if (speedometer) speedometer->SetActive(shown);
+}
+
+void GameProcessUI::OnEnable() {
+    Listen(SettingsEvents::SpeedometerWasChanged, &GameProcessUI::ShowSpeedometer);
 }
 
 void GameProcessUI::OnFrame() {

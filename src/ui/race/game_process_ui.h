@@ -38,6 +38,7 @@ public:
     Ref<Text> currentResult;
     Ref<Text> driftMultiplyerText;
     Ref<Text> speed;
+    Ref<Object> speedometer;  ///< Follows the options' speedometer switch; empty where the mode has its own gauge.
     Ref<Slider> DriftMultiplyerSlider;
     NotificationUI driftNotification;
     NotificationUI foulNotification;
@@ -61,7 +62,9 @@ public:
     Ref<RaceInfo> _raceInfo;
 
 private:
+    void OnEnable() override;
     void OnFrame() override;
+    void ShowSpeedometer(bool shown);
     VehicleManager& PlayerCar() const;
     void Notify(NotificationUI& toast, std::string text);
     void ShowMultiplier(float multiplier);

@@ -175,7 +175,9 @@ void BuildPages(Object& parent, NewFinishMenu& finish, const GameSessionSettings
 
     const auto tasks = Page(pages, "Tasks");
     finish.TasksPage = tasks;
-    finish.tasks = BuildTaskBoard(Box(tasks).Flexible(), TaskSelection::All);
+    const auto board = Panel(tasks, "Board").Tint(kDensePanel).Flexible().Column(kGap, kPadding);
+    Caption(board, "finish.tasks_done");
+    finish.tasks = BuildTaskBoard(Box(board).Flexible(), TaskSelection::All);
     finish.tasks->gameCanvas = finish.gameCanvas;
 
     const auto next = Page(pages, "Next race");

@@ -132,9 +132,9 @@ void BuildHud(GameCanvas& canvas, const GameSessionSettings& session) {
 
     BuildScore(screen, hud, session);
     BuildToasts(screen, hud);
-    const auto dial = BuildSpeedDial(screen, canvas);
+    const auto dial = BuildSpeedDial(screen, canvas).Hidden();
     hud.speed = dial;
-    if (session.GameMode == GameModes::Drag) dial.Hidden();
+    if (session.GameMode != GameModes::Drag) hud.speedometer = dial;
 }
 
 void BuildCountdown(GameCanvas& canvas) {
