@@ -126,6 +126,8 @@ void VehicleManager::ConfigForDriftSetup() {
     car.steerHelperLinearVelStrength = 0.0f;
     car.tractionHelperStrength = 0.25f;
     car.applyDriftForce = true;
+    // With the calmer lock that the strong classes race on, they could barely slide far enough to score.
+    car.FrontLeftWheelCollider->steeringMultiplier = car.FrontRightWheelCollider->steeringMultiplier = 1.0f;
 }
 
 void VehicleManager::ApplyVehicleControls() {

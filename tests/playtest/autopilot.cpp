@@ -10,7 +10,6 @@
 #include "race/level_manager.h"
 #include "race/scene_objects.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
-#include "vehicles/physics/kivo_wheel_collider.h"
 #include "vehicles/vehicle_manager.h"
 #include "world/guide/trajectory_spline.h"
 #include "world/track_course.h"
@@ -23,12 +22,14 @@ constexpr float kCoasting = -0.05f;
 /// A cone course leaves little room: its triggers lie along the middle of the lane, and its cones on the edges.
 constexpr float kMostGuideRoadUse = 0.35f;
 constexpr float kMostGuideCornering = 0.8f;
-constexpr float kMissedTriggerGap = 15.0f;  ///< m.
-constexpr float kFetchSpeed = 25.0f;        ///< km/h.
-constexpr float kFetchSteering = 2.0f;      ///< Steering input per radian.
+constexpr float kMissedTriggerGap = 8.0f;  ///< m.
+constexpr float kRunUpLength = 35.0f;      ///< m.
+constexpr float kNearRunUp = 8.0f;         ///< More than the turning radius, or the car would circle it (m).
+constexpr float kFetchSpeed = 30.0f;       ///< km/h.
+constexpr float kFetchSteering = 2.0f;     ///< Steering input per radian.
 
-constexpr float kSlippingClutch = 0.5f;
-constexpr float kShiftRevs = 0.97f;  ///< Of the limit.
+/// Beyond it the stability control takes the brakes away from the pedal.
+constexpr float kMostAssistedCornering = 0.55f;
 
 void Work(float steering, float pedal, bool handbrake, bool gearUp) {
     VirtualInput::FeedAnalogue(VirtualInput::kHorizontal, steering);
@@ -37,7 +38,9 @@ void Work(float steering, float pedal, bool handbrake, bool gearUp) {
     VirtualInput::SetButton(VirtualInput::kGearUp, gearUp);
 }
 
-DrivingStyle ForCones(DrivingStyle style) {
+DrivingStyle Adapted(DrivingStyle style, const Kivo_CarControllerV3& car, GameModes mode) {
+    if (car.ESP) style.cornering = std::min(style.cornering, kMostAssistedCornering);
+    if (mode != GameModes::Gymkhana) return style;
     style.roadUse = std::min(style.roadUse, kMostGuideRoadUse);
     style.cornering = std::min(style.cornering, kMostGuideCornering);
     return style;
@@ -86,12 +89,12 @@ bool Autopilot::TakeSeat() {
     const Route& route = Scenes::Find<TrackCourse>()->route;
     progress.emplace(route, car->rigid->Position());
     guide = mode == GameModes::Gymkhana ? race->sceneObjects->gymkhanaSpline : nullptr;
-    missedTrigger = kNone;
+    runUp.reset();
     stuck = {};
     if (mode == GameModes::Drift) {
         drifter.emplace(*car, route);
     } else {
-        racer.emplace(*car, route, guide ? ForCones(style) : style);
+        racer.emplace(*car, route, Adapted(style, *car, mode));
     }
     return true;
 }
@@ -99,38 +102,36 @@ bool Autopilot::TakeSeat() {
 DriverControls Autopilot::Drive() {
     progress->Follow(car->rigid->Position());
     stuck.Update(*car, Time::Delta());
-    const std::optional<Vec3> missed = MissedTrigger();
-    if (stuck.Reversing()) return {.steering = -Sign(TurnTo(missed.value_or(progress->Waypoint()))), .brake = 1.0f};
-    if (missed) {
-        return {.steering = Clamp(TurnTo(*missed) * kFetchSteering, -1.0f, 1.0f),
+    if (guide) WatchGuide();
+    if (stuck.Reversing()) return {.steering = -Sign(TurnTo(runUp.value_or(progress->Waypoint()))), .brake = 1.0f};
+    if (runUp) {
+        return {.steering = Clamp(TurnTo(*runUp) * kFetchSteering, -1.0f, 1.0f),
                 .throttle = Clamp01(kFetchSpeed - car->speed),
                 .brake = Clamp01(car->speed - kFetchSpeed)};
     }
     return mode == GameModes::Drift ? drifter->Drive(*progress, Time::Delta()) : racer->Drive(*progress, Time::Delta());
 }
 
-std::optional<Vec3> Autopilot::MissedTrigger() {
-    if (!guide || !HasIndex(guide->points, guide->NextPoint)) return std::nullopt;
+void Autopilot::WatchGuide() {
+    const Route& road = progress->Road();
+    if (runUp && glm::distance(*runUp, car->rigid->Position()) < kNearRunUp) {
+        progress.emplace(road, *runUp);
+        runUp.reset();
+    }
+    if (runUp || !HasIndex(guide->points, guide->NextPoint)) return;
     const Vec3 next = guide->points[guide->NextPoint]->Owner().Position();
-    if (glm::distance(next, car->rigid->Position()) > kMissedTriggerGap) missedTrigger = guide->NextPoint;
-    if (missedTrigger != guide->NextPoint) return std::nullopt;
-    *progress = RouteProgress(progress->Road(), next);  // The race goes on from there.
-    return next;
+    const float due = road.LocateNear(next, progress->Distance());
+    if (progress->Distance() > due + kMissedTriggerGap) runUp = road.At(due - kRunUpLength).position;
 }
 
 float Autopilot::TurnTo(Vec3 target) const {
     return TurnBetween(car->rigid->Rotation() * kForward, target - car->rigid->Position());
 }
 
+/// In the middle of the gauge's green band. Each change takes a press of its own.
 bool Autopilot::ShiftIsDue() const {
-    const int gear = car->currentGear;
-    if (car->changingGear || !HasIndex(car->gears, gear + 1) || VirtualInput::ButtonHeld(VirtualInput::kGearUp))
-        return false;
-    const auto pull = [this](int index) {
-        return car->engineTorqueCurve[index].Evaluate(car->RearLeftWheelCollider->wheelRPMToSpeed);
-    };
-    return pull(gear + 1) > pull(gear) ||
-           (car->engineRPM > car->maxEngineRPM * kShiftRevs && car->clutchInput < kSlippingClutch);
+    if (car->changingGear || VirtualInput::ButtonHeld(VirtualInput::kGearUp)) return false;
+    return car->speed >= static_cast<float>(car->gears.at(car->currentGear).targetSpeedForNextGear);
 }
 
 }  // namespace kv

@@ -29,13 +29,11 @@ private:
     /// False outside a running race.
     bool TakeSeat();
     DriverControls Drive();
-    /// Where the guide path's next trigger is, once the car has driven past it.
-    std::optional<Vec3> MissedTrigger();
+    void WatchGuide();
     /// From the car's nose (radians).
     float TurnTo(Vec3 target) const;
     bool ShiftIsDue() const;
 
-    static constexpr int kNone = -1;
     static inline Ref<Autopilot> current;
 
     DrivingStyle style;
@@ -46,7 +44,7 @@ private:
     std::optional<Drifter> drifter;
     StuckTimer stuck;
     Ref<TrajectorySpline> guide;
-    int missedTrigger = kNone;
+    std::optional<Vec3> runUp;  ///< Where it is going back to, for another try at a trigger.
 };
 
 }  // namespace kv

@@ -30,6 +30,16 @@ constexpr float kPhotoFinishRange = 15.0f;  ///< m
 constexpr float kDragMassSaved = 10.0f;    ///< kg
 constexpr float kDragTorqueAdded = 20.0f;  ///< N m
 
+/// What a change of gear costs the Drag opponent beyond the gearbox's own delay (s).
+constexpr float kDragSlowHands = 0.28f;
+
+/// The automatic gearbox shifts better than the player's gauge advises, so with its stronger car the opponent could not
+/// be beaten. It goes by the gauge too, and a player who shifts in the green wins.
+void ShiftLikeADriver(Kivo_CarControllerV3& car) {
+    car.gearShiftUpRPM = car.gearShiftDownRPM = 0.0f;
+    car.gearShiftingDelay += kDragSlowHands;
+}
+
 }  // namespace
 
 void HeadToHeadGameMode::PlayerResultPosition() {
@@ -70,6 +80,7 @@ void DragGameMode::InitRace() {
         opponent.vehicle->rigid->SetMass(opponent.vehicle->rigid->Mass() - kDragMassSaved);
         opponent.vehicle->engineTorque += kDragTorqueAdded;
         opponent.MakeCarForDrag(/*isPlayer=*/false);
+        ShiftLikeADriver(*opponent.vehicle);
     }
 
     CamFollow& camera = *SceneObjects->camFollow;
