@@ -6,6 +6,7 @@
 #include "content/mode_icons.h"
 #include "data/support.h"
 #include "engine/base/enum_names.h"
+#include "content/screens/shop/goods_pictures.h"
 
 namespace kv {
 namespace {
@@ -66,20 +67,20 @@ void FillSetups(Support::AllSetups& setups) {
 }
 
 void FillBoxes(Support::AllBoxes& boxes) {
-    const auto fill = [](Support::AllBoxes::Box& entry, std::string_view icon, Color color) {
+    const auto fill = [](Support::AllBoxes::Box& entry, Sprite picture) {
         entry._term = fmt::format("box.{}", EnumName(entry.boxType));
         entry._description = entry._term + kAbout;
-        entry.icon = Sprite::Icon(icon, color);
+        entry.icon = std::move(picture);
     };
-    fill(boxes.daily_1, "gift", kGreen);
-    fill(boxes.daily_2, "gift", kBlue);
-    fill(boxes.daily_3, "gift", kPurple);
-    fill(boxes.daily_event_1, "archive", theme::kBronze);
-    fill(boxes.daily_event_2, "archive", theme::kSilver);
-    fill(boxes.daily_event_3, "archive", theme::kGold);
-    fill(boxes.shop_1, "package-variant-closed", kBlue);
-    fill(boxes.shop_2, "package-variant-closed", kPurple);
-    fill(boxes.shop_3, "package-variant-closed", kOrange);
+    fill(boxes.daily_1, GiftPicture(kGreen));
+    fill(boxes.daily_2, GiftPicture(kBlue));
+    fill(boxes.daily_3, GiftPicture(kPurple));
+    fill(boxes.daily_event_1, CratePicture(theme::kBronze));
+    fill(boxes.daily_event_2, CratePicture(theme::kSilver));
+    fill(boxes.daily_event_3, CratePicture(theme::kGold));
+    fill(boxes.shop_1, CratePicture(kBlue));
+    fill(boxes.shop_2, CratePicture(kPurple));
+    fill(boxes.shop_3, CratePicture(kOrange));
 }
 
 void FillGameModes(Support::AllGameModes& modes) {

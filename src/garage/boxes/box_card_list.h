@@ -3,19 +3,17 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/scene/pool.h"
+#include "garage/boxes/inventory_box_card.h"
+#include "ui/widgets/item_pool.h"
 
 namespace kv {
 
-class InventoryBoxCard;
-class PlayerBox;
 class ToggleGroup;
 
 /// A list with a card for each kind of loot box that the player owns.
 class BoxCardList : public Component {
 public:
-    Pool boxesCardsPool;
-    Ref<Object> cardsParent;
+    ItemPool<InventoryBoxCard> boxesCardsPool;
     Ref<ToggleGroup> tg;
     std::vector<Ref<InventoryBoxCard>> spawnedBoxes;
 

@@ -63,7 +63,9 @@ private:
 
     /// May put cash in the place of a prize that can no longer be won.
     Face Grant(Prizes& prize);
+    /// Cash, crystals, XP or booster time.
     Face GrantAmount(Prizes prize);
+    // These give no label when there is nothing left to win.
     Face GrantCar();
     Face GrantStyling();
     Face GrantTuning();

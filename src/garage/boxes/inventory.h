@@ -3,17 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/component.h"
-#include "engine/scene/pool.h"
 #include "garage/boxes/box_card_list.h"
+#include "garage/details/inventory_detail_card.h"
 
 namespace kv {
 
 class GarageUI;
 class InventoryBoxInfo;
-class InventoryDetailCard;
 class InventoryDetailsInfo;
-class PlayerDetail;
 class ScreenFadeAnimation;
 class ScrollView;
 class Text;
@@ -27,7 +24,7 @@ public:
     Ref<ScreenFadeAnimation> Animation;
     Ref<InventoryDetailsInfo> inventoryDetailInfo;
     Ref<InventoryBoxInfo> inventoryBoxInfo;
-    Pool detailsCardsPool;
+    ItemPool<InventoryDetailCard> detailsCardsPool;
     Ref<ScrollView> occlusion;  ///< Around the cards.
     Ref<Text> terminateCost;    ///< Its grandparent is the whole control that sells a detail.
     Ref<Object> NoItems;

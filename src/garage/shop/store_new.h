@@ -39,6 +39,7 @@ public:
     std::array<Ref<RectTransform>, 6> crystalIcons;
     /// One for each card of the Store balance. A card's parent carries its button and a canvas group.
     std::vector<Ref<InventoryDetailCard>> storeDetails;
+    std::vector<Ref<Text>> detailCaptions;  ///< Spell out each offer's grade and setup.
     Ref<Text> detailResetTimer;
 
     float Timer = 0.0f;  ///< Real seconds since it was opened.
@@ -86,12 +87,11 @@ private:
     bool Pay(int crystals, std::string_view productId);
     void BuyLootBox(Enums::BoxType type, int crystals);
     void BuyPrizeBox(int crystals, int picks, VORLAN::AnalyticsVocabulary::ParameterSpendPurposeTypes product);
-    void ShowDetail(int index);
+    void ShowDetails();
     Routine CountDown(DateTime resetTime);
-    /// Reports a click on the product when its purchase was not completed.
+    /// Reports the purchase, or only a click when it was not completed.
     bool WasBought(const Product& product);
     void GrantOffer(int index, const Product& product);
-    void HideOffersTab();
 
     bool _isTimerOn = false;
 };

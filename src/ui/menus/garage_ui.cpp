@@ -22,6 +22,9 @@
 #include "ui/menus/settings_new.h"
 #include "ui/widgets/background.h"
 #include "world/all_levels.h"
+#include "garage/shop/starter_pack.h"
+#include "garage/shop/store_new.h"
+#include "ui/menus/player_profile_screen.h"
 
 namespace kv {
 namespace {
@@ -67,6 +70,7 @@ void GarageUI::OnDataLoaded() {
     tasksDaily->InitTasks();
     career->LoadData();
     trials->Init();
+    StarterPack->garageUI = this;
     OpenHome();
     Hub().AnalyticsManager->UpdateProfile();
 }
@@ -284,6 +288,7 @@ void GarageUI::BackActionFromOverlay() {
 
 void GarageUI::OpenPlayerInfo() {
     OpenHeaderWindow(State::PlayerInfo);
+    playerProfile->Init();
 }
 
 void GarageUI::OpenInventory() {
@@ -293,13 +298,18 @@ void GarageUI::OpenInventory() {
 void GarageUI::OpenStore() {
     OpenHeaderWindow(State::Store);
     IsStoreOpen = true;
-    Hub().AnalyticsManager->OnShopOpened(GetShopSource());
+    store->StartTimer();
+    store->source = GetShopSource();
+    Hub().AnalyticsManager->OnShopOpened(store->source);
     Hub().AnalyticsManager->OnScreenChange(ScreenLook::Report::shop);
 }
 
 void GarageUI::CloseStore() {
     CloseHeaderWindow();
     IsStoreOpen = false;
+    store->source = GetShopSource();
+    Hub().AnalyticsManager->OnShopClosed(store->source, store->Timer);
+    store->StopTimer();
     Hub().playerDataManager->Save();
     Hub().AnalyticsManager->OnBackToLastScreen();
 }

@@ -12,6 +12,7 @@
 #include "services/audio/sound_names.h"
 #include "services/audio/sound_palette.h"
 #include "ui/menus/garage_ui.h"
+#include "garage/shop/starter_pack.h"
 
 namespace kv {
 namespace {
@@ -41,6 +42,7 @@ void Header::OnFrame() {
 
     float& timer = GameManager::Access->StarterPackTimer;
     timer -= Time::Delta();
+    if (timer < 0.0f) garageUI->IsPackAvailable = garageUI->StarterPack->DoPackAwailible();
     StarterPackTime->SetText(MyMath::FormatTime(std::max(timer, 0.0f)));
 }
 

@@ -4,6 +4,7 @@
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
 #include "ui/widgets/back_key.h"
+#include "garage/boxes/box_counter_ui.h"
 
 namespace kv {
 
@@ -78,6 +79,14 @@ void AddCounter(Object& bar, Header& header, Currency currency, float width, Ref
     Icon(counter, "plus-circle", 30.0f, kMuted);
 }
 
+void AddInventoryButton(Object& bar, Header& header) {
+    const auto button = IconButton(bar, "package-variant-closed", kItemHeight);
+    const auto badge = Badge(button.Bind("Header.OpenInventory", header, &Header::OpenInventory));
+    badge.Add<CanvasGroup>();
+    badge.Add<BoxCounterUI>().text = badge;
+    badge.Root().SetActive(true);
+}
+
 }  // namespace
 
 void BuildTopBar(Object& canvas, GarageUI& router) {
@@ -93,7 +102,7 @@ void BuildTopBar(Object& canvas, GarageUI& router) {
     AddProfile(bar, header);
     AddCounter(bar, header, Currency::Cash, 270.0f, header.MoneyCount, header.MoneyAnim);
     AddCounter(bar, header, Currency::Crystals, 200.0f, header.CrystalsCount, header.CrystalsAnim);
-    IconButton(bar, "package-variant-closed", kItemHeight).Bind("Header.OpenInventory", header, &Header::OpenInventory);
+    AddInventoryButton(bar, header);
     IconButton(bar, "cart", kItemHeight).Bind("Header.OpenStore", header, &Header::OpenStore);
 }
 

@@ -17,6 +17,12 @@ void BuildShopScreens(const GarageLayers& layers) {
     router.settings = BuildSettingsScreen(layers.screens);
     router.settings->garageUI = router;
     router.AddScreen(GarageUI::ScreenState::Settings, *router.settings->Animation);
+    BuildProfileScreen(layers);
+    BuildInventoryScreen(layers);
+
+    Boxes& picker = BuildPrizePicker(layers.popups);
+    BuildStoreScreen(layers, picker);
+    BuildStarterPack(layers, picker);
 
     router.fastUnlockTrack = BuildFastUnlockTrack(layers.popups);
     router.fastUnlockTrack->mapSelect = router.mapSelect;
