@@ -47,7 +47,7 @@ TEST_F(BoxesTest, APremiumBoxPaysItsThreePicksAndNoMore) {
     EXPECT_EQ(Pick(money), "+100000");
     EXPECT_EQ(Pick(crystal), "+35");
     EXPECT_FALSE(game->CanTap("Header.SettingsBackAction"));
-    Pick(car);
+    EXPECT_THAT(Pick(car), testing::AnyOf("Bimble", "Tansu", "Belmar"));
     EXPECT_TRUE(LooksTidy());
     for (int i = 0; i < Boxes::kCardCount; ++i) Picker().OpenPrize(i);
     Wait(2.0);

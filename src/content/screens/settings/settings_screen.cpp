@@ -51,8 +51,7 @@ void AddToGroup(ToggleGroupHelper& group, Toggle& toggle) {
 
 void AddControls(Object& column, SettingsNew& screen) {
     const auto section = Section(column, "settings.controls", "steering").Flexible();
-    const auto grid = Box(section, "Schemes").Flexible().Grid({0.0f, 0.0f}, 2, 12.0f, {0.0f, kTight});
-    grid.Body().Get<GridLayout>().rows = 3;
+    const auto grid = Box(section, "Schemes").Flexible().Grid({0.0f, 174.0f}, 2, 12.0f, {0.0f, kTight});
     screen.ControlsTG = screen.Owner().Add<ToggleGroupHelper>();
 
     constexpr std::string_view kIcons[] = {"swap-horizontal", "screen-rotation", "car",

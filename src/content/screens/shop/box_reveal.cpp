@@ -62,7 +62,7 @@ BoxPrizeItem& BuildPrizeCard(Object& list) {
 Node<RectTransform> Rays(Object& parent) {
     const auto wheel = Box(parent, "Rays").Place(Align::Center, {0.0f, kBoxHeight}, Vec2(3600.0f));
     for (int i = 0; i < kRayCount; ++i) {
-        const auto ray = Fill(wheel, kAccent.WithAlpha(0.045f), Image::kRound);
+        const auto ray = Fill(wheel, kCrystals.WithAlpha(0.05f), Image::kRound);
         ray->fill = Image::Fill::Radial;
         ray->fillStart = 360.0f * static_cast<float>(i) / kRayCount;
         ray->fillAmount = 0.5f / kRayCount;
@@ -81,7 +81,7 @@ OpenBoxScreen& BuildBoxReveal(Object& parent, InventoryBoxInfo& opener) {
 
     reveal.rays = Rays(overlay);
     const auto stage = Box(overlay, "Stage").Place(Align::Center, {0.0f, kBoxHeight}, Vec2(400.0f));
-    Glow(stage, kAccent, 520.0f);
+    Glow(stage, kAccent, 620.0f);
     reveal.boxImage = Picture(stage);
 
     const auto list = Scroller(overlay, ScrollView::Direction::Horizontal).Row(kPadding, {kMargin, 0.0f});

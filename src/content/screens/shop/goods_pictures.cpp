@@ -42,8 +42,10 @@ Sprite PictureOf(const std::string& key, float fill, std::function<void(MeshBuil
     });
 }
 
-Sprite HeapPicture(std::string_view name, int count, std::span<const Spot> spots, void (*piece)(MeshBuilder&)) {
-    const float fill = Lerp(0.72f, 1.1f, static_cast<float>(count) / static_cast<float>(spots.size()));
+/// `zoom` makes up for the empty corners around a heap of round things.
+Sprite HeapPicture(std::string_view name, int count, std::span<const Spot> spots, void (*piece)(MeshBuilder&),
+ float zoom = 1.0f) {
+    const float fill = zoom * Lerp(0.72f, 1.1f, static_cast<float>(count) / static_cast<float>(spots.size()));
     return PictureOf(fmt::format("{} {}", name, count), fill, [=](MeshBuilder& kit) {
         for (const Spot& spot : spots.first(count)) {
             kit.Push().Translate(spot.position).Rotate(Euler(0.0f, spot.yaw, spot.roll)).Scale(Vec3(spot.size));
@@ -133,7 +135,7 @@ Sprite CrystalsPicture(int tier) {
         {{-0.35f, 0.8f, 0.8f}, 0.85f, 12.0f, 0.0f},    {{1.0f, -0.15f, 0.1f}, 0.45f, 0.0f, -35.0f},
         {{-0.9f, -0.15f, -0.6f}, 0.42f, 0.0f, 35.0f}};
     constexpr int kCounts[] = {1, 2, 3, 5, 7, 9};
-    return HeapPicture("crystals", kCounts[tier], kSpots, Crystal);
+    return HeapPicture("crystals", kCounts[tier], kSpots, Crystal, 1.25f);
 }
 
 Sprite BoosterPicture(int tier) {

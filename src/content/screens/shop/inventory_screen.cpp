@@ -71,7 +71,7 @@ InventoryBoxInfo& AddBoxPanel(Object& row) {
     const auto panel = Panel(row, "BoxInfo").Width(kSideWidth).Column(kGap, kPadding);
     auto& info = panel.Add<InventoryBoxInfo>();
     const auto stage = Box(panel, "Stage").Flexible();
-    Glow(stage, kCrystals, 280.0f);
+    Glow(stage, kSilver.WithAlpha(0.6f), 200.0f);
     info.boxImage = Picture(stage);
     info.boxName = Title(panel).TypeSize(46.0f).Centered();
     info.BoxDescription = Paragraph(panel).Centered();

@@ -45,8 +45,9 @@ std::string BoosterTerm(int hours) {
 }  // namespace
 
 Node<Image> Glow(Object& parent, Color color, float size) {
-    const auto glow = Fill(parent, color.WithAlpha(0.0f), Image::kRound).Place(Align::Center, {}, Vec2(size * 0.6f));
-    glow->shadow = {color.WithAlpha(0.4f), {}, size * 0.6f};
+    // The soft shadow of a mere speck.
+    const auto glow = Fill(parent, color.WithAlpha(0.5f), Image::kRound).Place(Align::Center, {}, Vec2(2.0f));
+    glow->shadow = {color, {}, size};
     return glow;
 }
 
@@ -56,7 +57,7 @@ OfferTile BuildOfferTile(Object& parent, Sprite picture, Color color) {
     auto& button = tile.Add<MyButton>();
 
     const auto stage = Box(tile, "Stage").Flexible();
-    Glow(stage, color, 190.0f);
+    Glow(stage, color, 150.0f);
     const auto image = Picture(stage, std::move(picture));
     const auto title = Heading(tile).Centered();
     const auto note = Caption(tile).Centered().Height(42.0f).Aligned(Align::Top);
@@ -115,7 +116,7 @@ Node<RectTransform> BundleContents(Object& parent, const Packs::Bundle& bundle) 
     const auto add = [&row](Sprite picture, Color color, std::string term) {
         const auto card = Card(row).Flexible().Column(4.0f, kGap);
         const auto stage = Box(card, "Stage").Flexible();
-        Glow(stage, color, 200.0f);
+        Glow(stage, color, 170.0f);
         Picture(stage, std::move(picture));
         const auto amount = Heading(card).Tint(color).Centered();
         Caption(card, std::move(term)).Centered();

@@ -38,10 +38,11 @@ void AddCard(Object& row, Boxes& picker, int index) {
     card.secretTween = back;
     Shade(back, Lerp(kControl, kCrystals, 0.2f), kWindow, kPanelRadius);
     Outline(back, kOutline, kControlRadius).Stretch(12.0f);
-    Glow(back, kAccent, 200.0f);
+    Glow(back, kAccent.WithAlpha(0.6f), 130.0f);
     Icon(back, "help", 130.0f, kAccent).Place(Align::Center, {}, Vec2(130.0f));
-    card.colorToggler = Outline(back).Add<ColorToggler>();
-    card.colorToggler->Normal = kMuted.WithAlpha(0.5f);
+    const auto edge = Outline(back, kMuted.WithAlpha(0.5f));
+    card.colorToggler = edge.Add<ColorToggler>();
+    card.colorToggler->Normal = edge->color;
     card.colorToggler->Pressed = kAccent;
 
     const auto face = Side(place, "Face");
@@ -49,7 +50,7 @@ void AddCard(Object& row, Boxes& picker, int index) {
     const auto front = Shade(face, Lerp(kWindow, kAccent, 0.3f), kWindow, kPanelRadius).Column(4.0f, {kGap, kPadding});
     front->shadow = {kAccent.WithAlpha(0.45f), {}, 40.0f};
     Outline(front);
-    picker.icons[index] = Picture(Box(front, "Stage").Flexible()).Stretch(kGap);
+    picker.icons[index] = Picture(Box(front, "Stage").Flexible()).Stretch(kTight);
     picker.texts[index] = Heading(front).Centered();
     picker.captions[index] = Caption(front).Tint(kAccent).Centered();
 }

@@ -84,7 +84,7 @@ RectTransform& AddBoxes(Object& pages, StoreNew& store) {
     const auto add = [&](Sprite picture, Color color, std::string name, std::string note, int price) {
         const OfferTile tile = BuildOfferTile(shelf, std::move(picture), color);
         tile.title.TypeSize(kBodySize)->SetTerm(std::move(name));
-        tile.note.TypeSize(22.0f)->SetTerm(std::move(note));
+        tile.note.TypeSize(24.0f)->SetTerm(std::move(note));
         price > 0 ? AddPriceStrip(tile.button, Currency::Crystals, price) : AddVideoStrip(tile.button);
         return tile.button.Flexible();
     };
@@ -119,8 +119,9 @@ RectTransform& AddDetails(Object& pages, StoreNew& store) {
     for (const StoreBalance::Detail& offer : BalanceManager::Store().details.detailCards) {
         const auto tile = Panel(grid, "Offer").Tint(kCard).Row(kSpace, kSpace);
         tile.Add<CanvasGroup>();
-        tile.Add<MyButton>().Bind(fmt::format("StoreNew.GetDetail({})", index), store,
-                                  [&store, index] { store.GetDetail(index); });
+        auto& button = tile.Add<MyButton>();
+        button.showsStates = false;  // The shop dims a sold offer by itself.
+        button.Bind(fmt::format("StoreNew.GetDetail({})", index), store, [&store, index] { store.GetDetail(index); });
         InventoryDetailCard& card = BuildDetailCard(tile);
         card.toggle->SetEnabled(false);
         store.storeDetails.emplace_back(card);
