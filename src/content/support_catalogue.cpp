@@ -4,9 +4,9 @@
 
 #include "content/kit/theme.h"
 #include "content/mode_icons.h"
+#include "content/screens/shop/goods_pictures.h"
 #include "data/support.h"
 #include "engine/base/enum_names.h"
-#include "content/screens/shop/goods_pictures.h"
 
 namespace kv {
 namespace {

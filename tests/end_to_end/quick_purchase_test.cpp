@@ -29,8 +29,8 @@ TEST_F(QuickPurchaseTest, OnlyWhatCoversTheShortfallIsOffered) {
         int missing;
         const char* action;
         bool offered;
-    } cases[] = {{1250, "FastCash.GetExtraCash", true},   {1251, "FastCash.GetExtraCash", false},
-                 {20'000, "FastCash.AddMoney(10)", true}, {20'001, "FastCash.AddMoney(10)", false},
+    } cases[] = {{1250, "FastCash.GetExtraCash", true},      {1251, "FastCash.GetExtraCash", false},
+                 {20'000, "FastCash.AddMoney(10)", true},    {20'001, "FastCash.AddMoney(10)", false},
                  {500'001, "FastCash.AddMoney(120)", false}, {5'000'000, "FastCash.AddMoney(250)", true}};
     for (const auto& each : cases) {
         Cash().Open(each.missing);

@@ -70,8 +70,9 @@ TEST_F(SettingsTest, AChangeInThePauseActsOnTheRaceAndIsSaved) {
 }
 
 TEST_F(SettingsTest, FewStarsLeadToTheSupportMailAndManyToTheStore) {
-    ASSERT_TRUE(Files::Replace(folder.Path() / "config.json",
-                 R"({"links": {"StorePage": "https://example.org/game", "SupportMail": "mailto:help@example.org"}})"));
+    ASSERT_TRUE(Files::Replace(
+        folder.Path() / "config.json",
+        R"({"links": {"StorePage": "https://example.org/game", "SupportMail": "mailto:help@example.org"}})"));
     Restart();
     Tap("Header.SettingsBackAction");
     Tap("RateWindow.Open");

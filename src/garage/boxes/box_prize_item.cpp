@@ -48,7 +48,9 @@ void BoxPrizeItem::Show(const LootPrize& prize) {
     switch (prize.resource) {
         case ResourceType::cash: ShowPlain(Catalogue().CashSprite, "+" + prize.value, "shop.cash"); break;
         case ResourceType::crystals: ShowPlain(Catalogue().CrystalsSprite, "+" + prize.value, "shop.crystals"); break;
-        case ResourceType::vehicle: ShowPlain(Catalogue().VehicleSprite, CarName(prize.value), "picker.prize.car"); break;
+        case ResourceType::vehicle:
+            ShowPlain(Catalogue().VehicleSprite, CarName(prize.value), "picker.prize.car");
+            break;
         default: ShowPlain(Catalogue().InstrumentsSprite, prize.value, {});
     }
     if (const Sprite picture = pictureOf(prize)) icon->sprite = picture;

@@ -203,9 +203,15 @@ Boxes::Face Boxes::GrantTuning() {
     if (raised == nullptr) return {};
 
     const VehicleManager& tuned = *vehicle;
-    const VehicleUtility::Tuning* bySprite[] = {
-        &tuned.Engine,           &tuned.Brakes,             &tuned.Mass,        &tuned.Supercharger, &tuned.Transmission,
-        &tuned.SuspensionLength, &tuned.SuspensionStrength, &tuned.WheelsAngle, &tuned.WheelsBase};
+    const VehicleUtility::Tuning* bySprite[] = {&tuned.Engine,
+                                                &tuned.Brakes,
+                                                &tuned.Mass,
+                                                &tuned.Supercharger,
+                                                &tuned.Transmission,
+                                                &tuned.SuspensionLength,
+                                                &tuned.SuspensionStrength,
+                                                &tuned.WheelsAngle,
+                                                &tuned.WheelsBase};
     const int index = IndexIf(bySprite, [raised](const VehicleUtility::Tuning* each) { return each == raised; });
     return {TuningSprites.at(index), fmt::format("[{}] +1", tuned.Settings().fullName)};
 }

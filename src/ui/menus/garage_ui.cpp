@@ -7,6 +7,8 @@
 #include "garage/garage.h"
 #include "garage/garage_camera.h"
 #include "garage/garage_new.h"
+#include "garage/shop/starter_pack.h"
+#include "garage/shop/store_new.h"
 #include "garage/styling/vehicle_styling.h"
 #include "progression/championships/career.h"
 #include "progression/login/everyday_prize.h"
@@ -18,13 +20,11 @@
 #include "ui/menus/home_new.h"
 #include "ui/menus/map_select.h"
 #include "ui/menus/mode_choice.h"
+#include "ui/menus/player_profile_screen.h"
 #include "ui/menus/screen_looks.h"
 #include "ui/menus/settings_new.h"
 #include "ui/widgets/background.h"
 #include "world/all_levels.h"
-#include "garage/shop/starter_pack.h"
-#include "garage/shop/store_new.h"
-#include "ui/menus/player_profile_screen.h"
 
 namespace kv {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "garage/shop/starter_pack.h"
 #include "services/audio/sound_names.h"
 #include "services/audio/sound_palette.h"
 #include "ui/menus/garage_ui.h"
-#include "garage/shop/starter_pack.h"
 
 namespace kv {
 namespace {

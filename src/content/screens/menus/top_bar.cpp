@@ -1,10 +1,10 @@
 #include "content/kit/kit.h"
 #include "content/kit/overlays.h"
 #include "content/screens/menus/menu_screens.h"
+#include "garage/boxes/box_counter_ui.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
 #include "ui/widgets/back_key.h"
-#include "garage/boxes/box_counter_ui.h"
 
 namespace kv {
 

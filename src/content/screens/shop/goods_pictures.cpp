@@ -44,7 +44,7 @@ Sprite PictureOf(const std::string& key, float fill, std::function<void(MeshBuil
 
 /// `zoom` makes up for the empty corners around a heap of round things.
 Sprite HeapPicture(std::string_view name, int count, std::span<const Spot> spots, void (*piece)(MeshBuilder&),
- float zoom = 1.0f) {
+                   float zoom = 1.0f) {
     const float fill = zoom * Lerp(0.72f, 1.1f, static_cast<float>(count) / static_cast<float>(spots.size()));
     return PictureOf(fmt::format("{} {}", name, count), fill, [=](MeshBuilder& kit) {
         for (const Spot& spot : spots.first(count)) {

@@ -63,8 +63,9 @@ void AddCards(Object& row, Inventory& inventory) {
     Heading(empty, "inventory.empty").Centered();
     Paragraph(empty, "inventory.empty.about").Centered().Width(820.0f);
     Box(empty).Height(kTight);
-    PrimaryButton(empty, "inventory.to_store", "cart").Width(460.0f).Bind("Inventory.OpenStore", inventory,
-                                                                          &Inventory::OpenStore);
+    PrimaryButton(empty, "inventory.to_store", "cart")
+        .Width(460.0f)
+        .Bind("Inventory.OpenStore", inventory, &Inventory::OpenStore);
 }
 
 InventoryBoxInfo& AddBoxPanel(Object& row) {

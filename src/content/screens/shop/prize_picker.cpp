@@ -64,9 +64,10 @@ Boxes& BuildPrizePicker(Object& parent) {
     const auto icon = [](std::string_view name) { return Sprite::Icon(name, kGold); };
     picker.sprites = {icon("car"), CashPicture(2), SpriteOf(Currency::Xp), BoosterPicture(2), CrystalsPicture(2)};
     picker.StylingSprites = {icon("car"), icon("car-connected"), icon("format-paint"), icon("tag"), icon("album")};
-    picker.TuningSprites = {icon("engine"),        icon("alert-circle-outline"), icon("weight"),
-                            icon("fan"),           icon("settings"),             icon("unfold-more"),
-                            icon("tune-vertical"), icon("steering"),             icon("swap-horizontal")};
+    picker.TuningSprites = {
+        icon("engine"),         icon("alert-circle-outline"), icon("weight"),        icon("fan"),
+        icon("settings"),       icon("unfold-more"),          icon("tune-vertical"), icon("steering"),
+        icon("swap-horizontal")};
 
     const auto window = Popup(picker.Owner(), "Popup", {1660.0f, 0.0f});
     picker.opening = window;

@@ -17,7 +17,8 @@ using namespace kit;
 namespace {
 
 void AddBanner(const GarageLayers& layers, StarterPack& offer) {
-    const auto banner = Tile(layers.homeOffers, "StarterPack").Height(132.0f).Row(kTight, {kTight, kTight, kGap, kTight});
+    const auto banner =
+        Tile(layers.homeOffers, "StarterPack").Height(132.0f).Row(kTight, {kTight, kTight, kGap, kTight});
     offer.HeaderUI = banner.Bind("StarterPack.Open", offer, &StarterPack::Open);
     auto& face = banner.Root().Get<Image>();
     face.color = Lerp(kWindow, kAccentDeep, 0.35f);
