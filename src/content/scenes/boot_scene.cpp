@@ -22,6 +22,7 @@
 #include "vehicles/physics/kivo_settings.h"
 #include "vehicles/styling/painter.h"
 #include "world/all_levels.h"
+#include "progression/legacy/task_manager.h"
 
 namespace kv {
 namespace {
@@ -48,6 +49,7 @@ void AddCatalogues(GameManager& hub) {
     hub.wheelsParticles = BuildWheelSmoke;
     hub.Support = hub.Owner().Add<Support>();
     FillSupport(*hub.Support);
+    hub.TM = hub.Owner().Add<TaskManager>();
 }
 
 Object& BuildTitleCard() {

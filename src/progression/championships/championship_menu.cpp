@@ -8,7 +8,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "garage/shop/fast_crystalls.h"
+#include "garage/paying.h"
 #include "progression/championships/career.h"
 #include "progression/championships/championship.h"
 #include "progression/championships/championship_stage_select.h"
@@ -78,14 +78,10 @@ void ChampionshipMenu::PlayChampionship() {
 void ChampionshipMenu::SkipChampionship() {
     if (currentChampionship->IsPassed()) return;
 
+    const auto retry = [this] { SkipChampionship(); };
+    if (!PayCrystalsOrTopUp(*career->garageUI, skipPriceCrystals, TopUpSource::career, retry)) return;
+
     GameManager& hub = *GameManager::Access;
-    if (!hub.Player.PayCrystals(skipPriceCrystals)) {
-        FastCrystalls& topUp = *career->garageUI->fastCrystalls;
-        topUp.source = FastCrystalls::Source::career;
-        topUp.Open(skipPriceCrystals);
-        topUp.OnAdded = [this] { SkipChampionship(); };
-        return;
-    }
     const std::string& id = currentChampionship->ChampionshipID;
     hub.AnalyticsManager->OnPlayerSpendCrystals(VORLAN::AnalyticsManager::ParameterSpendPurposeTypes::skip_championship,
                                                 id, skipPriceCrystals);

@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/base/containers.h"
 #include "engine/ui/text.h"
-#include "garage/shop/fast_crystalls.h"
+#include "garage/paying.h"
 #include "progression/daily_event/daily_event.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/menus/garage_ui.h"
@@ -65,14 +65,10 @@ void DailyEvent::RestoreAll() {
     // The last ticket may have come back while the player was buying crystals.
     if (data->tickets.CheckTickets() == TicketSystem::MAX_TICKETS) return;
 
+    const auto retry = [this] { RestoreAll(); };
+    if (!PayCrystalsOrTopUp(*garageUI, kRefillPrice, TopUpSource::tickets_refill_garage, retry)) return;
+
     GameManager& hub = *GameManager::Access;
-    if (!hub.Player.PayCrystals(kRefillPrice)) {
-        FastCrystalls& topUp = *garageUI->fastCrystalls;
-        topUp.source = FastCrystalls::Source::tickets_refill_garage;
-        topUp.Open(kRefillPrice);
-        topUp.OnAdded = [this] { RestoreAll(); };
-        return;
-    }
     data->tickets.Restore(TicketSystem::MAX_TICKETS);
     CheckTickets();
     Save();

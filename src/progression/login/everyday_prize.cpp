@@ -39,7 +39,7 @@ int PrizesTaken() {
 
 bool EverydayPrize::Init() {
     currentDay = PrizesTaken() % EverydaysBalance::kCycleDays;
-    Timer = ReadTimestamp(WallClock::Now().AddDays(kNeverTakenDays));
+    Timer = ReadTimestamp();
     Check();
     return canGetPrizeToday();
 }
@@ -93,9 +93,9 @@ void EverydayPrize::Grant(const EverydayPrizeDay& prize, const EverydayItem& til
     SoundPalette::PlaySound(Sounds::kReward);
 }
 
-DateTime EverydayPrize::ReadTimestamp(DateTime fallback) {
+DateTime EverydayPrize::ReadTimestamp() {
     const std::int64_t stored = SavedPlayer().rewardTime;
-    return stored == 0 ? fallback : DateTime::FromBinary(stored);
+    return stored == 0 ? WallClock::Now().AddDays(kNeverTakenDays) : DateTime::FromBinary(stored);
 }
 
 void EverydayPrize::WriteTimestamp(DateTime time) {

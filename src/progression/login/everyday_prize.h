@@ -33,7 +33,8 @@ public:
 
     // The saved time of the last prize
 
-    static DateTime ReadTimestamp(DateTime fallback);
+    /// Before the first prize it is a time on another day, so that one is due.
+    static DateTime ReadTimestamp();
     static void WriteTimestamp(DateTime time);
 
 private:
