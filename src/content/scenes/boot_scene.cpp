@@ -15,6 +15,7 @@
 #include "data/inventory/player_data_manager.h"
 #include "data/support.h"
 #include "progression/championship_catalogue.h"
+#include "progression/legacy/task_manager.h"
 #include "progression/task_catalogue.h"
 #include "race/race_info.h"
 #include "services/analytics/social_manager.h"
@@ -22,7 +23,6 @@
 #include "vehicles/physics/kivo_settings.h"
 #include "vehicles/styling/painter.h"
 #include "world/all_levels.h"
-#include "progression/legacy/task_manager.h"
 
 namespace kv {
 namespace {
