@@ -138,6 +138,34 @@ TEST_F(GarageTuning, ADetailIsSoldOnceAndOnlyOnYes) {
     EXPECT_TRUE(Owned().playerDetailData.FindInstalledDetails("").empty());
 }
 
+TEST_F(GarageTuning, ASpareDetailIsUpgradedAndSoldInTheInventory) {
+    constexpr std::string_view kUpgrade = "InventoryDetailsInfo.Upgrade";
+    const auto openDetails = [this] {
+        Tap("Header.OpenInventory");
+        Tap("Inventory.OpenScreen(2)");
+    };
+    const auto spare = GiveEngine(Grade::G3);
+    openDetails();
+    const int price = PriceOn(kUpgrade);
+    SetCash(price - 1);
+    Tap(kUpgrade);
+    EXPECT_EQ(spare->installedTuningSteps, 0);
+    SetCash(price);
+    Tap(kUpgrade);
+
+    KillAndRestart();
+    openDetails();
+    EXPECT_EQ(PriceOn(kUpgrade), 2 * price);
+    const int prize = PriceOn("InventoryDetailsInfo.Terminate");
+    Tap("InventoryDetailsInfo.Terminate");
+    Tap("Dialog.Button1Click");
+    EXPECT_FALSE(HasControl(kCard));
+
+    KillAndRestart();
+    EXPECT_EQ(Cash(), prize);
+    EXPECT_TRUE(Owned().playerDetailData.FindInstalledDetails("").empty());
+}
+
 TEST_F(GarageTuning, ThePickerIsClosedAfterAWindowOfTheTopBar) {
     OpenEngines();
     Tap("Header.OpenInventory");

@@ -6,11 +6,13 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/scene/object.h"
 #include "garage/garage.h"
 #include "garage/garage_camera.h"
 #include "garage/garage_new.h"
 #include "garage/manager_garage_ui.h"
+#include "garage/showroom_graphics.h"
 #include "garage/turntable.h"
 #include "ui/menus/garage_ui.h"
 #include "vehicles/all_vehicles.h"
@@ -39,7 +41,7 @@ std::vector<Ref<VehicleManager>> AddCars(Object& table) {
 
 Camera& AddCamera(Object& room, std::string name) {
     const Quat view = Euler(7.0f, 155.0f, 0.0f);
-    auto& camera = room.AddChild(std::move(name), kUp * 0.62f - view * kForward * 7.4f, view).Add<Camera>();
+    auto& camera = room.AddChild(std::move(name), kUp * 0.62f - view * kForward * 8.0f, view).Add<Camera>();
     camera.fieldOfView = 34.0f;
     camera.farClip = 60.0f;
     camera.background = Camera::Background::Color;
@@ -76,6 +78,9 @@ void BuildShowroom(GarageUI& router) {
     Object& table = BuildStudio(room);
     GarageCamera& camera = AddCameraRig(room, table);
     table.Add<Turntable>().garageCamera = camera;
+    auto& graphics = room.Add<ShowroomGraphics>();
+    graphics.camera = camera.cam;
+    graphics.keyLight = room.FindInChildren<Light>();
 
     auto& older = room.Add<Garage>();
     auto& newer = room.Add<GarageNew>();
