@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include "data/data_manager.h"
+#include "data/legacy/data_conflict.h"
 #include "engine/input/virtual_input.h"
 #include "engine/platform/pacing.h"
 #include "engine/scene/scenes.h"
@@ -52,6 +53,7 @@ void GameManager::FindServices() {
     AdsManager = hub.Find<kv::AdsManager>();
     Notifications = hub.Find<GameNotification>();
     SoundManager = hub.FindInChildren<kv::SoundManager>();
+    DataConflict = hub.FindInChildren<kv::DataConflict>();
 }
 
 void GameManager::OnFrame() {

@@ -18,6 +18,11 @@ constexpr std::string_view kRecordKey = "localData";
 
 void DataManager::LoadData3() {
     _isLoading = true;
+    ReadRecord();
+    DataLoad(std::move(_data));
+}
+
+void DataManager::ReadRecord() {
     if (auto stored = LoadStoredRecord<VORLAN::Data>(kRecordKey)) {
         _data = std::move(*stored);
     } else if (GotOldData()) {
@@ -26,7 +31,6 @@ void DataManager::LoadData3() {
         InitNewData();
     }
     CheckConvert();
-    DataLoad(std::move(_data));
 }
 
 void DataManager::InitNewData() {
@@ -139,7 +143,11 @@ void DataManager::SaveData2() {
 }
 
 void DataManager::LocalSave() {
-    if (isLoaded) Prefs::SetString(kRecordKey, ToJson(_data));
+    if (isLoaded) StoreRecord();
+}
+
+void DataManager::StoreRecord() const {
+    Prefs::SetString(kRecordKey, ToJson(_data));
 }
 
 }  // namespace kv::VORLAN

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -149,10 +151,51 @@ public:
     float GetChampionshipWins() const;
     float GetTotalPurchaseRevenue() const;
 
+    // The enciphered file and the cloud (legacy/data_manager_file.cpp). No flow of the game takes these ways.
+    // Without a pass phrase in the configuration, whatever needs the file logs an error and gives false.
+
+    /// Puts the file's record in place. Without one it loads as `LoadData3` does, and writes the file.
+    bool LoadData2();
+    /// Reads the file in the background into `_localData`, and then raises `OnAsyncLocalDataLoaded`.
+    bool LoadLocalData();
+    /// Writes the record as it is now to the file, in the background.
+    bool SaveLocalData();
+    /// Reads the bytes in the background into `_cloudData`.
+    void AsyncLoadCloudData(std::vector<std::byte> data);
+    void LoadCloudData() {}
+    /// Puts `_localData` or `_cloudData` in place. The player chooses when the cloud's has been played for less.
+    void ChooseRecord(bool signedIn);
+
+    /// Moves the cars that the oldest version stored, each under its model's name, into the saved record.
+    bool OldConfig();
+    /// Tries the conversion, and keeps nothing.
+    void LoadDataIV();
+    static void CreateFakeOldPlayerData();
+    /// One of the two, combined with the other if `one` is owned.
+    static VehicleUtility::CarSetup& GetNewest(VehicleUtility::CarSetup& one, VehicleUtility::CarSetup& two);
+
+    static std::filesystem::path FilePath();
+
+    std::optional<VORLAN::Data> _localData;
+    std::optional<VORLAN::Data> _cloudData;
+    Event<> OnAsyncLocalDataLoaded;
+    Event<> OnAsyncLocalDataSaved;  ///< Never raised.
+    bool _oldCarConfig = false;     ///< What `OldConfig` gave to `ChooseRecord`.
+
+    // Each is cleared when its background task starts, and set when that has succeeded.
+    bool _loadingLocalData = false;
+    bool _loadingCloudData = false;
+    bool _savingLocalData = false;
+    bool _savingCloudData = false;
+
 private:
     void OnFrame() override;
     void OnLateFrame() override;
 
+    /// Into `Data()`: the stored record, else a converted or a new one.
+    void ReadRecord();
+    void StoreRecord() const;
+    void AskPlayerForRecord();
     void AddMissingRecords();
     void ArrangeChampionships();
     void AddStarterCars();

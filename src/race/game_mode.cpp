@@ -15,6 +15,7 @@
 #include "vehicles/physics/kivo_scene_manager.h"
 #include "vehicles/vehicle_manager.h"
 #include "world/cameras/cam_follow.h"
+#include "world/layers.h"
 
 namespace kv {
 
@@ -93,6 +94,7 @@ GameProcessUI& GameMode::Hud() const {
 
 void GameMode::SpawnPlayer(int spawnIndex) {
     PlayerCar = RaceCars.emplace_back(SpawnVehicle(Session().playerVehicle, spawnIndex));
+    PlayerCar->Owner().tag = Tag::kPlayer;
     SceneObjects->levelManager->playerVehicle = PlayerCar;
 }
 

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/saturating.h"
 #include "data/data_manager.h"
+#include "engine/base/containers.h"
 #include "engine/base/enum_names.h"
 #include "progression/championship_catalogue.h"
 #include "race/level_manager.h"
@@ -40,6 +41,10 @@ void GameMode::FinishRace(int carId) {
     TakeControlFrom(carId);
     if (std::exchange(playerFinished, true)) return;
 
+    const auto isOnlineBot = [carId](const auto& car) {
+        return car->carId == carId && car->isBot && car->isOnlinePlayer;
+    };
+    if (!FindIf(RaceCars, isOnlineBot)) SceneObjects->SetupGifZones();
     SceneObjects->levelManager->game = false;
     PlayerCar->SwitchWorldSpeed(false);
     TakeControlFrom(PlayerCar->carId);

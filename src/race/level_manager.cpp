@@ -7,12 +7,16 @@
 #include "engine/base/containers.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/flare.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/panel_tween.h"
+#include "race/legacy/car_game_manager.h"
+#include "race/legacy/police_spawner.h"
 #include "race/modes/solo_modes.h"
+#include "race/replay/gif_zone.h"
 #include "race/scene_objects.h"
 #include "race/spawn_car.h"
 #include "race/start_counter.h"
@@ -82,7 +86,17 @@ void LevelManager::CreateMode() {
 }
 
 void LevelManager::ApplyModeSetup() {
-    if (settings->GameMode == GameModes::Drag || settings->GameMode == GameModes::Bet) ChoosenControlType = -1;
+    const GameModes mode = settings->GameMode;
+    if (mode == GameModes::Duel && settings->isChampionshipMode() && settings->Boss) {
+        if (CarGameManager* boss = LoadBoss(1 - Random::Range(0, 2))) boss->MakeCarBoss(settings->Difficult);
+    }
+    if (mode == GameModes::Chase && !sceneObjects->policeSpawner) {
+        sceneObjects->policeSpawner = Scenes::Find<PoliceSpawner>();
+    }
+    if (mode == GameModes::Free) {
+        for (const Ref<GifZone>& zone : sceneObjects->gifZones) zone->Owner().SetActive(false);
+    }
+    if (mode == GameModes::Drag || mode == GameModes::Bet) ChoosenControlType = -1;
     if (ChoosenControlType < 0) sceneObjects->gameCanvas->playerControls->customController->Owner().SetActive(false);
 }
 

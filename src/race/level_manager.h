@@ -64,6 +64,9 @@ public:
     /// The view from above has no sun flare.
     void SetupFlares(int cameraMode);
 
+    /// Stands the hub's boss car at a spawn point, or behind the cars that are there. Null when the hub has none.
+    CarGameManager* LoadBoss(int spawnIndex);
+
     // For the older race screen
 
     void SetBetMoneyCount(int count);

@@ -5,7 +5,9 @@
 #include "core/game_manager.h"
 #include "engine/base/containers.h"
 #include "engine/scene/scenes.h"
+#include "race/replay/gif_zone.h"
 #include "vehicles/physics/kivo_camera.h"
+#include "world/cameras/cam_follow.h"
 #include "world/layers.h"
 
 namespace kv {
@@ -25,6 +27,10 @@ void SceneObjects::SetupCamera() {
 
 Pose SceneObjects::GetSpawnPose(int index) const {
     return (HasIndex(spawnPoints, index) ? spawnPoints[index] : spawnPoint)->WorldPose();
+}
+
+void SceneObjects::SetupGifZones() {
+    for (const Ref<GifZone>& zone : gifZones) zone->cams.push_back({.cam = cam ? cam->thisCam : camFollow->cam});
 }
 
 void SceneObjects::SortGameobjects() {

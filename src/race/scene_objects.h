@@ -58,6 +58,9 @@ public:
     Vec3 GetSpawnPosition(int index) const { return GetSpawnPose(index).position; }
     Quat GetSpawnRotation(int index) const { return GetSpawnPose(index).rotation; }
 
+    /// Gives every replay zone the race camera as its last one.
+    void SetupGifZones();
+
     /// For tidying a scene: gathers the root obstacles under one object for fixed and one for loose ones.
     void SortGameobjects();
 };

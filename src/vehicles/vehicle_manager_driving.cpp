@@ -26,16 +26,6 @@ constexpr float kLeastScoringSpeed = 30.0f;  ///< km/h.
 
 constexpr float kFlippedRoll = 115.0f;  ///< Degrees either way.
 
-/// 0 for whatever is not a gymkhana's obstacle.
-float FoulOf(int layer) {
-    switch (layer) {
-        case Layer::kLightObstacle: return 25.0f;
-        case Layer::kMediumObstacle: return 50.0f;
-        case Layer::kHeavyObstacle: return 100.0f;
-        default: return 0.0f;
-    }
-}
-
 }  // namespace
 
 void VehicleManager::OnFrame() {
@@ -122,7 +112,7 @@ void VehicleManager::OnTriggerExit(Collider& other) {
 }
 
 void VehicleManager::OnCollisionEnter(const Collision& collision) {
-    if (const float foul = FoulOf(collision.other.Owner().layer); foul > 0.0f) AccuracyDamage(foul);
+    if (const float foul = Layer::FoulOf(collision.other.Owner().layer); foul > 0.0f) AccuracyDamage(foul);
     const float roll = EulerAngles(vehicle->rigid->Rotation()).z;
     if (!AnyWheelGrounded() && roll > kFlippedRoll && roll < 360.0f - kFlippedRoll) FlipAction();
 }

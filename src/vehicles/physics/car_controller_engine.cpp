@@ -79,11 +79,11 @@ void Kivo_CarControllerV3::Engine() {
     const float revving = Lerp(minEngineRPM, maxEngineRPM + kFreeRevMargin, clutchInput * _gasInput());
     const float driven = std::abs(MeanWheelRpm()) * finalRatio * gears.at(currentGear).maxRatio * (1.0f - clutchInput);
     engineRPM = SmoothDamp(engineRPM, fuelInput * (revving + driven), _tvelocity, engineInertia, kStep);
-    AllowReverse();
+    AllowReverse(autoReverse());
 }
 
-void Kivo_CarControllerV3::AllowReverse() {
-    if (autoReverse() || (brakeInput < kReleasedBrake && speed < kReverseSpeed)) {
+void Kivo_CarControllerV3::AllowReverse(bool always) {
+    if (always || (brakeInput < kReleasedBrake && speed < kReverseSpeed)) {
         canGoReverseNow = true;
     } else if (brakeInput > 0.0f && ForwardSpeed() > 1.0f) {
         canGoReverseNow = false;
@@ -114,8 +114,12 @@ void Kivo_CarControllerV3::Turbo() {
 }
 
 void Kivo_CarControllerV3::NOS() {
+    BurnNitro(boostInput >= kNitroPedal);
+}
+
+void Kivo_CarControllerV3::BurnNitro(bool wanted) {
     CreateNitroSounds();
-    if (boostInput >= kNitroPedal && _gasInput() >= kNitroPedal && HasNitro()) {
+    if (wanted && _gasInput() >= kNitroPedal && HasNitro()) {
         NoS -= NoSConsumption * kStep;
         NoSRegenerateTime = 0.0f;
         if (!NOSSound->IsPlaying()) NOSSound->Play();

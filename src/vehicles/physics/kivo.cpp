@@ -1,5 +1,6 @@
 #include "vehicles/physics/kivo.h"
 
+#include "engine/base/containers.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/physics/kivo_scene_manager.h"
 
@@ -22,6 +23,27 @@ Kivo_CarControllerV3& SpawnKivo(std::string name, const Builder& carTemplate, Ve
         car.KillEngine();
     }
     return car;
+}
+
+void StartStopRecord() {
+    Kivo_SceneManager::Instance().recorder->Record();
+}
+
+void StartStopReplay() {
+    Kivo_SceneManager::Instance().recorder->Play();
+}
+
+void StartStopReplay(std::shared_ptr<Kivo_Recorder::Recorded> record) {
+    Kivo_SceneManager::Instance().recorder->Play(std::move(record));
+}
+
+void StartStopReplay(int index) {
+    const auto& records = Kivo_Records::Instance().records;
+    if (HasIndex(records, index)) StartStopReplay(records[index]);
+}
+
+void StopRecordReplay() {
+    Kivo_SceneManager::Instance().recorder->Stop();
 }
 
 }  // namespace kv::Kivo

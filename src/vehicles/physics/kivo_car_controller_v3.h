@@ -173,11 +173,14 @@ protected:
     // car_controller_engine.cpp
     Routine StartEngineDelayed();
     void Engine();
-    void AllowReverse();
+    /// Unless `always`, only after the brake has been released at a crawl.
+    void AllowReverse(bool always);
     void RevLimiter();
     void Launch();
     void Turbo();
     void NOS();
+    /// Uses nitro up while it is `wanted` on full throttle, and otherwise refills it.
+    void BurnNitro(bool wanted);
     void Fuel();
     void EngineHeat();
     float MeanWheelRpm() const;

@@ -1,9 +1,11 @@
 #include "vehicles/physics/kivo_scene_manager.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "vehicles/physics/kivo_camera.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/physics/kivo_customization.h"
+#include "vehicles/physics/kivo_settings.h"
 
 namespace kv {
 namespace {
@@ -25,6 +27,14 @@ void Kivo_SceneManager::RegisterPlayer(Kivo_CarControllerV3& car) {
 
 void Kivo_SceneManager::OnCreate() {
     current = this;
+    recorder = Owner().GetOrAdd<Kivo_Recorder>();
+}
+
+void Kivo_SceneManager::OnFrame() {
+    const Kivo_Settings& keys = Kivo_Settings::Instance();
+    if (Input::KeyPressed(keys.recordKB)) recorder->Record();
+    if (Input::KeyPressed(keys.playbackKB)) recorder->Play();
+    recordMode = recorder->mode;
 }
 
 void Kivo_SceneManager::OnEnable() {
