@@ -5,9 +5,11 @@
 #include "engine/base/containers.h"
 #include "engine/base/strings.h"
 #include "engine/ui/panel_tween.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "garage/boxes/inventory.h"
 #include "garage/boxes/inventory_box_info.h"
+#include "garage/details/inventory_details_info.h"
 #include "garage/garage.h"
 #include "garage/shop/store_new.h"
 #include "support/shop_test.h"
@@ -130,6 +132,22 @@ TEST_F(BoxesTest, TakingThePrizesLeavesTheOtherKindsAndListsTheDetails) {
     Owned().playerDetailData.TerminateDetail(*Owned().playerDetailData.FindInstalledDetails({}).front());
     Tap("Header.OpenInventory");
     EXPECT_THAT(Router().inventory->spawnedDetailsCards, SizeIs(2));
+}
+
+TEST_F(BoxesTest, ALongListOfDetailsCanBeScrolledToItsEnd) {
+    const auto kind = DetailMainInfo::GetDetailInfoByID("Engine.K1.G2.Race");
+    Owned().playerDetailData.AddDetail(std::vector(130, kind));
+    Tap("Header.OpenInventory");
+    Tap("Inventory.OpenScreen(2)");
+
+    Inventory& inventory = *Router().inventory;
+    for (int i = 0; i < 4; ++i) {
+        inventory.occlusion->ScrollTo(inventory.occlusion->MaxOffset());
+        Wait(0.1);
+    }
+    EXPECT_THAT(inventory.spawnedDetailsCards, SizeIs(130));
+    Tap("InventoryDetailCard.OnToggled", 129);
+    EXPECT_EQ(inventory.inventoryDetailInfo->selectedDetail, inventory.spawnedDetailsCards.back()->selectedDetail);
 }
 
 }  // namespace

@@ -111,6 +111,14 @@ TEST_F(ShopTest, ADetailOfferIsSoldOnceUntilTheCountdownBringsNewOnes) {
     EXPECT_TRUE(game->CanTap("StoreNew.GetDetail(1)"));
 }
 
+TEST_F(ShopTest, TwoVideosForOneOfferGrantItOnce) {
+    Tap("Header.OpenStore");
+    Router().store->GetDetail(0);
+    Router().store->GetDetail(0);
+    Wait(60.0);
+    EXPECT_EQ(SpareDetails(), 1);
+}
+
 TEST_F(ShopTest, TheStarterPackIsOfferedOnceADayForTwoMinutes) {
     SetWallet(0, 0);
     Tap("StarterPack.Open");
