@@ -7,25 +7,13 @@
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/physics/kivo_wheel_collider.h"
 #include "vehicles/race_control.h"
+#include "vehicles/respawn_rules.h"
 #include "vehicles/vehicle_manager.h"
 #include "world/all_levels.h"
 
 namespace kv {
-namespace {
 
-// Game seconds.
-constexpr float kOffRoadLimit = 3.0f;
-constexpr float kOffRoadGrace = 0.5f;
-constexpr float kOverturnedLimit = 2.0f;
-constexpr float kFlipDelay = 0.5f;
-
-// Real seconds.
-constexpr float kRespawnStage = 0.275f;  ///< Until the car is placed, and again until it has control.
-constexpr float kUncoverDelay = 0.15f;
-
-constexpr float kLyingStill = 5.0f;  ///< km/h.
-
-}  // namespace
+using namespace RespawnRules;
 
 void VehicleManager::CountOffRoad() {
     if (extraoffroadtime > 0.0f) {

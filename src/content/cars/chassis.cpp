@@ -84,7 +84,7 @@ Kivo_WheelCollider& AddWheel(Object& holder, std::string name, Vec2 corner, cons
     collider.forwardFriction = {0.2f, 1.0f, 0.8f, 0.75f};
     collider.sidewaysFriction = {0.3f, 1.0f, 0.5f, 0.75f};
 
-    auto& wheel = object.Add<Kivo_WheelCollider>();
+    auto& wheel = plan.addWheel ? plan.addWheel(object) : object.Add<Kivo_WheelCollider>();
     wheel.compression = kRestCompression;
     return wheel;
 }
@@ -171,7 +171,7 @@ Kivo_CarControllerV3& RigChassis(Object& car, const ChassisPlan& plan) {
     car.Walk([](Object& part) { part.layer = Layer::kCar; });
     AddBody(car, plan);
 
-    auto& controller = car.Add<Kivo_CarControllerV3>();
+    auto& controller = plan.addController ? plan.addController(car) : car.Add<Kivo_CarControllerV3>();
     const ClassTuning& tuning = kTunings[static_cast<std::size_t>(plan.klass)];
     controller.COM =
         car.AddChild("COM", Vec3(0.0f, kWeightTransfer, -tuning.rearBias) * plan.wheelbase - kUp * plan.wheelRadius);

@@ -8,6 +8,7 @@
 namespace kv {
 
 class Kivo_CarControllerV3;
+class Kivo_WheelCollider;
 class Object;
 
 /// What a drivable chassis is made to. Lengths are in metres.
@@ -26,6 +27,10 @@ struct ChassisPlan {
     Object* body = nullptr;  ///< The body's model, under the car. May be null, like the next.
     std::array<Object*, 4>
         wheelModels{};  ///< Front left, front right, rear left, rear right; each with its origin at its hub.
+
+    // Null for the live controller and the live wheel.
+    Kivo_CarControllerV3& (*addController)(Object&) = nullptr;
+    Kivo_WheelCollider& (*addWheel)(Object&) = nullptr;
 };
 
 /// Makes `car` drivable: a rigid body with its collider, four wheels, and a controller with its class's gearing, the

@@ -1,7 +1,6 @@
 #include "content/scenes/boot_scene.h"
 
 #include "content/cars/car_templates.h"
-#include "content/cars/legacy/older_cars.h"
 #include "content/cars/wheel_smoke.h"
 #include "content/kit/kit.h"
 #include "content/kit/overlays.h"
@@ -48,7 +47,6 @@ void AddCatalogues(GameManager& hub) {
     hub.painter = AddPainter(hub.Owner());
     hub.KivoSettings = &Kivo_Settings::Instance();
     hub.wheelsParticles = BuildWheelSmoke;
-    hub.enemy = BuildBossCar;
     hub.Support = hub.Owner().Add<Support>();
     FillSupport(*hub.Support);
     hub.TM = hub.Owner().Add<TaskManager>();

@@ -53,6 +53,7 @@ CarGameManager::Ghost CarGameManager::SaveData() const {
 }
 
 void CarGameManager::MakeCarGhost(Ghost record) {
+    StopRoutines();  // A recording under way is about to lose its controller.
     ghost = std::move(record);
     ShowStyling(ghost.StylingItems);
     PaintCarToGhost();

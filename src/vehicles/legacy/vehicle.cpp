@@ -74,6 +74,7 @@ void Vehicle::Config(const VehicleUtility::CarSetup& setup) {
     UpdateCarRating();
     if (ls) ls->SetupFlares(kGarageView, camTransform);
     if (doHave) ResetToDefaultStyling();
+    ResetToCurrentWheels();  // Only now is it certain which wheels are shown.
 }
 
 void Vehicle::OldConfig() {

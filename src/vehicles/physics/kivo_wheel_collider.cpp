@@ -49,7 +49,7 @@ void Kivo_WheelCollider::AwakeMe(Kivo_CarControllerV3& controller) {
     const Kivo_Settings& settings = Kivo_Settings::Instance();
     if (!settings.dontUseSkidmarks) skidmarksManager = Kivo_SkidmarksManager::FindOrCreate();
     if (settings.useFixedWheelColliders) wheelCollider().mass = rigid->Mass() / kCarMassPerWheelMass;
-    CreateSkidSound();
+    CreateSkidSound(settings.useSharedAudioSources);
     MyAwake();
     CreatePivot();
 }
@@ -110,15 +110,19 @@ bool Kivo_WheelCollider::IsWorked() const {
     return carController && carController->IsEnabled() && !carController->isSleeping;
 }
 
-void Kivo_WheelCollider::OnPhysicsStep() {
-    if (!inited) return;
+void Kivo_WheelCollider::FeelGround() {
     groundIndex = GetGroundMaterialIndex();
     wheelRPMToSpeed = wheelCollider().Rpm() * wheelCollider().radius / kRpmMetresPerKmh * rigid->Owner().WorldScale().y;
     Frictions();
     MeasureSlip();
     SkidMarks();
-    Audio();
     MyCheck();
+}
+
+void Kivo_WheelCollider::OnPhysicsStep() {
+    if (!inited) return;
+    FeelGround();
+    Audio();
     if (!IsWorked()) return;
 
     Drive();

@@ -85,6 +85,8 @@ protected:
     const Ground& GroundUnder() const;
     int SplatTextureUnder() const;
 
+    /// Grip, marks and smoke, from what the wheel touched in the last step.
+    void FeelGround();
     void Frictions();
     void Drive();
     float TractionControlled(float torque);
@@ -92,7 +94,8 @@ protected:
     void StabilityBrake();
 
     // kivo_wheel_effects.cpp
-    void CreateSkidSound();
+    /// A `shared` one serves all of the car's wheels.
+    void CreateSkidSound(bool shared);
     void MeasureSlip();
     void SkidMarks();
     void Audio();

@@ -23,9 +23,8 @@ constexpr float kMarkLeadSteps = 2.0f;
 
 }  // namespace
 
-void Kivo_WheelCollider::CreateSkidSound() {
+void Kivo_WheelCollider::CreateSkidSound(bool shared) {
     Object& car = carController->Owner();
-    const bool shared = Kivo_Settings::Instance().useSharedAudioSources;
     if (const Object* existing = shared ? car.FindChild(kSkidSoundName) : nullptr) {
         audioSource = existing->Get<AudioSource>();
         return;

@@ -1,13 +1,17 @@
 #include "content/cars/legacy/older_cars.h"
 
 #include "content/cars/car_templates.h"
+#include "content/cars/chassis.h"
 #include "data/car_catalogue.h"
 #include "engine/physics/rigid_body.h"
 #include "race/legacy/car_game_manager.h"
+#include "vehicles/ai/legacy/kivo_ai_car_controller2.h"
 #include "vehicles/legacy/vehicle.h"
-#include "vehicles/physics/kivo_car_controller_v3.h"
+#include "vehicles/physics/legacy/kivo_car_controller_v3_old.h"
+#include "vehicles/physics/legacy/kivo_wheel_collider_old.h"
 #include "vehicles/styling/styling_parts.h"
 #include "vehicles/vehicle_manager.h"
+#include "world/layers.h"
 
 namespace kv {
 namespace {
@@ -62,6 +66,13 @@ void BuildBossCar(Object& car) {
     car.Get<Kivo_CarControllerV3>().externalController = true;  // Or it would be taken for the player's car.
 }
 
+void BuildPoliceCar(Object& car) {
+    const std::vector<CarModel>& models = CarCatalogue::All();
+    BuildOlderRaceCar(car, models[models.size() / 2].model);
+    car.Walk([](Object& part) { part.layer = Layer::kChaseHit; });
+    car.Add<Kivo_AICarController2>()._AIType = Kivo_AICarController2::AIType::ChasePlayer;
+}
+
 Vehicle& BuildOlderGarageCar(Object& car, OldVehicleName model) {
     VehicleManager& live = BuildLiveCar(car, model);
     live.vehicle->rigid->SetKinematic(true);
@@ -90,6 +101,20 @@ Vehicle& BuildOlderGarageCar(Object& car, OldVehicleName model) {
     vehicle.UpdateCarRating();
     vehicle.ResetToCurrentWheels();
     return vehicle;
+}
+
+Kivo_CarControllerV3_old& RigOlderChassis(Object& car, ChassisPlan plan) {
+    plan.addController = [](Object& body) -> Kivo_CarControllerV3& { return body.Add<Kivo_CarControllerV3_old>(); };
+    plan.addWheel = [](Object& wheel) -> Kivo_WheelCollider& { return wheel.Add<Kivo_WheelCollider_old>(); };
+    RigChassis(car, plan);
+    car.Add<CarGameManager>();
+
+    auto& controller = car.Get<Kivo_CarControllerV3_old>();
+    controller._wheelTypeChoise = CarDrivetrain::WheelType::AWD;
+    controller.engineInertia = 1.0f;
+    controller.engineClipOn = controller.engineClipMed;
+    controller.engineClipOff = controller.engineClipMedOff;
+    return controller;
 }
 
 }  // namespace kv

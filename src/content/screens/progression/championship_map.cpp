@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/cars/legacy/older_cars.h"
 #include "content/scenes/garage_scene.h"
 #include "content/screens/menus/track_photo.h"
 #include "content/screens/progression/progression_pieces.h"
@@ -72,6 +73,7 @@ Championship& AddNode(Object& map, const ChampionshipInfo& info, Vec2 place, boo
     node.carType = info.carType;
     node.minimumLevel = info.minimumLevel;
     node.BossLevel = info.BossLevel;
+    node.BossPrefab = BuildBossCar;
     *node.championshipStages = info.championshipStages;
 
     CaptionedPhoto(tile, info.championshipStages.ChampionshipRaces.front().map->LevelImage());
