@@ -6,6 +6,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "race/legacy/car_game_manager.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 
 namespace kv {
@@ -16,7 +17,7 @@ constexpr float kPictureTime = 0.025f;  // s
 }  // namespace
 
 Object* TrickCamera::PlayerCarOf(const Collider& collider) const {
-    const auto* car = collider.Owner().FindInParents<Kivo_CarControllerV3>();
+    const auto* car = collider.Owner().FindInParents<CarGameManager>();
     return car && (car->Owner().tag == BetPlayerString || car->Owner().tag == PlayerTag) ? &car->Owner() : nullptr;
 }
 
