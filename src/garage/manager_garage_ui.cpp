@@ -80,8 +80,8 @@ Routine ManagerGarageUI::TakeScreenshot() {
     GetMoneyForShare();
 }
 
-void ManagerGarageUI::GetMoneyForShare() {
-    if (std::exchange(WasShared, true) || TimeSince(kShareKey).TotalMinutes() > kShareMinutes) return;
+void ManagerGarageUI::SettleShare(bool& settled) {
+    if (std::exchange(settled, true) || TimeSince(kShareKey).TotalMinutes() > kShareMinutes) return;
     WriteTimestamp(kShareKey, WallClock::Now());
     GameManager::Access->Player.AddMoney(kShareCash);
 }

@@ -23,8 +23,9 @@ public:
     void PhotoShare() { StartRoutine(TakeScreenshot()); }
     void NetworkAShare() { StartRoutine(TakeScreenshot()); }
     void NetworkBShare() { StartRoutine(TakeScreenshot()); }
-    /// Pays once in a visit, and never again after five minutes without a paid share.
-    void GetMoneyForShare();
+    void GetMoneyForShare() { SettleShare(WasShared); }
+    /// Pays a screen that has not `settled` yet, but never again after five minutes without a paid share.
+    static void SettleShare(bool& settled);
 
     /// `fallback` when the key holds no time.
     static DateTime ReadTimestamp(std::string_view key, DateTime fallback);
@@ -40,13 +41,14 @@ public:
     // Any of these may be empty.
     Ref<Object> SpecialOfferButton;
     Ref<Object> ShareLOGO;
+    Ref<Object> levelSelect;  ///< Carries the older `LevelSelect`.
     Ref<MainPanel> mainPanel;
     Ref<PanelTween> leftSide, rightSide, StarterPack;
 
     bool WasShared = false;
 
     // Nothing reads these.
-    Ref<Object> levelSelect, Tunning, carInfo, LowMoney, LowXP, ComingScreen, ToGarageWithoutSocial, TunningTooltip;
+    Ref<Object> Tunning, carInfo, LowMoney, LowXP, ComingScreen, ToGarageWithoutSocial, TunningTooltip;
     social share = social::message;
 
 private:

@@ -9,7 +9,7 @@ namespace kv {
 namespace {
 
 struct Tag {
-    enum class Kind { Color, EndColor, Bold, EndBold, Icon };
+    enum class Kind { Color, EndColor, Bold, EndBold, Icon, Break };
 
     Kind kind;
     Color color;
@@ -30,6 +30,7 @@ std::optional<Tag> ParseTag(std::string_view inside) {
     constexpr std::string_view kColor = "color=#";
     constexpr std::string_view kIcon = "icon=";
     if (inside == "b") return Tag{Tag::Kind::Bold};
+    if (inside == "br") return Tag{Tag::Kind::Break};
     if (inside == "/b") return Tag{Tag::Kind::EndBold};
     if (inside == "/color") return Tag{Tag::Kind::EndColor};
     if (inside.starts_with(kIcon)) return Tag{.kind = Tag::Kind::Icon, .icon = inside.substr(kIcon.size())};
@@ -80,6 +81,7 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text) {
             case Tag::Kind::EndColor: colors.resize(std::max<std::size_t>(colors.size() - 1, 1)); break;
             case Tag::Kind::Bold: bold = true; break;
             case Tag::Kind::EndBold: bold = false; break;
+            case Tag::Kind::Break: characters.push_back({'\n', 0, bold, colors.back()}); break;
             case Tag::Kind::Icon: characters.push_back({0, Font::IconNamed(tag->icon), false, colors.back()}); break;
         }
     }
@@ -89,7 +91,10 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text) {
 std::string WithoutMarkup(std::string_view text) {
     std::string plain;
     while (!text.empty()) {
-        if (TakeTag(text)) continue;
+        if (const std::optional<Tag> tag = TakeTag(text)) {
+            if (tag->kind == Tag::Kind::Break) plain += '\n';
+            continue;
+        }
         plain += text.front();
         text.remove_prefix(1);
     }

@@ -11,6 +11,7 @@
 #include "ui/menus/header.h"
 #include "ui/widgets/background_blur.h"
 #include "vehicles/vehicle_manager.h"
+#include "garage/legacy/vehicle_info.h"
 #include "vehicles/vehicle_settings.h"
 
 namespace kv {
@@ -46,6 +47,9 @@ void VehicleSelect::ShowCar() {
         const bool crystals = model.Acquisition == Acquisition::Crystals;
         price->SetText(std::to_string(crystals ? model.CrystalPrice : model.Price));
         priceIcon->sprite = priceIcons[crystals ? 1 : 0];
+    }
+    if (const auto& widget = garageUI->vehicleInfoWidget) {
+        widget->vehicleInfo->UpdateVehicleInfo(*garageUI->garage->CurrentVehicle);
     }
 }
 
@@ -107,6 +111,8 @@ void VehicleSelect::CompletePurchase() {
 }
 
 void VehicleSelect::Overview() {
+    using enum VehicleOverview::ShareSource;
+    if (garageUI->vehicleOverview) garageUI->vehicleOverview->AnalyticsParam = ShopMode ? shop_vehicle : my_vehicle;
     garageUI->OpenOverview(ShopMode);
 }
 

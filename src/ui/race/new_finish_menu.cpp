@@ -52,7 +52,7 @@ void NewFinishMenu::Show(int _playerPosition, int moneyPrize, int xpPrize, int c
     if (kind == ModeType::DailyEvent) RecordDailyRace();
     DrawNext();
 
-    CreditRace(xpPrize);
+    CreditRace(Won(), xpPrize);
     CreditChampionship(championshipMoney, championshipXp);
     hub.SaveProgress();
 

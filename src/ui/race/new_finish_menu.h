@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "core/game_modes.h"
-#include "engine/scene/component.h"
-#include "engine/time/date_time.h"
 #include "engine/ui/sprite.h"
+#include "ui/race/finish_screen.h"
 
 namespace kv {
 
 class Button;
-class ColorToggler;
-class FastCrystalls;
 class GameCanvas;
 class Image;
 class ScreenFadeAnimation;
@@ -25,10 +22,8 @@ struct CareerSeasonMission;
 
 /// The finish screen: it shows the result, records cups and daily races, pays and saves, and leads on. Its object
 /// stays active while `menu` is closed.
-class NewFinishMenu final : public Component {
+class NewFinishMenu final : public FinishScreen {
 public:
-    static constexpr int kTicketRefillPrice = 3;  ///< Crystals.
-
     /// Once for each race. The last two are the prize of a championship that this race has completed.
     void Show(int _playerPosition, int moneyPrize, int xpPrize, int championshipMoney = 0, int championshipXp = 0);
     /// Writes what a place takes into its row of `cupsLayout`.
@@ -38,18 +33,8 @@ public:
     void OpenTasksPage(bool active);
     void OpenParametersPage(bool active);
 
-    // Prizes (new_finish_menu_prizes.cpp)
-    /// A video pays the cash twice more, once.
-    void GetExtraMoneyForVideo();
-
-    // The way on (new_finish_menu_next.cpp)
     /// The next mission, the next daily race, or else the same race again.
     void GreenButtonAction();
-    void BackToGarage();
-
-    // The daily event's tickets (new_finish_menu_tickets.cpp)
-    void WatchVideo();
-    void RestoreAll();
 
     Ref<GameCanvas> gameCanvas;
     Ref<ScreenFadeAnimation> menu;
@@ -84,16 +69,10 @@ public:
     const AllLevels* allLevels = nullptr;
     Ref<TextIconPanel> mode, map;
     Ref<Object> DailyEventAction, DailyEventNotification;
-    std::vector<Ref<ColorToggler>> Tickets;
-    Ref<Object> TicketsRecovery;
-    Ref<Object> RecoverByVideoButton;
-    Ref<Text> timer;
-    Ref<FastCrystalls> fastCrystalls;
 
 private:
     void OnStart() override;
     void OnEnable() override;
-    void OnFrame() override;
 
     bool Won() const { return playerPosition == 0; }
     void DrawResult();
@@ -108,10 +87,9 @@ private:
     /// Gives the cash that new cups are worth.
     int RecordMission();
     void RecordDailyRace();
-    void CreditRace(int xpPrize);
     void CreditChampionship(int money, int xp);
     void ShowBonus(std::string titleTerm, std::string prize);
-    void PayExtraMoney();
+    void ShowExtraMoneyPaid() override;
     void FlyCash();
 
     /// Of the season's missions that lack a cup, the first with the fewest; null when none is left.
@@ -120,21 +98,7 @@ private:
     void DrawNext();
     void DrawNextLevel(GameModes gameMode, std::string_view trackID);
     void NextCareerMission();
-    void NextDailyEventRace();
-    void Restart();
-    void ShowStageComplete();
-    void ShowInterstitial() const;
-    /// `BackToGarage` for a dialog, which outlives this screen.
-    Action GoHome();
 
-    void CheckTickets();
-    void RestoreTickets(int count);
-    static std::string convertTime(TimeSpan time);
-
-    TimeSpan tstimer;       ///< Until the next ticket; negative while one is pending.
-    float lastTick = 0.0f;  ///< Game time of the timer's last step.
-    bool _adWasShowedForMoney = false;
-    int _moneyPrize = 0;  ///< The race's cash, and that of new cups.
     RoutineHandle pageOpening;
 };
 

@@ -6,8 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/race/new_finish_menu.h"
-#include "ui/race/race_flow.h"
-#include "ui/widgets/dialog.h"
 #include "ui/widgets/display_widgets.h"
 #include "world/all_levels.h"
 
@@ -21,18 +19,6 @@ constexpr int kMissionPrize = 250;  ///< The cash and the XP that the session na
 
 int CupsOf(const CareerSeasonMission& mission) {
     return GameManager::Access->playerDataManager->PlayerCareerData.GetCupsCountForMission(mission.missionID);
-}
-
-/// Null when the stage is complete.
-std::shared_ptr<DailyEventRace> NextDailyRace() {
-    const auto& races = GameManager::Access->dailyEventData.stage.races;
-    const auto* open = FindIf(races, [](const auto& race) { return !race->completed; });
-    return open ? *open : nullptr;
-}
-
-void ShowNotice(std::string_view headerTerm, std::string_view bodyTerm, Action onOk) {
-    GameManager::Access->dialog->ShowDialog(Localization::Translate(headerTerm), Localization::Translate(bodyTerm),
-                                            "OK", std::move(onOk));
 }
 
 }  // namespace
@@ -96,41 +82,6 @@ void NewFinishMenu::NextCareerMission() {
     session.modeSprite = catalogued.modeSprite;
     session.modeInfoTerm = catalogued._modeDescTerm;
     hub.StartSessionRace();
-}
-
-void NewFinishMenu::NextDailyEventRace() {
-    const std::shared_ptr<DailyEventRace> race = NextDailyRace();
-    if (!race) return ShowStageComplete();
-    if (RaceFlow::SpendTicket(GoHome())) GameManager::Access->LoadDailyEventRace(race);
-}
-
-void NewFinishMenu::Restart() {
-    GameManager& hub = *GameManager::Access;
-    if (!hub.settings.isDailyEventMode()) {
-        ShowInterstitial();
-    } else if (!RaceFlow::SpendTicket(GoHome())) {
-        return;
-    }
-    hub.StartSessionRace();
-}
-
-void NewFinishMenu::BackToGarage() {
-    ShowInterstitial();
-    RaceFlow::LeaveForGarage();
-}
-
-void NewFinishMenu::ShowStageComplete() {
-    ShowNotice("You have completed this stage", "Go home and get prize!", GoHome());
-}
-
-void NewFinishMenu::ShowInterstitial() const {
-    if (!_adWasShowedForMoney) GameManager::Access->ShowFullscreenAd();
-}
-
-Action NewFinishMenu::GoHome() {
-    return [self = Ref<NewFinishMenu>(this)] {
-        if (self) self->BackToGarage();
-    };
 }
 
 }  // namespace kv

@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/my_math.h"
-#include "core/saturating.h"
 #include "data/balance/career_balance.h"
 #include "data/inventory/player_data_manager.h"
 #include "data/support.h"
@@ -10,7 +9,6 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "race/race_kind.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/race/game_canvas.h"
 #include "ui/race/new_finish_menu.h"
@@ -66,19 +64,6 @@ void NewFinishMenu::RecordDailyRace() {
     CheckTickets();
 }
 
-void NewFinishMenu::CreditRace(int xpPrize) {
-    GameManager& hub = *GameManager::Access;
-    if (_moneyPrize > 0) {
-        hub.Player.AddMoney(_moneyPrize);
-        hub.AnalyticsManager->OnPlayerGotCash(Won() ? CashSource::race_win : CashSource::race_fail, _moneyPrize);
-    }
-    if (xpPrize > 0) {
-        hub.Player.PlusExperience(xpPrize, /*adWatched=*/false);
-        hub.AnalyticsManager->OnPlayerGotXP(xpPrize, Won() ? XpSource::win_race : XpSource::fail_race,
-                                            hub.Player.DoBoostActive());
-    }
-}
-
 void NewFinishMenu::CreditChampionship(int money, int xp) {
     if (money <= 0 && xp <= 0) return;
     GameManager& hub = *GameManager::Access;
@@ -96,25 +81,7 @@ void NewFinishMenu::ShowBonus(std::string titleTerm, std::string prize) {
     bonusPrize->Owner().Parent()->SetActive(true);
 }
 
-void NewFinishMenu::GetExtraMoneyForVideo() {
-    if (_adWasShowedForMoney) return;
-    GameManager& hub = *GameManager::Access;
-    hub.AnalyticsManager->OnPlayerTripleCashClick(RaceKind(hub.settings));
-    hub.AnalyticsManager->OnVideoAdStarted(Analytics::ParameterVideoAdPurposeType::x3_finish);
-    hub.ShowVideo([self = Ref<NewFinishMenu>(this)] {
-        if (self) self->PayExtraMoney();
-    });
-}
-
-void NewFinishMenu::PayExtraMoney() {
-    // The button can be tapped again while the first video is still loading.
-    if (_adWasShowedForMoney) return;
-    GameManager& hub = *GameManager::Access;
-    hub.AnalyticsManager->OnVideoAdCompleted(Analytics::ParameterVideoAdPurposeType::x3_finish);
-    hub.AnalyticsManager->OnPlayerTripleCashGet(RaceKind(hub.settings));
-    _adWasShowedForMoney = true;
-    hub.Player.AddMoney(SaturatingAdd(_moneyPrize, _moneyPrize));
-    hub.SaveProgress();
+void NewFinishMenu::ShowExtraMoneyPaid() {
     AddX3Button->interactable = false;
     FlyCash();
 }

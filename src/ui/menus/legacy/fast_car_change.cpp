@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "garage/garage.h"
 #include "garage/legacy/vehicle_select.h"
+#include "garage/legacy/vehicle_info.h"
 #include "ui/menus/garage_ui.h"
 
 namespace kv {
@@ -30,6 +31,7 @@ void FastCarChange::ShowCarOfClass(bool shop) {
     ui.CloseCareer(/*openHome=*/false);
     shop ? ui.OpenVehicleStoreToType() : ui.OpenVehicleSelectToType();
     ui.garage->ShowTargetCar(cartype, shop);
+    if (ui.vehicleInfoWidget) ui.vehicleInfoWidget->vehicleInfo->UpdateVehicleInfo(*ui.garage->CurrentVehicle);
     ui.vehicleSelect->CheckLock();
     ui.garage->ResetStyling();
     ui.vehicleSelect->UpdateCarListPosition(shop);

@@ -12,6 +12,7 @@
 #include "engine/ui/toggle.h"
 #include "services/analytics/social_manager.h"
 #include "ui/menus/legacy/level.h"
+#include "ui/race/legacy/game_ui.h"
 #include "ui/menus/legacy/level_select.h"
 
 namespace kv {
@@ -31,7 +32,11 @@ int PrizeAt(int difficulty, int prize) {
 }  // namespace
 
 void GameLevels::OnStart() {
-    if (inGarage) levelSelect = Owner().FindInParents<LevelSelect>();
+    if (inGarage) {
+        levelSelect = Owner().FindInParents<LevelSelect>();
+    } else {
+        gameUI = Owner().FindInParents<GameUI>();
+    }
 }
 
 void GameLevels::CreateLevels() {
@@ -134,7 +139,7 @@ void GameLevels::Play() {
 }
 
 void GameLevels::StartLoading() {
-    if (inGarage) return levelSelect->PlayGame();
+    inGarage ? levelSelect->PlayGame() : gameUI->PlayAnotherMap();
 }
 
 void GameLevels::SetDifficult(float value) {

@@ -10,6 +10,8 @@
 #include "ui/menus/legacy/friends.h"
 #include "ui/menus/legacy/level_options.h"
 #include "ui/menus/screen_looks.h"
+#include "garage/legacy/tuning_kind.h"
+#include "garage/legacy/vehicle_info.h"
 #include "vehicles/vehicle_manager.h"
 
 namespace kv {
@@ -77,9 +79,13 @@ void GarageUI::CloseOverview() {
 
 void GarageUI::OpenVehicleTuning() {
     Enter(ScreenState::Tuning);
+    if (!vehicleInfoWidget) return;
+    vehicleInfoWidget->vehicleInfo->SetItemsInteractable(true);
+    vehicleInfoWidget->OpenItem(TuningKind::kEngine);
 }
 
 void GarageUI::CloseVehicleTuning() {
+    if (vehicleInfoWidget) vehicleInfoWidget->vehicleInfo->SetItemsInteractable(false);
     garage->CurrentVehicle->ResetTuningTo(1);
     garage->CurrentVehicle->ResetToCurrentWheels();
     garage->SaveVehicleData();

@@ -28,7 +28,7 @@ public:
     Ref<Text> CrystalsText;
     Ref<Toggle> StoreToggler;
     StoreEvent StoreState;
-    Ref<PanelTween> tween;  ///< Nothing reads this.
+    Ref<PanelTween> tween;
 
     void StartMe();
     void changeStoreState(bool open);

@@ -3,11 +3,10 @@
 #include "core/game_manager.h"
 #include "engine/base/containers.h"
 #include "engine/scene/object.h"
-#include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "garage/shop/fast_crystalls.h"
 #include "services/analytics/analytics_manager.h"
-#include "ui/race/new_finish_menu.h"
+#include "ui/race/finish_screen.h"
 #include "ui/widgets/color_toggler.h"
 
 namespace kv {
@@ -22,41 +21,41 @@ TicketSystem& HeldTickets() {
 
 }  // namespace
 
-void NewFinishMenu::CheckTickets() {
+void FinishScreen::CheckTickets() {
     TicketSystem& held = HeldTickets();
     const int count = held.CheckTickets();
     for (int i = 0; i < Count(Tickets); ++i) Tickets[i]->ChangeState(i < count);
     TicketsRecovery->SetActive(count < TicketSystem::MAX_TICKETS);
     RecoverByVideoButton->SetActive(!held.VideoWasWatched);
     tstimer = held.GetTimeToNextTicket();
-    lastTick = Time::Now();
+    lastTick = TicketClock();
     timer->SetText(convertTime({-tstimer.ticks}));
 }
 
-void NewFinishMenu::OnFrame() {
+void FinishScreen::OnFrame() {
     if (!TicketsRecovery->IsActiveSelf()) return;
     if (tstimer.ticks >= 0) {
         CheckTickets();
-    } else if (Time::Now() - lastTick > 1.0f) {
+    } else if (TicketClock() - lastTick > 1.0f) {
         tstimer.ticks += TimeSpan::kTicksPerSecond;
         timer->SetText(convertTime({std::abs(tstimer.ticks)}));
-        lastTick = Time::Now();
+        lastTick = TicketClock();
     }
 }
 
-std::string NewFinishMenu::convertTime(TimeSpan time) {
+std::string FinishScreen::convertTime(TimeSpan time) {
     return fmt::format("{}h {}m {}s", time.Hours(), time.Minutes(), time.Seconds());
 }
 
-void NewFinishMenu::WatchVideo() {
-    GameManager::Access->ShowVideo([self = Ref<NewFinishMenu>(this)] {
+void FinishScreen::WatchVideo() {
+    GameManager::Access->ShowVideo([self = Ref<FinishScreen>(this)] {
         if (!self || HeldTickets().VideoWasWatched) return;
         HeldTickets().WatchVideo();
         self->RestoreTickets(1);
     });
 }
 
-void NewFinishMenu::RestoreAll() {
+void FinishScreen::RestoreAll() {
     GameManager& hub = *GameManager::Access;
     if (HeldTickets().CheckTickets() == TicketSystem::MAX_TICKETS) return CheckTickets();
     if (!hub.Player.PayCrystals(kTicketRefillPrice)) {
@@ -71,7 +70,7 @@ void NewFinishMenu::RestoreAll() {
                                                 kTicketRefillPrice);
 }
 
-void NewFinishMenu::RestoreTickets(int count) {
+void FinishScreen::RestoreTickets(int count) {
     HeldTickets().Restore(count);
     CheckTickets();
     GameManager::Access->SaveDailyEventData();
