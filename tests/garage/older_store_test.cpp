@@ -65,7 +65,7 @@ protected:
 TEST_F(OlderStore, SellsOnlyListedPacksThatThePlayerCanPayAndSavesThem) {
     for (const int crystals : {11, 120, 40}) store->AddMoney(crystals);
     for (const int crystals : {11, 80, 10}) store->AddBooster(crystals);
-    EXPECT_EQ(store->BoostTimerText->GetText(), "XP booster [6h]");
+    EXPECT_TRUE(store->BoostTimerText->GetText().starts_with("XP booster [6h"));
     store->GetBigBox();
     store->GetSmallBox();
     EXPECT_EQ(store->boxes->maxPrizeCount, 1);

@@ -3,8 +3,9 @@
 #include "engine/time/time.h"
 #include "services/legacy/purchase_button.h"
 #include "services/purchases/product.h"
-#include "ui/menus/legacy/main_panel.h"
+#include "support/older_level_list.h"
 #include "support/older_race_test.h"
+#include "ui/menus/legacy/main_panel.h"
 #include "ui/race/legacy/game_mode_tooltip.h"
 #include "ui/race/legacy/game_ui.h"
 #include "ui/race/legacy/gif_player.h"
@@ -130,7 +131,7 @@ TEST_F(OlderCanvasTest, LeadsFromTheModeCardThroughTheRaceToTheGarage) {
     Run(2.1);
     EXPECT_FALSE(ui->replayButton->Children()[1]->IsActive());
 
-    ui->WatchVideoToDoubleMoney();
+    ui->WatchVideoForDoubleMoney();
     SitThroughVideo();
     EXPECT_EQ(Player().GetMoney(), cash + 900);
 
@@ -232,6 +233,32 @@ TEST_F(OlderCanvasTest, AWonStageIsRacedAgainstTheBestResultEvenWhenAnAdvertIsDu
     ui->LoadChampionshipLevel(0);
     EXPECT_EQ(Session().targetResult, 55.5f);
     EXPECT_TRUE(Leaves());
+}
+
+TEST_F(OlderCanvasTest, TheLevelListIsLeftStepByStepOrStartsAnotherTrack) {
+    GameLevels& list = BuildLevelList(ui->Owner(), /*inGarage=*/false);
+    ui->levelsManager = list;
+    list.tween = Reveal(ui->Owner(), "Levels");
+    list.CreateLevels();
+    Session().GameMode = GameModes::Drift;
+    const auto chooseTrack = [&] {
+        ui->OpenGameModeSettings();
+        Run(0.3);
+        list.LevelsContent->Owner().FindChild(kDriftTrack)->Get<Level>().Choose();
+    };
+
+    chooseTrack();
+    for (const bool stillOpen : {true, false}) {
+        ui->BackFromGameModes();
+        Run(0.3);
+        EXPECT_EQ(list.tween->IsOpen(), stillOpen);
+        EXPECT_EQ(ui->GameModeSettingsFade->IsOpen(), stillOpen);
+    }
+
+    chooseTrack();
+    list.Play();
+    ASSERT_TRUE(Leaves());
+    EXPECT_EQ(Session().currentScene, kDriftTrack);
 }
 
 TEST_F(OlderCanvasTest, TheReplayStepsBackIntoTheLastZone) {

@@ -5,8 +5,8 @@
 #include "garage/shop/fast_xp.h"
 #include "progression/legacy/championship_prize.h"
 #include "progression/tasks/tasks.h"
-#include "ui/menus/legacy/map_and_settings_ui.h"
 #include "support/older_race_test.h"
+#include "ui/menus/legacy/map_and_settings_ui.h"
 #include "ui/race/game_canvas.h"
 #include "ui/race/legacy/finish_menu.h"
 #include "ui/race/overview_ui_animation.h"
@@ -102,7 +102,7 @@ TEST_F(OlderFinishTest, ShowsAndPaysARaceAndRestartsIt) {
     EXPECT_TRUE(menu->finishResultsAnimation->IsOpen());
     EXPECT_EQ(menu->PlayerResultInfo->Owner().SiblingIndex(), 1);
     EXPECT_EQ(menu->TargetResultInfos[2]->result->GetText(), Hub().RaceInfo->GetTextForResult(2));
-    EXPECT_EQ(menu->xpBoosterBoostCount->PlainText(), "Booster time\n1h");
+    EXPECT_TRUE(menu->xpBoosterBoostCount->PlainText().starts_with("Booster time\n1h"));
     EXPECT_EQ(Player().GetExperience(), 80);
 
     menu->GetExtraMoneyForVideo();

@@ -3,6 +3,7 @@
 #include "progression/championships/championship.h"
 #include "race/race_info.h"
 #include "support/hub_test.h"
+#include "support/older_level_list.h"
 #include "ui/menus/legacy/game_levels.h"
 #include "ui/menus/legacy/level.h"
 #include "ui/menus/legacy/level_options.h"
@@ -16,16 +17,6 @@ namespace {
 using namespace kit;
 using State = LevelSelect::State;
 
-void BuildLevelTile(Object& object) {
-    auto& tile = object.Add<Level>();
-    tile.levelImage = Photo(object);
-    tile.LevelNameText = Label(object);
-    tile.MinimumLevel = Chip(object, {});
-    tile.PriceToUnlock = Chip(object, {});
-    tile.Offroad = Box(object);
-    tile.tween = Reveal(object, "Options");
-}
-
 class OlderMenusTest : public HubTest {
 protected:
     void SetUp() override {
@@ -37,29 +28,11 @@ protected:
                 *tween = Reveal(root, "Panel");
             }
             picker->WrongCarClassText = Label(root);
-            picker->levelsManager = list = BuildList(root);
+            picker->levelsManager = list = BuildLevelList(root, /*inGarage=*/true);
             picker->LevelsContent = list->LevelsContent;
         });
         list->CreateLevels();
         Frames(1);
-    }
-
-    GameLevels& BuildList(Object& root) {
-        auto& levels = Box(root).Add<GameLevels>();
-        levels.inGarage = true;
-        levels.AllLevels = Hub().AllLevels;
-        levels.LevelPrefab = BuildLevelTile;
-        levels.LevelsContent = Reveal(root, "Content");
-        Box(levels.LevelsContent->Owner(), "Template");
-        levels.LowMoney = Reveal(root, "LowMoney");
-        levels.Option1 = Tab(root, "MyClone");
-        levels.Option2 = Switch(root);
-        levels.XPPrize = Label(root);
-        levels.MoneyPrize = Label(root);
-        levels.TargetText = Label(root);
-        levels.DifficultSlider = DragSlider(root);
-        levels.PriceToPlayText = Label(Label(root));
-        return levels;
     }
 
     Level& TileOf(std::string_view levelId) { return list->LevelsContent->Owner().FindChild(levelId)->Get<Level>(); }

@@ -75,9 +75,9 @@ void CarInfo::ShowGreenPreview(const Ratings& ratingPreview) {
 }
 
 void CarInfo::OnFrame() {
-    const std::pair<Slider&, float> bars[] = {
-        {*AccelerationSlider, toAcceleration}, {*ControlSlider, toControl},   {*StabilitySlider, toStability},
-        {*AccelerationGreen, greenAccel},      {*ControlGreen, greenControl}, {*StabilityGreen, greenStability}};
+    const std::pair<Slider&, float> bars[] = {{*AccelerationSlider, toAcceleration}, {*ControlSlider, toControl},
+                                              {*StabilitySlider, toStability},       {*AccelerationGreen, greenAccel},
+                                              {*ControlGreen, greenControl},         {*StabilityGreen, greenStability}};
     for (int i = 0; i < Count(bars); ++i) {
         const auto& [bar, target] = bars[i];
         bar.SetValue(SmoothDamp(bar.Value(), target, velocities[i], kBarSmoothing, Time::Delta()));

@@ -5,13 +5,13 @@
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/text.h"
 #include "garage/garage.h"
+#include "garage/legacy/vehicle_info.h"
 #include "garage/paying.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
 #include "ui/widgets/background_blur.h"
 #include "vehicles/vehicle_manager.h"
-#include "garage/legacy/vehicle_info.h"
 #include "vehicles/vehicle_settings.h"
 
 namespace kv {

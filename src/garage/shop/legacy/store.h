@@ -125,10 +125,10 @@ public:
     Ref<kv::HorizontalToggler> HorizontalToggler;
     bool inGarage = false;  ///< Elsewhere the wheel never stops on tuning or styling.
 
-    std::vector<PrizeInfo> lastPrizes;  ///< The latest first.
-    int rotations = 0;                  ///< Spins in this scene.
-    int prizelist = 0;                  ///< The pool of the last spin,
-    int PrizePos = 0;                   ///< its place in that pool,
+    std::vector<PrizeInfo> lastPrizes;                     ///< The latest first.
+    int rotations = 0;                                     ///< Spins in this scene.
+    int prizelist = 0;                                     ///< The pool of the last spin,
+    int PrizePos = 0;                                      ///< its place in that pool,
     FortuneWheelPrizes Prize = FortuneWheelPrizes::Money;  ///< and what stands there.
     static const std::array<std::vector<FortuneWheelPrizes>, 3> prizes;
 

@@ -175,8 +175,9 @@ Store::PrizeInfo Store::GrantSurprise(Garage* garage) const {
 }
 
 Store::PrizeInfo Store::GetInfoForTuning(const VehicleManager& car, const VehicleUtility::Tuning& tuning) const {
-    const std::array icons{&Engine,      &Supercharger, &Mass,             &Transmission,      &Brakes,
-                           &WheelsAngle, &WheelsBase,   &SuspensionLength, &SuspensionStrength};
+    const std::array icons{&Engine,       &Supercharger,     &Mass,
+                           &Transmission, &Brakes,           &WheelsAngle,
+                           &WheelsBase,   &SuspensionLength, &SuspensionStrength};
     const int id =
         IndexIf(kTuningKinds, [&](const TuningKind& kind) { return kind.tuning && &(car.*kind.tuning) == &tuning; });
     return WonFor(car.Settings().fullName,
@@ -187,8 +188,11 @@ Store::PrizeInfo Store::GetInfoForTuning(const VehicleManager& car, const Vehicl
 
 Store::PrizeInfo Store::GetInfoForStyling(const std::string& carName, const VehicleUtility::Detail& variant) const {
     using Part = Enums::StylingPart;
-    const std::pair<Part, const Sprite*> icons[] = {
-        {Part::Body, &Body}, {Part::Hood, &Hood}, {Part::Roof, &Roof}, {Part::Spoiler, &Spoiler}, {Part::Wheels, &Wheels}};
+    const std::pair<Part, const Sprite*> icons[] = {{Part::Body, &Body},
+                                                    {Part::Hood, &Hood},
+                                                    {Part::Roof, &Roof},
+                                                    {Part::Spoiler, &Spoiler},
+                                                    {Part::Wheels, &Wheels}};
     const Part part = variant.StylingClass;
     return WonFor(carName, Localization::Translate("styling.part." + ToLower(std::string(EnumName(part)))),
                   *FindIf(icons, [part](const auto& icon) { return icon.first == part; })->second);

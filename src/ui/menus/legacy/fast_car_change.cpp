@@ -6,8 +6,8 @@
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/text.h"
 #include "garage/garage.h"
-#include "garage/legacy/vehicle_select.h"
 #include "garage/legacy/vehicle_info.h"
+#include "garage/legacy/vehicle_select.h"
 #include "ui/menus/garage_ui.h"
 
 namespace kv {

@@ -12,8 +12,8 @@
 #include "engine/ui/toggle.h"
 #include "services/analytics/social_manager.h"
 #include "ui/menus/legacy/level.h"
-#include "ui/race/legacy/game_ui.h"
 #include "ui/menus/legacy/level_select.h"
+#include "ui/race/legacy/game_ui.h"
 
 namespace kv {
 namespace {

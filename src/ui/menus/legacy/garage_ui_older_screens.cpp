@@ -2,6 +2,8 @@
 #include "engine/ui/button.h"
 #include "garage/garage.h"
 #include "garage/garage_camera.h"
+#include "garage/legacy/tuning_kind.h"
+#include "garage/legacy/vehicle_info.h"
 #include "garage/legacy/vehicle_select.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/menus/garage_ui.h"
@@ -10,8 +12,6 @@
 #include "ui/menus/legacy/friends.h"
 #include "ui/menus/legacy/level_options.h"
 #include "ui/menus/screen_looks.h"
-#include "garage/legacy/tuning_kind.h"
-#include "garage/legacy/vehicle_info.h"
 #include "vehicles/vehicle_manager.h"
 
 namespace kv {
