@@ -124,6 +124,18 @@ INSTANTIATE_TEST_SUITE_P(Garage, EveryScreenTest, testing::ValuesIn(kRoutes), []
     return std::string(EnumName(info.param.state)) + std::to_string(info.index);
 });
 
+TEST_F(NavigationTest, EachWindowHasContentOfItsOwnAndSurvivesADoubleTap) {
+    const Actions home = OnScreen();
+    for (const Route& window : kWindows) {
+        SCOPED_TRACE(EnumName(window.state));
+        DoubleTap(window.taps.front(), 0.1);
+        EXPECT_THAT(OnScreen(), testing::Contains(testing::Not(testing::StartsWith("Header."))));
+        EXPECT_FALSE(HasControl("HomeNew.TabHome"));
+        DoubleTap(kBack, 0.1);
+        EXPECT_EQ(OnScreen(), home);
+    }
+}
+
 TEST_F(NavigationTest, WindowsReplaceEachOtherAndTheShopReportsWhatIsUnderThem) {
     Tap("HomeNew.TabGameModes");
     Tap("GameModes.SelectGameMode(Time)");

@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 #include "engine/base/containers.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/text.h"
@@ -8,6 +9,7 @@
 #include "garage/legacy/vehicle_select.h"
 #include "garage/manager_garage_ui.h"
 #include "support/garage_test.h"
+#include "ui/menus/legacy/fast_car_change.h"
 #include "vehicles/vehicle_settings.h"
 
 namespace kv {
@@ -109,6 +111,27 @@ TEST_F(OlderGarage, SharingPaysOnceAVisitAndOnlySoonAfterTheLastTime) {
     EXPECT_EQ(earned(), 500);
     Restart(600.0);
     EXPECT_EQ(earned(), 0);
+}
+
+TEST_F(OlderGarage, TheCarChangePromptLeadsToTheStoreWhoseBackReturnsHome) {
+    AddVehicleSelect();
+    Object& root = Object::Create("Car change");
+    auto& prompt = root.Add<FastCarChange>();
+    prompt.GarageUi = Router();
+    prompt.currentCarText = prompt.targetCarText = root.AddChild("Class").Add<Text>();
+    prompt.animation = root.AddChild("Prompt").Add<PanelTween>();
+    prompt.GarageButton = root.AddChild("Garage").Add<Button>();
+    prompt.ShopButton = root.AddChild("Shop").Add<Button>();
+
+    Tap("Home.OpenCareer");
+    prompt.Open(Enums::oldCarClass::A, Enums::oldCarClass::C);
+    EXPECT_FALSE(prompt.GarageButton->Owner().IsActiveSelf());
+    prompt.openStore();
+    EXPECT_EQ(Older().CurrentVehicle->CarName, OldVehicleName::Averlin);
+
+    Tap("Header.SettingsBackAction");
+    EXPECT_TRUE(HasControl("HomeNew.TabHome"));
+    EXPECT_TRUE(game->CanTap("Header.OpenPlayerInfo"));
 }
 
 }  // namespace

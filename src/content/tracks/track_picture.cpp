@@ -8,8 +8,8 @@
 namespace kv {
 namespace {
 
-constexpr int kWidth = 768;
-constexpr int kHeight = 432;
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
 constexpr float kLookAhead = 75.0f;
 constexpr float kTargetHeight = 5.0f;
 constexpr float kVignetteReach = 220.0f;

@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/settings_events.h"
 #include "engine/base/containers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
@@ -41,6 +42,7 @@ void Kivo_WheelCollider::MyAwake() {
     if (hub && hub->wheelsParticles && !ps) {
         ps = Object::Instantiate("Smoke", &Owner(), hub->wheelsParticles).FindInChildren<ParticleSystem>();
     }
+    Listen(SettingsEvents::SmokeChanged, &Kivo_WheelCollider::ChangeSmoke);
     inited = true;
 }
 

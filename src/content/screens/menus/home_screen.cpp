@@ -29,11 +29,13 @@ Node<Button> Shortcut(Object& column, std::string term, std::string_view icon, C
 }
 
 void AddCarPlate(Object& page, HomeNew& tabs) {
-    const auto corner = Column(page, 4.0f, Align::TopLeft).Place(Align::TopLeft, {}, {900.0f, 150.0f});
+    const auto corner = Panel(page, "Car").Place(Align::TopLeft, {}, {kSideWidth, 160.0f});
+    corner.Column(0.0f, {kSpace, kGap}, Align::Left);
     auto& plate = corner.Add<CarPlate>();
-    plate.carName = Title(corner).TypeSize(76.0f).Shadowed();
+    plate.carName = Title(corner).Height(70.0f);
+    plate.carName->minScale = 0.5f;
     const auto facts = Row(corner, 12.0f).Height(50.0f);
-    Caption(facts, "menu.class").Tint(kText).Shadowed();
+    Caption(facts, "menu.class");
     plate.klassIcon = Icon(facts, Sprite(), 50.0f);
     plate.setupName = Chip(facts, {});
     tabs.OnHomeTabShown.Subscribe(&plate, &CarPlate::Refresh);
