@@ -21,7 +21,7 @@ protected:
 
     /// The garage scene has no such screen of its own.
     static VehicleSelect& AddVehicleSelect() {
-        Object& root = Router().Owner().AddChild("Vehicle select");
+        Object& root = Object::Create("Vehicle select");
         auto& screen = root.Add<VehicleSelect>();
         screen.garageUI = Router();
         screen.vehicleNumber = screen.lockLevel = root.AddChild("Number").Add<Text>();
