@@ -11,3 +11,11 @@ foreach(font Play-Regular.ttf Play-Bold.ttf materialdesignicons-webfont.ttf)
     configure_file(${FONT_${font}} ${PROJECT_BINARY_DIR}/fonts/${font} COPYONLY)
 endforeach()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/fonts DESTINATION ${KAVORUN_SHARE})
+
+foreach(package fonts-play fonts-materialdesignicons-webfont)
+    install(FILES /usr/share/doc/${package}/copyright OPTIONAL
+        DESTINATION ${KAVORUN_SHARE}/fonts RENAME LICENSE-${package}.txt)
+endforeach()
+
+install(FILES packaging/kavorun.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/kavorun.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

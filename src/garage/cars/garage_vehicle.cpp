@@ -32,7 +32,8 @@ void GarageVehicle::ShowModel(const VehicleData& model, int ratingSum) {
     CarName->SetText(model.name);
     klass->sprite = hub.Support->allKlasses.Find(model.vehicleKlass).KlassSprite;
     setup->Owner().Parent()->SetActive(!shop);
-    PPoints->SetText(fmt::format("P{}", RoundToInt(static_cast<float>(ratingSum) / 10.0f)));
+    // The weakest bare car lies just under the scale.
+    PPoints->SetText(fmt::format("P{}", std::max(RoundToInt(static_cast<float>(ratingSum) / 10.0f), 0)));
     lockLevel->Owner().Parent()->SetActive(shop && hub.Player.GetLevel() < model.MinDriverLevel);
     lockLevel->SetText(std::to_string(model.MinDriverLevel));
 }

@@ -120,6 +120,7 @@ void DuelGameMode::UpdateProcessUI() {
     PlayerResultPosition();
     Hud().UpdateResultText(MyMath::FormatTime(playerTime));
     Hud().UpdateTargetText(0, "#1");
+    Hud().UpdatePlaceText(playerPosition);
 }
 
 void DuelGameMode::FinishRace(int carId) {

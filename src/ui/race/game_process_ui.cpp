@@ -72,6 +72,10 @@ void GameProcessUI::UpdateResultText(std::string text) {
     currentResult->SetText(std::move(text));
 }
 
+void GameProcessUI::UpdatePlaceText(int playerPosition) {
+    if (livePlace) livePlace->SetText(fmt::format("# {}", playerPosition + 1));
+}
+
 void GameProcessUI::UpdateTargetText(int playerPosition, const std::string& raceResult) {
     ProcessStatus->SetCurrentPlace(playerPosition, raceResult, _isChampionship);
 }

@@ -36,6 +36,7 @@ public:
     Ref<PanelTween> notificationsAnimation;  ///< The area that holds both toasts.
     Ref<GameProcessStatus> ProcessStatus;
     Ref<Text> currentResult;
+    Ref<Text> livePlace;  ///< Only in a Duel, whose result is its time.
     Ref<Text> driftMultiplyerText;
     Ref<Text> speed;
     Ref<Object> speedometer;  ///< Follows the options' speedometer switch; empty where the mode has its own gauge.
@@ -50,6 +51,7 @@ public:
 
     void UpdateSpeedText(int currentSpeed);
     void UpdateResultText(std::string text);
+    void UpdatePlaceText(int playerPosition);
     void UpdateTargetText(int playerPosition, const std::string& raceResult);
     /// `driftCount` is the race's total; the toast shows what was gained since the toasts last closed.
     void ShowDriftNotification(int driftCount, float driftMultiplyer);

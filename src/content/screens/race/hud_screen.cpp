@@ -62,6 +62,15 @@ GameProcessStatus& BuildPlaceWidget(Object& score, bool mission) {
     return status;
 }
 
+Node<Text> BuildLivePlace(Object& score) {
+    const auto plate = Plate(score).Floating().Column(-4.0f, {}, Align::Center);
+    plate.Place(Align::TopRight, {-kScoreWidth - kTight, 0.0f}, {170.0f, 96.0f});
+    Caption(plate, "hud.place").TypeSize(22.0f).Centered();
+    const auto place = Title(plate).Tint(kAccent).Centered();
+    place->SetText("-");
+    return place;
+}
+
 void BuildScore(Object& parent, GameProcessUI& hud, const GameSessionSettings& session) {
     const Score score = ScoreOf(session);
     const auto plate = Plate(parent).Place(Align::Top, {0.0f, -kPadding}, {kScoreWidth, kScoreHeight});
@@ -70,6 +79,7 @@ void BuildScore(Object& parent, GameProcessUI& hud, const GameSessionSettings& s
     hud.currentResult = Title(plate).TypeSize(78.0f).Centered();
     hud.currentResult->SetText(score.atStart);
     hud.ProcessStatus = BuildPlaceWidget(plate, session.modeType == GameSessionSettings::ModeType::CareerNew);
+    if (session.GameMode == GameModes::Duel) hud.livePlace = BuildLivePlace(plate);
 }
 
 FadeAnimation& MakeToast(Object& toast) {
