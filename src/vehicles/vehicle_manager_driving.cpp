@@ -29,12 +29,14 @@ constexpr float kFlippedRoll = 115.0f;  ///< Degrees either way.
 }  // namespace
 
 void VehicleManager::OnFrame() {
-    if (isBot || isOnlinePlayer) return;
-    Inputs();
+    const bool isPlayer = !isBot && !isOnlinePlayer;
+    if (isPlayer) Inputs();
     Kivo_CarControllerV3& car = *vehicle;
     // In reverse the pedals swap, so the lamps follow the brake as it takes effect.
     lightSystem->GetInput(car._brakeInput() > 0.0f || car.handbrakeInput > 0.0f);
     lightSystem->ShowReversing(car.direction == -1);
+    if (!isPlayer) return;
+
     if (!DriftMode) {
         car.steeringSensitivity = MyMath::Remap(car.speed, 0.0f, car.maxspeed, kSteeringAtRest, kSteeringAtTopSpeed);
     }

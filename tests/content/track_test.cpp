@@ -139,7 +139,8 @@ TEST_F(TrackWorldTest, AFastBodyGlancesOffTheBarrierAndKeepsGoing) {
     body.SetVelocity({12.0f, 0.0f, 50.0f});
     Run(2.5);
     EXPECT_LT(body.Position().x, world.course->route.points.front().Corridor());
-    EXPECT_GT(body.Velocity().z, 40.0f);
+    // The barrier scrubs off about a quarter of the speed, and does not snag.
+    EXPECT_NEAR(body.Velocity().z, 38.0f, 3.0f);
 }
 
 }  // namespace

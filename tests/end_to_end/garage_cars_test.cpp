@@ -76,6 +76,16 @@ TEST_F(GarageCars, ACarAboveThePlayersLevelIsNotSold) {
     EXPECT_EQ(Cash(), 10'000'000);
 }
 
+TEST_F(GarageCars, EscapeClosesThePickerBeforeItLeavesTheScreen) {
+    Tap("HomeNew.OpenMyVehicles");
+    Tap("MyVehicles.OpenEngineDetails");
+    for (const char* revealed : {"MyVehicles.OpenStyling", "HomeNew.OpenMyVehicles"}) {
+        game->PressKey("Escape");
+        Wait(1.0);
+        EXPECT_TRUE(HasControl(revealed)) << revealed;
+    }
+}
+
 TEST_F(GarageCars, ACarLeftWithoutASetupShowsNothingOfTheLastCar) {
     Hub().Player.level = 5;
     SetCash(1'000'000);

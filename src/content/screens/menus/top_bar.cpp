@@ -28,7 +28,7 @@ Node<Button> Slot(Object& bar, std::string name, float width) {
 
 void AddBackButton(Object& bar, Header& header) {
     const auto button = IconButton(bar, "settings", kItemHeight);
-    button.Bind("Header.SettingsBackAction", header, &Header::SettingsBackAction).Add<BackKey>();
+    button.Bind("Header.SettingsBackAction", header, &Header::SettingsBackAction).Add<LastBackKey>();
 
     const auto back = Swap(button, "Back");
     Icon(Fill(back, kControl, kControlRadius), "arrow-left", 50.0f);
