@@ -286,6 +286,7 @@ TEST_F(RaceRoadsTest, TheKeysStartPauseAndResumeAndLeavingEndsThePause) {
 
     Tap("PauseMenu.OpenSettings");
     Tap("SettingsNew.SwitchWorldSpeed");
+    Tap("SettingsNew.SwitchSloMo");
     press(Keys::kEscape);
     Hub().LoadSettings();
     EXPECT_FALSE(Hub().GameSettings.WorldSpeed) << "closing the settings saves them";
@@ -297,6 +298,7 @@ TEST_F(RaceRoadsTest, TheKeysStartPauseAndResumeAndLeavingEndsThePause) {
     EXPECT_NEAR(CurrentRace()->CurrentGameMode->time, clock, 0.01f);
     press(Keys::kEscape);
     EXPECT_GT(CurrentRace()->CurrentGameMode->time, clock + 0.3f);
+    EXPECT_FALSE(HasControl("GameProcessUI.GoSlomo"));
     EXPECT_FALSE(Shows("km/h"));
 
     Tap("GameProcessUI.OpenPause");

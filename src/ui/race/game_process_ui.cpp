@@ -41,6 +41,7 @@ void GameProcessUI::Init() {
     _raceInfo = GameManager::Access->RaceInfo;
     _isChampionship = GameManager::Access->settings.isChampionshipMode();
     ShowSpeedometer(GameManager::Access->GameSettings.WorldSpeed);
+    OfferSlomo(GameManager::Access->GameSettings.Slomo);
     animation->OpenClose();
 }
 
@@ -108,7 +109,12 @@ void GameProcessUI::ShowSpeedometer(bool shown) {
     if (speedometer) speedometer->SetActive(shown);
 }
 
+void GameProcessUI::OfferSlomo(bool offered) {
+    if (slomoButton) slomoButton->SetActive(offered);
+}
+
 void GameProcessUI::OnEnable() {
+    Listen(SettingsEvents::SlomoWasChanged, &GameProcessUI::OfferSlomo);
     Listen(SettingsEvents::SpeedometerWasChanged, &GameProcessUI::ShowSpeedometer);
 }
 

@@ -40,6 +40,7 @@ public:
     Ref<Text> driftMultiplyerText;
     Ref<Text> speed;
     Ref<Object> speedometer;  ///< Follows the options' speedometer switch; empty where the mode has its own gauge.
+    Ref<Object> slomoButton;  ///< Follows the options' slow-motion switch.
     Ref<Slider> DriftMultiplyerSlider;
     NotificationUI driftNotification;
     NotificationUI foulNotification;
@@ -67,6 +68,7 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void ShowSpeedometer(bool shown);
+    void OfferSlomo(bool offered);
     VehicleManager& PlayerCar() const;
     void Notify(NotificationUI& toast, std::string text);
     void ShowMultiplier(float multiplier);

@@ -138,7 +138,7 @@ void BuildHud(GameCanvas& canvas, const GameSessionSettings& session) {
 
     const auto buttons = Row(screen).Place(Align::TopLeft, {kMargin, -kPadding}, {300.0f, kControlHeight});
     IconButton(buttons, "pause").Bind("GameProcessUI.OpenPause", hud, &GameProcessUI::OpenPause);
-    IconButton(buttons, "timer-sand").Bind("GameProcessUI.GoSlomo", hud, &GameProcessUI::GoSlomo);
+    hud.slomoButton = IconButton(buttons, "timer-sand").Bind("GameProcessUI.GoSlomo", hud, &GameProcessUI::GoSlomo);
 
     BuildScore(screen, hud, session);
     BuildToasts(screen, hud);
