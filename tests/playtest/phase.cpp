@@ -23,7 +23,7 @@ Phase PhaseOf(const LevelManager& race) {
     const GameCanvas& canvas = *race.sceneObjects->gameCanvas;
     switch (canvas.CurrentStage()) {
         case GameCanvas::Stage::Preparing: return Phase::prepare;
-        case GameCanvas::Stage::Racing: return race.game ? Phase::racing : Phase::loading;
+        case GameCanvas::Stage::Racing: return race.game || GameManager::Access->Pause ? Phase::racing : Phase::loading;
         case GameCanvas::Stage::Finished: {
             const NewFinishMenu& finish = *canvas.newFinishMenu;
             const bool firstPageIsComing = finish.last == finish.ResultsPage && !HasAppeared(*finish.ResultsPage);

@@ -97,6 +97,10 @@ void GarageUI::AddScreen(ScreenState state, ScreenTransition transition) {
     transitions.at(static_cast<std::size_t>(state)).push_back(std::move(transition));
 }
 
+const std::vector<ScreenTransition>& GarageUI::TransitionsOf(ScreenState state) const {
+    return transitions.at(static_cast<std::size_t>(state));
+}
+
 void GarageUI::CloseAllBut(const std::vector<ScreenTransition>& kept) {
     pendingOpen.Stop();
     for (const auto& ofState : transitions) {
@@ -107,7 +111,7 @@ void GarageUI::CloseAllBut(const std::vector<ScreenTransition>& kept) {
 }
 
 void GarageUI::Present(ScreenState state) {
-    const auto& wanted = transitions.at(static_cast<std::size_t>(state));
+    const auto& wanted = TransitionsOf(state);
     CloseAllBut(wanted);
     pendingOpen = After(RealSeconds(kScreenDelay), [&wanted] {
         for (const ScreenTransition& transition : wanted) transition.SetOpen(true);
@@ -139,7 +143,7 @@ void GarageUI::ReturnHome() {
 
 void GarageUI::OpenCloseCurrentScreen(bool delay) {
     const ScreenState state = IsOlderStoreOpen() ? State::SelectVehicle : currentScreen;
-    const auto& own = transitions.at(static_cast<std::size_t>(state));
+    const auto& own = TransitionsOf(state);
     if (IsSwitching() || FindIf(own, [](const ScreenTransition& each) { return each.IsOpen(); })) {
         CloseAllBut({});
     } else if (delay) {

@@ -74,6 +74,7 @@ public:
 
     /// Names a motion that is open in that state and closed in all others. One motion may serve several states.
     void AddScreen(ScreenState state, ScreenTransition transition);
+    const std::vector<ScreenTransition>& TransitionsOf(ScreenState state) const;
     /// The old screen has been closed and the new one is yet to open.
     bool IsSwitching() const { return pendingOpen.IsRunning(); }
 
