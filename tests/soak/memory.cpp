@@ -1,9 +1,9 @@
 #include <malloc.h>
 
 #include "engine/base/log.h"
-#include "engine/render/graphics.h"
-#include "engine/render/bitmap.h"
 #include "engine/platform/screen.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/graphics.h"
 #include "playtest/race_driving.h"
 #include "playtest/race_start.h"
 #include "soak/screen_checks.h"
@@ -27,7 +27,8 @@ constexpr int kMostGrowthKb = 1024;
 int HeapKb() {
     const auto heap = mallinfo2();
     const bool sanitized = __sanitizer_get_current_allocated_bytes != nullptr;
-    return static_cast<int>((sanitized ? __sanitizer_get_current_allocated_bytes() : heap.uordblks + heap.hblkhd) / 1024);
+    return static_cast<int>((sanitized ? __sanitizer_get_current_allocated_bytes() : heap.uordblks + heap.hblkhd) /
+                            1024);
 }
 
 /// From the garage and back, with a frame of each drawn so that the graphics driver's share counts too.

@@ -59,7 +59,7 @@ private:
 
     Trial& trial;
     Simulation::Settings settings;
-    Tally taps;                  ///< By operation.
+    Tally taps;  ///< By operation.
     std::optional<Playthrough> game;
 };
 

@@ -22,7 +22,7 @@ namespace {
 
 using State = GarageUI::ScreenState;
 
-constexpr double kSettleTime = 1.2;   ///< One screen closes, and the next opens (s).
+constexpr double kSettleTime = 1.2;    ///< One screen closes, and the next opens (s).
 constexpr double kLongestWait = 30.0;  ///< For a scene, or for a screen to take input (s).
 constexpr int kMostStepsHome = 30;
 

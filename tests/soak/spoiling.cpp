@@ -12,12 +12,29 @@ using Json = nlohmann::ordered_json;
 using Int32 = std::numeric_limits<std::int32_t>;
 using Int64 = std::numeric_limits<std::int64_t>;
 
-constexpr std::int64_t kIntegers[] = {0,  1,   -1,   2,           3,           4,           5,           7,
-                                      15, 42,  1000, -1000,       1'000'000,   Int32::max(), Int32::min(),
-                                      Int32::max() - 1, Int64::max(), Int64::min(), Int64::max() / 2, Int64::min() / 2};
+constexpr std::int64_t kIntegers[] = {0,
+                                      1,
+                                      -1,
+                                      2,
+                                      3,
+                                      4,
+                                      5,
+                                      7,
+                                      15,
+                                      42,
+                                      1000,
+                                      -1000,
+                                      1'000'000,
+                                      Int32::max(),
+                                      Int32::min(),
+                                      Int32::max() - 1,
+                                      Int64::max(),
+                                      Int64::min(),
+                                      Int64::max() / 2,
+                                      Int64::min() / 2};
 constexpr double kFloats[] = {0.0, -1.0, 0.5, 1e-40, 1e6, -1e6, 1e20, 3e38, -3e38, 1e300};
-constexpr std::string_view kTexts[] = {"", "Nothing", "../..", "{[X]} {} %s <b>", "Engine.K9.G9.Nothing", "....",
-                                       "Undefined", "Current", "-9223372036854775808", "9223372036854775807"};
+constexpr std::string_view kTexts[] = {"",     "Nothing",   "../..",   "{[X]} {} %s <b>",      "Engine.K9.G9.Nothing",
+                                       "....", "Undefined", "Current", "-9223372036854775808", "9223372036854775807"};
 constexpr std::string_view kOtherTypes[] = {"null", "true", "\"text\"", "7", "[]", "{}", "[null]", "[{}]", "[[]]"};
 constexpr int kMostSpoiltPlaces = 3;
 constexpr int kDeepNesting = 100'000;
