@@ -109,12 +109,12 @@ void PlayerProfile::SwitchGameAds(bool use) {
 
 void PlayerProfile::GetPlayerData() {
     VORLAN::PlayerData& saved = hub.DataManager->Data().playerData;
-    crystals = saved.crystals;
+    crystals = std::max(saved.crystals, 0);
     level = saved.level;
     totalExperience = saved.totalXp;
     experience = saved.xp;
     experienceToNextLevel = saved.xpToNextLevel;
-    money = saved.money;
+    money = std::max(saved.money, 0);
     totalLaunches = saved.totalLaunches = SaturatingAdd(saved.totalLaunches, 1);
 }
 

@@ -71,6 +71,16 @@ TEST_F(SaveGameTest, ASecondLaunchChangesOnlyTheCounters) {
     EXPECT_EQ(Prefs::GetString("PlayerVehiclesData"), cars);
 }
 
+TEST_F(SaveGameTest, ABalanceDamagedToBelowZeroIsNoDebt) {
+    Json record = Stored();
+    record["playerData"]["money"] = -1;
+    record["playerData"]["crystals"] = INT_MIN;
+    RestartWithOnly({{"localData", record.dump()}});
+
+    EXPECT_EQ(Player().GetMoney(), 0);
+    EXPECT_EQ(Player().GetCrystalsCount(), 0);
+}
+
 TEST_F(SaveGameTest, QuittingStoresBothStores) {
     Frames(1);
     Player().AddMoney(5);
