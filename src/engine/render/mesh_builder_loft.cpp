@@ -62,7 +62,7 @@ private:
 float SignedArea(const std::vector<Vec2>& outline) {
     float twice = 0.0f;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 next = outline[(i + 1) % outline.size()];
+        const Vec2& next = outline[(i + 1) % outline.size()];
         twice += outline[i].x * next.y - next.x * outline[i].y;
     }
     return twice * 0.5f;

@@ -111,8 +111,10 @@ void VehicleSelect::CompletePurchase() {
 }
 
 void VehicleSelect::Overview() {
-    using enum VehicleOverview::ShareSource;
-    if (garageUI->vehicleOverview) garageUI->vehicleOverview->AnalyticsParam = ShopMode ? shop_vehicle : my_vehicle;
+    using Source = VehicleOverview::ShareSource;
+    if (garageUI->vehicleOverview) {
+        garageUI->vehicleOverview->AnalyticsParam = ShopMode ? Source::shop_vehicle : Source::my_vehicle;
+    }
     garageUI->OpenOverview(ShopMode);
 }
 

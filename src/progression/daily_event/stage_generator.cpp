@@ -25,8 +25,8 @@ void DrawFrom(Pool pool, int count, GameModes mode, int difficulty, DailyEventSt
         const auto drawn = pool.begin() + Random::Range(0, Count(pool));
         const LevelTargetResults& track = **drawn;
         pool.erase(drawn);
-        stage.races.push_back(
-            std::make_shared<DailyEventRace>(mode, track.levelID, track.GetTargetResult(mode, difficulty)));
+        stage.races.push_back(std::make_shared<DailyEventRace>(
+            DailyEventRace{mode, track.levelID, track.GetTargetResult(mode, difficulty)}));
     }
 }
 

@@ -35,8 +35,8 @@ void DrawRacesFromStageLevels(DailyEventStage& stage, int count, int difficulty)
         while (!pool.empty() && Count(stage.races) < count) {
             const LevelTargetResults& track = *TakeRandom(pool);
             if (const auto mode = DrawMode(track, stage.awailibleGameModes)) {
-                stage.races.push_back(
-                    std::make_shared<DailyEventRace>(*mode, track.levelID, track.GetTargetResult(*mode, difficulty)));
+                stage.races.push_back(std::make_shared<DailyEventRace>(
+                    DailyEventRace{*mode, track.levelID, track.GetTargetResult(*mode, difficulty)}));
             }
         }
     } while (!stage.races.empty() && Count(stage.races) < count);

@@ -87,11 +87,9 @@ void DriftGameMode::PlayerResultPosition() {
 }
 
 void DuelDriftGameMode::InitRace() {
-    SpawnPlayer(0);
+    DriftGameMode::InitRace();
     for (std::size_t i = 0; i < Session().racersCarSetups.size(); ++i) SpawnOpponent(0);
     AimCarCamera();
-    time = kDuration;
-    GameMode::InitRace();
 }
 
 void DuelDriftGameMode::UpdateRace() {

@@ -54,7 +54,7 @@ Shape Rounded(const Shape& shape, float radius) {
     if (radius <= 0.0f) return shape;
     std::vector<Vec2> points;
     for (std::size_t i = 0; i < shape.size(); ++i) {
-        const Vec2 corner = shape[i];
+        const Vec2& corner = shape[i];
         const Vec2 back = shape[(i + shape.size() - 1) % shape.size()] - corner;
         const Vec2 ahead = shape[(i + 1) % shape.size()] - corner;
         if (glm::dot(Normalized(back), Normalized(ahead)) < kBluntCosine) {
