@@ -130,5 +130,33 @@ TEST_F(SaveFileTest, TheOldestVersionsCarsReachTheStoredRecordAsTheirKeysGo) {
     EXPECT_EQ(Prefs::GetString("Pipit.damaged"), "not a setup");
 }
 
+TEST_F(SaveFileTest, TheUnfinishedConversionKeepsNothingOfAFakeOlderProfile) {
+    Saved().playerData.money = 4321;
+    const std::string before = ToJson(Saved());
+    VORLAN::DataManager::CreateFakeOldPlayerData();
+    ASSERT_TRUE(Saves().GotOldData());
+    Saves().LoadDataIV();
+    EXPECT_EQ(ToJson(Saved()), before);
+
+    Saves().ConvertOldPrefs();
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(SaveFileTest, TheNewestOfTwoSetupsHasTheBestOfBothOnceTheFirstIsOwned) {
+    for (const auto& [ownsOne, ownsTwo, givesOne, step] :
+         {std::tuple{false, true, false, 0}, {true, true, true, 5}, {true, false, false, 5}}) {
+        CarSetup one = CarSetup::Stock(OldVehicleName::Pipit);
+        CarSetup two = one;
+        one.doHaveVehicle = ownsOne;
+        two.doHaveVehicle = ownsTwo;
+        one.TunningProgress[0] = 5;
+        two.TunningProgress[1] = 3;
+        const CarSetup& newest = VORLAN::DataManager::GetNewest(one, two);
+        EXPECT_EQ(&newest, givesOne ? &one : &two);
+        EXPECT_EQ(newest.TunningProgress[0], step);
+        EXPECT_EQ(newest.TunningProgress[1], 3);
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "content/cars/legacy/older_cars.h"
 #include "content/scenes/track_scene.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/base/containers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@
 #include "support/race_test.h"
 #include "vehicles/ai/legacy/kivo_ai_waypoints_container.h"
 #include "vehicles/physics/kivo_camera.h"
+#include "world/cameras/cam_follow.h"
 
 namespace kv {
 namespace {
@@ -217,6 +219,18 @@ TEST_F(OlderRaceCarsTest, ATimeRaceBecomesAGhostThatDrivesItAgain) {
     ghost.StartRace();
     Run(5.2);
     EXPECT_LT(glm::distance(ghost.carTransform->Position(), end), 0.01f);
+}
+
+TEST_F(OlderRaceCarsTest, ItTakesTheCamerasEarsAndShakesItUnlessItIsABot) {
+    StartOnYard(GameModes::Time);
+    CarGameManager& car = SpawnOlderCar();
+    car.AddAudioListener();
+    EXPECT_NEAR(AudioListener::Current()->Owner().Position().y, car.Owner().Position().y + 15.0f, 0.01f);
+
+    car.Shake(30.0f);
+    car.isBot = true;
+    car.Shake(60.0f);
+    EXPECT_EQ(Race().sceneObjects->camFollow->hitShake, 2.0f);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engine/base/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "support/race_test.h"
 #include "vehicles/physics/kivo_camera.h"
 #include "vehicles/physics/kivo_camera_mounts.h"
@@ -111,6 +113,47 @@ TEST_F(RaceCameras, CycleSkipsViewsThatAreOffOrHaveNoMount) {
     EXPECT_EQ(camera.cameraMode, View::TPS);
 }
 
+TEST_F(RaceCameras, CinematicViewCirclesTheCar) {
+    StartTimeRace();
+    auto& crane = Object::Create("Crane").Add<Kivo_CinematicCamera>();
+    crane.pivot = crane.Owner().AddChild("Pivot", {0.0f, 3.0f, -4.0f});
+    CarCamera().GetTarget();
+    CarCamera().ChangeCamera(View::CINEMATIC);
+    Run(1.0);
+    const Quat before = Eye().Rotation();
+    Run(2.0);
+    EXPECT_NEAR(Angle(Eye().Rotation(), before), 2.0f * crane.circleSpeed, 0.5f);
+    EXPECT_NEAR(glm::length(EyeFromCar()), 5.0f, 0.1f);
+    EXPECT_NEAR(Camera::Main()->fieldOfView, crane.targetFOV, 0.5f);
+}
+
+TEST_F(RaceCameras, ChaseViewLooksRoundUntilTheCarDrivesOff) {
+    StartTimeRace();
+    CarCamera().useOcclusion = false;
+    PointerEvent drag;
+    drag.delta = {90.0f * 1000.0f / CarCamera().orbitXSpeed, 0.0f};
+    CarCamera().OnDrag(drag);
+    Run(3.0);
+    EXPECT_LT(EyeFromCar().x, -4.0f);
+    Input::FeedKey(Keys::kUp, true);
+    Run(3.0);
+    EXPECT_NEAR(EyeFromCar().x, 0.0f, 0.5f);
+}
+
+TEST_F(RaceCameras, OnlyAHardKnockFromTheSideNarrowsTheChaseView) {
+    StartTimeRace();
+    Collider& hull = *Car().Owner().FindInChildren<Collider>();
+    const auto narrowing = [&](Vec3 normal, float speed) {
+        const ContactPoint contact{.normal = normal};
+        CarCamera().targetFieldOfView = Camera::Main()->fieldOfView;
+        CarCamera().Collision({hull, hull, normal * speed, {&contact, 1}});
+        return Camera::Main()->fieldOfView - CarCamera().targetFieldOfView;
+    };
+    EXPECT_EQ(narrowing(CarCamera().Owner().Right(), 4.0f), 0.0f);
+    EXPECT_EQ(narrowing(CarCamera().Owner().Up(), 30.0f), 0.0f);
+    EXPECT_FLOAT_EQ(narrowing(CarCamera().Owner().Right(), 30.0f), 15.0f);
+}
+
 TEST_F(RaceCameras, OverviewTurnsAndZoomsWithinItsLimitsWhilePaused) {
     StartTimeRace();
     Time::SetScale(0.0f);
@@ -198,6 +241,30 @@ TEST_F(RaceCameras, FollowCameraKeepsAMovingCarInEachOfItsViews) {
     expectInView("cinematic");
     follow.ChangeView(Hood, false);
     EXPECT_EQ(follow.CamType, Classic);
+}
+
+TEST_F(RaceCameras, FollowCameraTakesTheOptionsViewAndLendsItToTheOverview) {
+    StartTimeRace(2);
+    CamFollow& follow = Follow();
+    follow.AwakeMe(Race());
+    follow.StartFollow(Car().Owner(), false);
+    follow.ChangeCameraType();
+    EXPECT_EQ(follow.CamType, CamFollow::CameraType::Classic);
+    EXPECT_EQ(Hub().GameSettings.CamHeight, 0.75f);
+    follow.SetCameraView2(1.0f);
+    EXPECT_EQ(follow.Owner().LocalPosition(), follow.maxRepPos);
+
+    follow.StartOverview();
+    EXPECT_EQ(Camera::Main(), follow.OverviewCamera->Camera.Get());
+    follow.StopOverview();
+    EXPECT_EQ(Camera::Main(), follow.cam.Get());
+
+    follow.ToggleCinematicCam();
+    follow.CinematicReplayCameraAtStart();
+    EXPECT_NEAR(glm::distance(follow.pivotTransform->Position(), Car().Owner().Position()), 1.1f, 0.2f);
+    follow.StartRoutine(follow.CinematicStarter());
+    Run(11.0);
+    EXPECT_NEAR(follow.currentCamHeight, 0.75f + std::exp(-2.0f), 0.02f) << "from 1.75, for ten seconds";
 }
 
 TEST_F(RaceCameras, PhotoOrbitNeedsACarAndReturnsToWhereItBegan) {

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/storage/files.h"
 #include "playtest/test_car.h"
@@ -184,6 +185,85 @@ TEST_F(ReplayTest, ATrackGhostTakesTheCarAlongItsStatesAndThenLetsGo) {
     Run(3.1);
     EXPECT_LT(DistanceTo(end), 1.5f);
     EXPECT_EQ(ghosts.currentState, static_cast<int>(ghosts.ghost->states.size()));
+}
+
+TEST_F(ReplayTest, TheKeysRecordAndReplayAndThePosesCanBeForced) {
+    const auto press = [this](std::string_view key) {
+        Input::FeedKey(key, true);
+        Frames(1);
+        Input::FeedKey(key, false);
+    };
+    press("R");
+    const Vec3 end = DriveABend();
+    press("R");
+    ASSERT_TRUE(recorder.recorded);
+    press("P");
+    ASSERT_EQ(recorder.mode, Mode::Play);
+
+    recorder.recorded->rigids.assign(recorder.recorded->rigids.size(), {});  // Only the poses can move it now.
+    recorder.StartRoutine(recorder.Repos());
+    ASSERT_TRUE(Sim().RunUntil([this] { return recorder.mode == Mode::Neutral; }, 4.0));
+    EXPECT_LT(DistanceTo(end), 1.0f);
+    EXPECT_FALSE(car.externalController);
+}
+
+TEST_F(ReplayTest, ASmoothZoneCameraLagsAndThenCatchesUpInEitherWay) {
+    auto& zone = Object::Create("Zone").Add<GifZone>();
+    Object& lens = zone.Owner().AddChild("Camera", {10.0f, 0.0f, 0.0f});
+    zone.cams = {{.cam = lens.Add<Camera>(), .followTarget = true, .smoothFollow = true, .smoothFollowSpeed = 5.0f}};
+    zone.target = zone.Owner();
+    zone.LoopReplay();
+    zone.NextCam(true);
+    for (const bool useLerp : {true, false}) {
+        zone.useLerp = useLerp;
+        lens.SetRotation({});
+        Run(0.1);
+        EXPECT_NEAR(Angle(lens.Forward(), -kRight), 68.0f, 20.0f) << "the short way round";
+        Run(3.0);
+        EXPECT_LT(Angle(lens.Forward(), -kRight), 0.5f);
+    }
+}
+
+TEST_F(ReplayTest, AnObstacleFliesAgainAsRecordedAndIsThenPutBack) {
+    Object& cone = Object::Create("Cone");
+    cone.SetPosition({20.0f, 0.5f, 0.0f});
+    cone.Add<BoxCollider>();
+    auto& body = cone.Add<RigidBody>();
+    auto& flight = cone.Add<LightObstacleRecorder>();
+    flight.record = true;
+    body.SetVelocity({10.0f, 8.0f, 0.0f});
+    Run(1.0);
+    const Vec3 end = body.Position();
+    flight.Stop();
+    flight.Play();
+
+    flight.StartRoutine(flight.Revel());
+    Run(0.95);
+    EXPECT_LT(glm::distance(body.Position(), end), 1.0f);
+    Run(0.2);
+    EXPECT_NEAR(body.Position().x, 20.0f, 0.01f);
+}
+
+TEST_F(ReplayTest, ListedInputsDriveACarAndItsFramesPlayAgain) {
+    Kivo_CarControllerV3& other = TestCar{.position = {-50.0f, 0.0f, 0.0f}}.Spawn();
+    auto& ghost = other.Owner().Add<InputRecorder>();
+    Run(0.5);
+    ghost.Inputs.assign(100, {.gasInput = 1.0f, .steerInput = 0.5f});
+    ghost.record = ghost.play = true;
+    ghost.StartRoutine(ghost.Replay());
+    Run(2.1);
+    EXPECT_FALSE(ghost.play);
+    EXPECT_GT(other.rigid->Position().x, -48.0f);
+
+    ghost.record = false;
+    ghost.play = true;
+    other.rigid->SetKinematic(true);
+    ghost.StartRoutine(ghost.Replay2());
+    Frames(2);
+    EXPECT_NEAR(other.chassis->Position().x, -50.0f, 0.1f);
+    Run(2.2);
+    EXPECT_FALSE(ghost.play);
+    EXPECT_LT(glm::distance(other.chassis->Position(), ghost.Inputs2.back().pos), 0.001f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "content/cars/legacy/older_cars.h"
 #include "data/car_catalogue.h"
 #include "data/inventory/player_data_manager.h"
 #include "engine/input/input.h"
@@ -7,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
 #include "playtest/test_car.h"
+#include "race/legacy/car_game_manager.h"
 #include "support/hub_test.h"
 #include "vehicles/all_vehicles.h"
 #include "vehicles/legacy/car_cosmetics.h"
@@ -213,6 +215,68 @@ TEST_F(CarLooksTest, InTheGarageBothHeadLightsAnswerTheCamera) {
     const std::vector<Ref<Flare>>& lamps = car.lightSystem->Front;
     EXPECT_GT(lamps[0]->brightness, 0.11f);
     EXPECT_NEAR(lamps[0]->brightness, lamps[1]->brightness, 1e-4f);
+}
+
+TEST_F(CarLooksTest, AnOlderSetupDressesACarAndMakesItDrift) {
+    VehicleManager& car = TestCar().SpawnForPlayer();
+    auto setup = VehicleUtility::CarSetup::Stock(car.Settings().CarName);
+    setup.ChooseVariant(StylingPart::Spoiler, 2);
+    car.LoadStyling(setup);
+    EXPECT_THAT(Shown(car, StylingPart::Spoiler), ElementsAre(2));
+
+    car.SetupVehicleBehaviour(/*drift=*/true);
+    EXPECT_FALSE(car.vehicle->steeringHelper || car.vehicle->tractionHelper);
+    AddYard();
+    HoldKeys({"Up"});
+    Run(3.0);
+    HoldKeys({"Up", "Right"});
+    EXPECT_TRUE(Sim().RunUntil([&] { return car.vehicle->driftingNow; }, 3.0));
+}
+
+TEST_F(CarLooksTest, OnlyTheOlderFarViewKeepsTheBrakeFlaresLit) {
+    LightSystem& lights = *Build().lightSystem;
+    for (const auto& [view, front, back] : {std::tuple{0, 0.5f, 0.0f}, {4, 0.15f, 0.15f}, {3, 0.1f, 0.0f}}) {
+        lights.SetupFlares(view, nullptr);
+        EXPECT_EQ(lights.Front.at(0)->brightness, front) << view;
+        EXPECT_EQ(lights.Back.at(0)->brightness, back) << view;
+    }
+}
+
+TEST_F(CarLooksTest, TheOlderLampLightsWithTheBrakeAndTheBlobShadowFollows) {
+    Object& car = Object::Create("Car");
+    auto& lamp = car.Add<MeshRenderer>(nullptr, std::make_shared<Material>());
+    car.Add<BrakeLights>().lightRenderer = lamp;
+    Object& shadow = Object::Create("Shadow");
+    const Object& projector = shadow.AddChild("Projector", {0.0f, 3.0f, -4.0f});
+    shadow.Add<ShadowFollow>().target = car;
+
+    car.SetPosition({7.0f, 0.0f, 9.0f});
+    HoldKeys({"Down"});
+    Run(0.2);
+    EXPECT_EQ(lamp.MaterialOf(0).emission.r, 1.0f);
+    EXPECT_EQ(shadow.Position(), car.Position());
+    EXPECT_LT(Angle(projector.Forward(), car.Position() - projector.Position()), 0.1f);
+    HoldKeys({});
+    Run(1.0);
+    EXPECT_EQ(lamp.MaterialOf(0).emission.r, 0.0f);
+}
+
+TEST_F(CarLooksTest, AnOlderRaceCarTakesRandomPaintAndGetsItsOwnBack) {
+    const Builder build = [](Object& made) { BuildOlderRaceCar(made, OldVehicleName::Pipit); };
+    auto& car = Object::Instantiate("Car", nullptr, build).Get<CarGameManager>();
+    car.Setup(false);
+    const auto markers = car.carTransform->FindAllInChildren<DetailToPaint>();
+    const auto shown = std::find_if(markers.begin(), markers.end(), [](auto* one) { return one->Owner().IsActive(); });
+    ASSERT_NE(shown, markers.end());
+    const auto worn = [body = *shown] { return body->Owner().Get<MeshRenderer>().MaterialOf(body->id).color; };
+    const Color stock = worn();
+
+    Hub().painter->CarColors = {kPink};
+    car.BackupMaterials();
+    car.PaintCar({});
+    EXPECT_EQ(worn(), kPink.col);
+    car.RestoreMaterials();
+    EXPECT_EQ(worn(), stock);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "content/cars/chassis.h"
 #include "content/cars/legacy/older_cars.h"
 #include "engine/input/virtual_input.h"
+#include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 #include "playtest/test_car.h"
 #include "race/legacy/car_game_manager.h"
 #include "support/race_test.h"
 #include "vehicles/ai/legacy/kivo_ai_car_controller2.h"
 #include "vehicles/ai/legacy/kivo_ai_waypoints_container.h"
+#include "vehicles/input/legacy/older_widgets.h"
 #include "vehicles/physics/legacy/kivo_car_controller_v3_old.h"
 
 namespace kv {
@@ -134,6 +136,72 @@ TEST_F(OlderControllerTest, AFlipSlowsTimeOnlyUntilTheRespawn) {
     EXPECT_TRUE(car->canControl);
     EXPECT_EQ(car->groundedWheelsCount, 4);
     EXPECT_NEAR(OnYard().x, 0.0f, 0.2f);
+}
+
+TEST_F(OlderControllerTest, NitroPullsHarderAndTheTurboSpoolsUp) {
+    car->useNOS = car->useTurbo = true;
+    car->TCS = false;
+    const auto launch = [this](float boost) {
+        car->ResetToNearestWaypoint();
+        HoldKeys({});
+        Run(2.0);
+        car->boostInput = boost;
+        HoldKeys({"Up"});
+        Run(3.0);
+        return car->speed;
+    };
+    const float plain = launch(0.0f);
+    EXPECT_GT(plain, 30.0f) << "a car that was held has no boost input";
+    EXPECT_EQ(car->NoS, 100.0f);
+    EXPECT_GT(car->turboBoost, 0.0f);
+    EXPECT_GT(launch(2.5f), plain + 3.0f);
+    EXPECT_LT(car->NoS, 60.0f);
+}
+
+TEST_F(OlderControllerTest, TheAutomaticHandbrakeAndTheDriftTorqueFollowTheSteering) {
+    const auto turnedIn = [this](bool driftMode) {
+        car->DriftMode = driftMode;
+        car->driftSize = 10.0f;
+        car->ResetToNearestWaypoint();
+        HoldKeys({});
+        Run(2.0);
+        HoldKeys({"Up"});
+        Run(2.0);
+        HoldKeys({"Up", "Right"});
+        Run(0.7);
+        return Angle(car->Owner().Forward(), kForward);
+    };
+    car->autohandbrake = false;
+    const float plain = turnedIn(false);
+    EXPECT_GT(turnedIn(true), plain + 2.0f);
+    EXPECT_EQ(car->handbrakeInput, 0.0f);
+
+    car->autohandbrake = true;
+    Frames(1);
+    EXPECT_NEAR(car->handbrakeInput, 0.5f * car->speed / car->maxspeed, 0.01f);
+    EXPECT_LT(car->gasInput, 1.0f);
+}
+
+TEST_F(OlderControllerTest, ACrashThrowsSparks) {
+    car->useDamage = true;
+    Object::Create("Wall").Add<BoxCollider>(Vec3(10.0f, 4.0f, 1.0f), kYard + kForward * 8.0f);
+    const auto* sparks = car->Owner().FindChild("All Contact Particles")->FindInChildren<ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    const auto sparking = [sparks] { return sparks->LiveCount() > 0; };
+    ASSERT_FALSE(sparking());
+    car->rigid->SetVelocity(kForward * 25.0f);
+    EXPECT_TRUE(Sim().RunUntil(sparking, 1.0));
+}
+
+TEST_F(OlderControllerTest, TheOlderGearButtonsShiftThePlayersCar) {
+    Car().Owner().SetActive(true);
+    auto& buttons = Object::Create("Buttons").Add<GearUpButtton>();
+    buttons.GearUp();
+    Run(1.0);
+    EXPECT_EQ(Car().vehicle->currentGear, 1);
+    buttons.GearDown();
+    Run(1.0);
+    EXPECT_EQ(Car().vehicle->currentGear, 0);
 }
 
 class OlderDriverTest : public HubTest {

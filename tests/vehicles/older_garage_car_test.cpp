@@ -99,5 +99,13 @@ TEST_F(OlderGarageCarTest, PricesFollowItsClassAndPrice) {
     EXPECT_EQ(car.Wheels.priceRange, Vec2(1000.0f, 2500.0f));
 }
 
+TEST_F(OlderGarageCarTest, ABotHasItsTuningAndAnyOfItsVariants) {
+    car.FastLevelUp(6, /*apply=*/true, /*install=*/true);
+    std::vector<int> drawn(car.Wheels.AwalibleDetails.size());
+    for (int i = 0; i < 200; ++i) ++drawn.at(car.GetRandomBot(0).GetStylingItems()[CarSettings::kWheels]);
+    EXPECT_THAT(drawn, Each(testing::Gt(0)));
+    EXPECT_FLOAT_EQ(car.GetRandomBot(0).GetCarEnginePower(), ranges.Engine.y);
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,8 +1,10 @@
 #include "engine/render/environment.h"
 #include "engine/render/flare.h"
+#include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "support/engine_test.h"
 #include "world/sky/fire_light_control.h"
+#include "world/sky/light_controller.h"
 #include "world/sky/pivot_scale.h"
 #include "world/sky/scenery_motion.h"
 #include "world/sky/sun.h"
@@ -58,6 +60,21 @@ TEST_F(SkyTest, SpreadingByZeroDoesNotLoseTheChildrensPlaces) {
     spread.multiplyer = 0.0f;
     spread.OnValidate();
     EXPECT_FLOAT_EQ(child.LocalPosition().x, -1.0f);
+}
+
+TEST_F(SkyTest, ALampFollowsTheShadowsOptionWhileEnabledAndTheSunTurns) {
+    Object& object = Object::Create("Lamp");
+    auto& controller = object.Add<LightController>();
+    controller.light = object.Add<Light>();
+    SettingsEvents::ShadowsWasChanged.Raise(true);
+    EXPECT_EQ(Graphics::Options().shadowDistance, 20.0f);
+    controller.SetEnabled(false);
+    SettingsEvents::ShadowsWasChanged.Raise(false);
+    EXPECT_TRUE(controller.light->shadows);
+
+    object.Add<SunControl>().sunRotationSpeed_x = 15.0f;
+    Run(2.0);
+    EXPECT_LT(Angle(object.Rotation(), Euler(30.0f, 0.0f, 0.0f)), 0.3f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/scenes/boot_scene.h"
 
 #include "content/cars/car_templates.h"
+#include "content/cars/contact_sparks.h"
 #include "content/cars/wheel_smoke.h"
 #include "content/kit/kit.h"
 #include "content/kit/overlays.h"
@@ -46,6 +47,7 @@ void AddCatalogues(GameManager& hub) {
     hub.allVehicles = &CarTemplates();
     hub.painter = AddPainter(hub.Owner());
     hub.KivoSettings = &Kivo_Settings::Instance();
+    Kivo_Settings::Instance().contactParticles = BuildContactSparks;
     hub.wheelsParticles = BuildWheelSmoke;
     hub.Support = hub.Owner().Add<Support>();
     FillSupport(*hub.Support);
