@@ -10,27 +10,31 @@ namespace {
 
 struct Section {
     std::string name;
-    void (*run)();
-};
-
-const Section kSections[] = {
-    {"proving-ground", kv::bench::PrintProvingGround},
-    {"timings", [] { benchmark::RunSpecifiedBenchmarks(); }},
+    std::function<void()> run;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    kv::bench::Options options;
+    const Section sections[] = {
+        {"proving-ground", kv::bench::PrintProvingGround},
+        {"timings", [] { benchmark::RunSpecifiedBenchmarks(); }},
+        {"limits", [&options] { kv::bench::PrintLimits(options); }},
+    };
+
     std::vector<std::string> chosen;
     std::vector<std::string> names;
-    for (const Section& section : kSections) names.push_back(section.name);
+    for (const Section& section : sections) names.push_back(section.name);
 
     CLI::App command("Measures how the cars drive and how fast the game runs. Takes --benchmark_* options too.");
     command.add_option("sections", chosen, "What to run; everything by default")->check(CLI::IsMember(names));
+    command.add_option("--only", options.only, "Of the limits: \"menus\", or the start of a track's id");
+    command.add_option("--rebuild-seconds", options.rebuildSeconds, "What ./run measured, for the table of limits");
     benchmark::Initialize(&argc, argv);
     CLI11_PARSE(command, argc, argv);
 
-    for (const Section& section : kSections) {
+    for (const Section& section : sections) {
         if (!chosen.empty() && !kv::Contains(chosen, section.name)) continue;
         fmt::print("\n== {} ==\n", section.name);
         section.run();

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 // The parts of the benchmark that print tables. Timings register themselves with Google Benchmark instead.
 
 namespace kv::bench {
+
+struct Options {
+    std::string only;                      ///< "menus", or the start of the ids of the tracks to measure.
+    std::optional<double> rebuildSeconds;  ///< Measured by whoever built this program.
+};
+
+/// Plays the whole game, and prints each figure of its speed against its limit.
+void PrintLimits(const Options& options);
 
 /// How each class drives in each setup, stock and fully upgraded.
 void PrintProvingGround();

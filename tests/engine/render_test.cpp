@@ -205,6 +205,46 @@ TEST_F(RenderTest, APictureIsMadeOnceWhenFirstDrawnAndLeavesNoTrace) {
     EXPECT_EQ(Random::Generator().Next(), luck.Next());
 }
 
+TEST(StoredPictureTest, ALaterRunPaintsItAgainOnlyForANewRecipeOrADamagedFile) {
+    const TempFolder folder;
+    int paintings = 0;
+    const auto launch = [&](const std::string& recipe) {
+        const Application application({.dataFolder = folder.Path()});
+        const auto stage = [&](Object& root, PictureView& view) {
+            ++paintings;
+            root.Add<MeshRenderer>(MeshBuilder().Box({}, Vec3(1.0f)).Build(), Material::Unlit(kRed));
+            view.Frame(BoundsOfMeshes(root), {1, 1, 1});
+        };
+        const TexturePtr picture = Picture::Stored("cube", 32, 32, [&] { return recipe; }, stage);
+        Picture::Complete(*picture);
+        Bitmap bitmap(32, 32);
+        picture->Target().ReadPixels(bitmap.pixels.data());
+        return bitmap.pixels;
+    };
+
+    const auto painted = launch("first");
+    EXPECT_EQ(launch("first"), painted);
+    EXPECT_EQ(paintings, 1);
+    launch("second");
+    EXPECT_EQ(paintings, 2);
+    std::filesystem::resize_file(folder.Path() / "pictures" / "cube.rgba", 100);
+    EXPECT_EQ(launch("second"), painted);
+    EXPECT_EQ(paintings, 3);
+}
+
+TEST_F(RenderTest, ASceneThatIsUncoveredAgainIsDrawnInFullAtOnce) {
+    scene.Add<MeshRenderer>(MeshBuilder().Plane({}, {4, 4}).Build(), Material::Unlit(kRed));
+    const Bitmap open = Graphics::Screenshot();
+    Graphics::SetOverlay([] {
+        Gpu::Clear(kGreen);
+        Graphics::NoteSceneCovered();
+    });
+    Graphics::DrawFrame();
+    Graphics::DrawFrame();
+    Graphics::SetOverlay({});
+    EXPECT_TRUE(Graphics::Screenshot().pixels == open.pixels);
+}
+
 TEST_F(RenderTest, AFailureToWriteAPictureIsReported) {
     const TempFolder folder;
     EXPECT_THROW(Bitmap(2, 2).SavePng(folder.Path() / "missing" / "shot.png"), std::runtime_error);

@@ -7,6 +7,7 @@
 #include "content/kit/overlays.h"
 #include "content/mode_icons.h"
 #include "content/scenes/hub_services.h"
+#include "content/scenes/warm_up.h"
 #include "content/support_catalogue.h"
 #include "content/tracks/track_picture.h"
 #include "core/game_manager.h"
@@ -54,16 +55,19 @@ void AddCatalogues(GameManager& hub) {
     hub.TM = hub.Owner().Add<TaskManager>();
 }
 
+constexpr float kTitleSlideSeconds = 0.8f;
+
 Object& BuildTitleCard() {
     using namespace kit;
     const auto canvas = NewCanvas(nullptr, "Logo");
+    RectTransform::Create(canvas, "Warm-up").Stretch().Owner().Add<WarmUp>(kTitleSlideSeconds);
     Shade(canvas, kNight, Lerp(kNight, kControl, 0.7f));
 
     const auto title = Reveal(canvas, "Title", {-240.0f, 0.0f});
     title->ease = Ease::Out;
     BuildLogo(title, 220.0f).Frame().anchoredPosition.y = kMargin;
     Caption(title, "Tagline").TypeSize(kHeadingSize).Centered().Place(Align::Center, {0.0f, -110.0f}, {1200.0f, 60.0f});
-    title->Open(0.8f);
+    title->Open(kTitleSlideSeconds);
     return canvas;
 }
 

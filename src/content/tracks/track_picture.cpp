@@ -3,11 +3,15 @@
 #include "content/tracks/cone_course.h"
 #include "content/tracks/track_looks.h"
 #include "content/tracks/track_world.h"
+#include "engine/base/strings.h"
 #include "engine/render/picture.h"
+#include "engine/storage/assets.h"
 
 namespace kv {
 namespace {
 
+/// Raise it when the code gives the tracks another look, so that stored pictures are made again.
+constexpr int kRevision = 1;
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr float kLookAhead = 75.0f;
@@ -33,11 +37,16 @@ void Stage(const TrackPlan& plan, Object& root, PictureView& view) {
     if (plan.IsConeCourse()) BuildObstacles(plan, root);
 }
 
+std::string Recipe(const std::string& levelId) {
+    const std::string scene(Split(levelId, '.').front());
+    return std::to_string(kRevision) + Assets::ReadText("tracks/" + scene + ".json");
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> TrackPicture(std::string_view levelId) {
     const std::string id(levelId);
-    return Picture::Cached("track " + id, kWidth, kHeight,
+    return Picture::Stored(id, kWidth, kHeight, [id] { return Recipe(id); },
                            [id](Object& root, PictureView& view) { Stage(*LoadTrackPlan(id), root, view); });
 }
 

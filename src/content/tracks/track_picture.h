@@ -7,7 +7,8 @@ namespace kv {
 
 class Texture;
 
-/// A 16:9 view of a track's most scenic spot, for its tile. Nothing is built until it is first drawn, and it is kept.
+/// A 16:9 view of a track's most scenic spot, for its tile. Nothing is built until it is first drawn, and it is kept
+/// for later runs.
 std::shared_ptr<Texture> TrackPicture(std::string_view levelId);
 
 }  // namespace kv

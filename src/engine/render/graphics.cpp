@@ -15,6 +15,7 @@ namespace kv::Graphics {
 namespace {
 
 constexpr double kPictureBudget = 0.008;  ///< s of each frame.
+constexpr int kCoveredSceneReduction = 4;
 
 struct Capture {
     std::weak_ptr<Texture> target;
@@ -27,6 +28,9 @@ struct State {
     std::vector<Capture> captures;
     std::vector<const Camera*> cameras;  ///< Of this frame, in drawing order.
     Gpu::Target screen;
+    Gpu::Target coarse;    ///< Stands in for the screen while the scene is covered.
+    Gpu::Target* scene = &screen;  ///< Where the cameras draw in this frame.
+    bool covered = false;
     Gpu::Target beforeEffects;
     const Gpu::Texture* blurred = nullptr;  ///< Of this frame.
     Gpu::Stats stats;
@@ -57,7 +61,7 @@ Shot ShotOf(const Camera& camera, bool software) {
 }
 
 void DrawCamera(Renderer& renderer, const Camera& camera) {
-    const Gpu::Target& target = camera.targetTexture ? camera.targetTexture->Target() : state->screen;
+    const Gpu::Target& target = camera.targetTexture ? camera.targetTexture->Target() : *state->scene;
     const Shot shot = ShotOf(camera, renderer.IsSoftware());
     const bool antialias = camera.antialiasing || state->options.antialiasing;
     if (!antialias && camera.radialBlur <= 0.0f) return renderer.Draw(shot, target);
@@ -81,7 +85,7 @@ void DrawCameras(Renderer& renderer) {
         return camera->targetTexture == target && camera->background != Camera::Background::Keep;
     };
     if (std::none_of(cameras.begin(), cameras.end(), [&](const Camera* camera) { return fills(camera, nullptr); })) {
-        state->screen.Bind();
+        state->scene->Bind();
         Gpu::Clear(kBlack);
     }
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
@@ -106,6 +110,21 @@ void ResetForOverlay() {
     Gpu::SetCull(Gpu::Cull::Off);
 }
 
+void DrawSceneAndOverlay(Renderer& renderer, bool coarsely) {
+    if (coarsely) {
+        state->coarse.Prepare(glm::max(Screen::Size() / kCoveredSceneReduction, 1), Gpu::Target::Kind::ColorAndDepth);
+    }
+    state->scene = coarsely ? &state->coarse : &state->screen;
+    state->covered = false;
+    state->blurred = nullptr;
+    DrawCameras(renderer);
+    ServeCaptures(false);
+
+    ResetForOverlay();
+    if (state->overlay) state->overlay();
+    Gpu::ClearScissor();
+}
+
 }  // namespace
 
 GraphicsOptions& Options() {
@@ -120,13 +139,10 @@ void DrawFrame() {
 
     const bool offscreen = Window::Current()->IsOffscreen();
     state->screen.Prepare(Screen::Size(), offscreen ? Gpu::Target::Kind::ColorAndDepth : Gpu::Target::Kind::Window);
-    state->blurred = nullptr;
-    DrawCameras(renderer);
-    ServeCaptures(false);
-
-    ResetForOverlay();
-    if (state->overlay) state->overlay();
-    Gpu::ClearScissor();
+    // The overlay is expected to cover what it covered in the last frame; when it does not, the frame is drawn again.
+    const bool coarsely = state->covered && state->captures.empty();
+    DrawSceneAndOverlay(renderer, coarsely);
+    if (coarsely && !state->covered) DrawSceneAndOverlay(renderer, false);
     ServeCaptures(true);
 
     state->stats = Gpu::TakeStats();
@@ -160,10 +176,14 @@ void SetOverlay(std::function<void()> draw) {
 
 const Gpu::Texture& BlurredScene() {
     if (state->blurred == nullptr) {
-        state->blurred = &Renderer::Get().Post().Blur(state->screen);
+        state->blurred = &Renderer::Get().Post().Blur(*state->scene);
         ResetForOverlay();
     }
     return *state->blurred;
+}
+
+void NoteSceneCovered() {
+    state->covered = true;
 }
 
 }  // namespace kv::Graphics

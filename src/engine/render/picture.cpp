@@ -1,5 +1,7 @@
 #include "engine/render/picture.h"
 
+#include <fmt/format.h>
+
 #include <unordered_map>
 
 #include "engine/base/app_local.h"
@@ -9,6 +11,7 @@
 #include "engine/render/passes/renderer.h"
 #include "engine/render/switched_on.h"
 #include "engine/render/texture.h"
+#include "engine/storage/files.h"
 
 namespace kv {
 namespace {
@@ -19,6 +22,7 @@ constexpr int kLargeShadowMap = 2048;
 constexpr int kLargePictureWidth = 800;
 
 AppLocal<std::unordered_map<std::string, TexturePtr>> cache;
+AppLocal<Gpu::Target> supersampled;  ///< Kept, since making one takes as long as drawing a car.
 
 /// An inactive root that is destroyed afterwards. Whether a picture was ever made must not change the game's luck.
 class StageRoot {
@@ -64,7 +68,7 @@ void Paint(Object& root, const PictureView& view, const Gpu::Target& target) {
     }
 
     Renderer& renderer = Renderer::Get();
-    Gpu::Target large;
+    Gpu::Target& large = *supersampled;
     large.Prepare(target.Size() * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
     renderer.Draw(shot, large);
     renderer.Post().Resolve(large.Contents(), target);
@@ -78,6 +82,27 @@ void PaintStage(const Picture::Stage& stage, const Gpu::Target& target) {
     view.aspect = AspectOf(target.Size());
     stage(root.object, view);
     Paint(root.object, view, target);
+}
+
+/// The file is a line that stands for the recipe, and then the pixels. Any other file is made anew.
+void PaintStored(const std::string& key, const std::string& recipe, const Picture::Stage& stage, Gpu::Target& target) {
+    if (Files::DataFolder().empty()) return PaintStage(stage, target);
+
+    const glm::ivec2 size = target.Size();
+    const std::filesystem::path file = Files::DataFolder() / "pictures" / (key + ".rgba");
+    const std::string heading = fmt::format("{}x{} {:x}\n", size.x, size.y, std::hash<std::string>()(recipe));
+    const std::size_t length = heading.size() + sizeof(PackedColor) * static_cast<std::size_t>(size.x * size.y);
+    std::string bytes = Files::Read(file).value_or("");
+    if (bytes.size() == length && bytes.starts_with(heading)) {
+        return target.Contents().UploadPart({0, 0}, size, &bytes[heading.size()]);
+    }
+
+    PaintStage(stage, target);
+    bytes = heading;
+    bytes.resize(length);
+    target.ReadPixels(&bytes[heading.size()]);
+    // A failure only means that the next run paints it again.
+    static_cast<void>(Files::Replace(file, bytes));
 }
 
 Gpu::Target NewTarget(int width, int height) {
@@ -117,6 +142,22 @@ TexturePtr Picture::Cached(const std::string& key, int width, int height, Stage 
 TexturePtr Picture::Deferred(int width, int height, Stage stage) {
     return Texture::Deferred(width, height,
                              [stage = std::move(stage)](Gpu::Target& target) { PaintStage(stage, target); });
+}
+
+TexturePtr Picture::Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
+                           Stage stage) {
+    TexturePtr& texture = (*cache)[key];
+    if (!texture) {
+        texture = Texture::Deferred(width, height, [key, recipe = std::move(recipe), stage = std::move(stage)](Gpu::Target& target) {
+            PaintStored(key, recipe(), stage, target);
+        });
+    }
+    return texture;
+}
+
+void Picture::Complete(Texture& picture) {
+    Renderer::Get();
+    if (!picture.Bind(0)) Texture::PaintWanted(kInfinity);
 }
 
 Bitmap Picture::Render(int width, int height, const Stage& stage) {

@@ -42,6 +42,12 @@ using Stage = std::function<void(Object& root, PictureView& view)>;
 std::shared_ptr<Texture> Cached(const std::string& key, int width, int height, Stage stage);
 /// The same, for as long as the caller keeps it.
 std::shared_ptr<Texture> Deferred(int width, int height, Stage stage);
+/// Like `Cached`, for a picture that is slow to make: later runs find it in the data folder, in a file named after
+/// the key. `recipe` gives a text that changes whenever the picture should.
+std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
+                                Stage stage);
+/// Makes one of the above now, unless it is made already.
+void Complete(Texture& picture);
 
 /// At once. Like the one below it needs an `Application`, and makes a context when there is none.
 Bitmap Render(int width, int height, const Stage& stage);

@@ -22,15 +22,15 @@ float Gaps(int count, float spacing) {
     return static_cast<float>(std::max(count - 1, 0)) * spacing;
 }
 
-float Sum(const std::vector<float>& lengths) {
+float Sum(const ScratchVector<float>& lengths) {
     return std::accumulate(lengths.begin(), lengths.end(), 0.0f);
 }
 
 /// Cuts the longest of the loose children down until all fit the room, so that a long name gives way before the
 /// short price beside it.
-void Squeeze(const std::vector<RectTransform*>& children, int axis, float room, std::vector<float>& lengths) {
+void Squeeze(const ScratchVector<RectTransform*>& children, int axis, float room, ScratchVector<float>& lengths) {
     constexpr int kHalvings = 16;
-    const std::vector<float> wanted = lengths;
+    const ScratchVector<float> wanted = lengths;
     const auto cutTo = [&](float longest) {
         for (int i = 0; i < Count(children); ++i) {
             if (IsLoose(*children[i], axis)) lengths[i] = Limited(*children[i], axis, std::min(wanted[i], longest));
@@ -49,8 +49,8 @@ void Squeeze(const std::vector<RectTransform*>& children, int axis, float room, 
 
 }  // namespace
 
-std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
-    std::vector<RectTransform*> children;
+ScratchVector<RectTransform*> LayoutGroup::LaidOutChildren() const {
+    ScratchVector<RectTransform*> children;
     children.reserve(Owner().Children().size());
     for (Object* child : Owner().Children()) {
         if (!child->IsActiveSelf()) continue;
@@ -77,7 +77,7 @@ LinearLayout::LinearLayout(int axis, float gap, Insets margins, Align place) : s
 }
 
 float LinearLayout::Measure(int axis) const {
-    const std::vector<RectTransform*> children = LaidOutChildren();
+    const ScratchVector<RectTransform*> children = LaidOutChildren();
     float needed = axis == along ? Gaps(Count(children), spacing) : 0.0f;
     for (const RectTransform* child : children) {
         const float length = child->PreferredLength(axis);
@@ -87,7 +87,7 @@ float LinearLayout::Measure(int axis) const {
 }
 
 void LinearLayout::Arrange(int axis, float length) const {
-    const std::vector<RectTransform*> children = LaidOutChildren();
+    const ScratchVector<RectTransform*> children = LaidOutChildren();
     const float room = length - padding.Total()[axis];
     if (axis != along) {
         for (RectTransform* child : children) {
@@ -98,7 +98,7 @@ void LinearLayout::Arrange(int axis, float length) const {
     }
 
     const float gaps = Gaps(Count(children), spacing);
-    const std::vector<float> lengths = LengthsAlong(children, room - gaps);
+    const ScratchVector<float> lengths = LengthsAlong(children, room - gaps);
     float offset = AlignedOffset(axis, length, Sum(lengths) + gaps);
     for (int i = 0; i < Count(children); ++i) {
         PlaceChild(*children[i], axis, offset, lengths[i]);
@@ -106,9 +106,9 @@ void LinearLayout::Arrange(int axis, float length) const {
     }
 }
 
-std::vector<float> LinearLayout::LengthsAlong(const std::vector<RectTransform*>& children, float room) const {
+ScratchVector<float> LinearLayout::LengthsAlong(const ScratchVector<RectTransform*>& children, float room) const {
     constexpr float kSlack = 0.01f;
-    std::vector<float> lengths;
+    ScratchVector<float> lengths;
     lengths.reserve(children.size());
     float weights = 0.0f;
     float free = room;
@@ -149,7 +149,7 @@ float GridLayout::Measure(int axis) const {
 }
 
 void GridLayout::Arrange(int axis, float length) const {
-    const std::vector<RectTransform*> children = LaidOutChildren();
+    const ScratchVector<RectTransform*> children = LaidOutChildren();
     if (children.empty()) return;
 
     const int cells = CellsAlong(axis, Count(children));

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/base/scratch_vector.h"
 #include "engine/ui/widget.h"
 
 namespace kv {
@@ -20,7 +19,7 @@ public:
 
 protected:
     /// Active, and not ignoring the layout.
-    std::vector<RectTransform*> LaidOutChildren() const;
+    ScratchVector<RectTransform*> LaidOutChildren() const;
     /// `offset` is from the left or the top side.
     void PlaceChild(RectTransform& child, int axis, float offset, float length) const;
     /// The offset at which the padding and the alignment put something `used` long.
@@ -43,7 +42,7 @@ protected:
     LinearLayout(int axis, float gap, Insets margins, Align place);
 
 private:
-    std::vector<float> LengthsAlong(const std::vector<RectTransform*>& children, float room) const;
+    ScratchVector<float> LengthsAlong(const ScratchVector<RectTransform*>& children, float room) const;
 
     int along;
 };

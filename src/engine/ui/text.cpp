@@ -49,6 +49,14 @@ struct Text::State {
     TextBlock::Style style;
     std::optional<FittedText> fitted;
     TextBlock::Fitting fitting;
+    std::optional<int> lineCount;
+    float countedWidth = 0.0f;  ///< Ems.
+
+    int CountLines(const TextBlock& text, float width) {
+        if (!lineCount || countedWidth != width) lineCount = Count(text.BreakLines(width));
+        countedWidth = width;
+        return *lineCount;
+    }
 
     void Show(std::string text) {
         if (std::string_view(text) == content) return;
@@ -90,7 +98,7 @@ std::string Text::PlainText() const {
 float Text::PreferredLength(int axis) const {
     if (axis == 0) return Block().Width() * size;
     const float width = wrap ? Transform().Length(0) : 0.0f;
-    const int lines = Count(Block().BreakLines(width > 0.0f ? width / size : kInfinity));
+    const int lines = state->CountLines(Block(), width > 0.0f ? width / size : kInfinity);
     return lines == 0 ? 0.0f : TextBlock::kLineHeight * size * (1.0f + lineSpacing * static_cast<float>(lines - 1));
 }
 
@@ -126,6 +134,7 @@ const TextBlock& Text::Block() const {
         state->block.emplace(content, style);
         state->style = style;
         state->fitted.reset();
+        state->lineCount.reset();
     }
     return *state->block;
 }

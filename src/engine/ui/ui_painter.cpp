@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
 
 namespace kv {
 namespace {
@@ -24,6 +25,11 @@ Color Premultiplied(Color color) {
 /// The unit vector at an angle clockwise from the top.
 Vec2 Heading(float degrees) {
     return {std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad)};
+}
+
+bool CoversScreen(const Rect& pixels) {
+    const Rect reach = pixels.Grown(Vec2(0.5f));
+    return reach.Contains(Vec2(0.0f)) && reach.Contains(Vec2(Screen::Size()));
 }
 
 /// Whole pixels, but never none.
@@ -139,6 +145,9 @@ void UiPainter::DrawPicture(const Rect& rect, Color tint, const Shape& shape, Te
 void UiPainter::DrawFrostedGlass(const Rect& rect, Color color, float blending, float cornerRadius) {
     if (blending >= 1.0f) return DrawBox(rect, color, {.cornerRadius = cornerRadius});
     if (rect.IsEmpty() || color.a <= 0.0f || !Shows(rect)) return;
+
+    const bool solid = color.a * look.alpha >= 1.0f && cornerRadius <= 0.0f && upright;
+    if (solid && CoversScreen(look.toScreen.Around(rect).Intersection(look.clip))) Graphics::NoteSceneCovered();
 
     Stencil stencil(*this, rect, kWhite.WithAlpha(color.a), {.cornerRadius = cornerRadius});
     const Vec2 perPixel = 1.0f / Vec2(Screen::Size());

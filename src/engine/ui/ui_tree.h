@@ -1,8 +1,8 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
+#include "engine/base/scratch_vector.h"
 #include "engine/ui/rect_transform.h"
 
 namespace kv {
@@ -44,7 +44,7 @@ class UiTree {
 public:
     UiTree();
 
-    const std::vector<UiNode>& Nodes() const { return nodes; }
+    const ScratchVector<UiNode>& Nodes() const { return nodes; }
     std::span<Widget* const> WidgetsOf(const UiNode& node) const;
 
     UiHit HitTest(Vec2 pixel) const;
@@ -53,8 +53,8 @@ private:
     void Collect(Object& object, const UiNode::Inherited& inherited);
 
     RectTransform::Pass pass;
-    std::vector<UiNode> nodes;
-    std::vector<Widget*> widgets;
+    ScratchVector<UiNode> nodes;
+    ScratchVector<Widget*> widgets;
 };
 
 }  // namespace kv

@@ -19,7 +19,7 @@ FlexLayout::Demand FlexLayout::Total(int direction) const {
     const auto combine = [along](float total, float child) { return along ? total + child : std::max(total, child); };
 
     Demand total;
-    const std::vector<RectTransform*> children = LaidOutChildren();
+    const ScratchVector<RectTransform*> children = LaidOutChildren();
     for (const RectTransform* child : children) {
         const Demand demand = DemandOf(*child, direction);
         total = {combine(total.min, demand.min), combine(total.preferred, demand.preferred),

@@ -91,6 +91,9 @@ MeshPtr ToMesh(const Panel& panel) {
                 welder.IndexOf({corner.position, glm::normalize(corner.normal), tint}));
         }
     }
+    // It is kept for the whole run.
+    mesh->vertices.shrink_to_fit();
+    for (auto& indices : mesh->slots) indices.shrink_to_fit();
     return mesh;
 }
 

@@ -17,6 +17,7 @@ public:
 private:
     Gpu::Program program{"shadow"};
     Gpu::Target map;
+    Gpu::Target spare;  ///< Of the size used before: pictures and frames take turns, and a new map is slow to make.
     Mat4 toClip{1.0f};
     Frustum volume;
     int size = 0;

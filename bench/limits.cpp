@@ -1,0 +1,201 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "data/balance/balance_manager.h"
+#include "data/balance/details_balance.h"
+#include "data/car_catalogue.h"
+#include "data/inventory/player_data_manager.h"
+#include "engine/base/containers.h"
+#include "engine/render/graphics.h"
+#include "figure.h"
+#include "meters.h"
+#include "playtest/autopilot.h"
+#include "playtest/playthrough.h"
+#include "playtest/race_driving.h"
+#include "playtest/race_start.h"
+#include "sections.h"
+#include "support/temp_folder.h"
+#include "world/all_levels.h"
+
+namespace kv::bench {
+namespace {
+
+using enum Figure::Bound;
+
+constexpr int kFps = 60;
+constexpr int kOwnedDetails = 1000;
+constexpr int kFramesAfterTap = 30;
+constexpr int kRaceSeconds = 40;
+constexpr std::string_view kBack = "Header.SettingsBackAction";
+
+/// From Home, through every big screen, and back. A number picks among controls with one action.
+const std::pair<std::string_view, int> kMenuTour[] = {
+    {"HomeNew.TabGameModes", 0}, {"GameModes.SelectGameMode(Time)", 0}, {kBack, 0},
+    
+    {"HomeNew.TabDailyEvent", 0}, {"HomeNew.TabHome", 0},
+    {"HomeNew.OpenMyVehicles", 0}, {"GarageVehicle.Select", 20}, {"GarageVehicle.Select", 35},
+    {"MyVehicles.OpenEngineDetails", 0}, {"MyVehicles.CloseInventory", 0},
+    {"MyVehicles.OpenStyling", 0}, {"VehicleStyling.ChooseSpoiler", 0}, {kBack, 0}, {kBack, 0},
+    {"HomeNew.OpenNewVehicleStore", 0}, {kBack, 0},
+    {"Header.OpenInventory", 0}, {"Inventory.OpenScreen(2)", 0}, {kBack, 0},
+    {"Header.OpenStore", 0}, {kBack, 0},
+    {"Header.OpenTasks", 0}, {kBack, 0},
+    {"Home.OpenTrials", 0}, {kBack, 0},
+    {"Home.OpenCareer", 0}, {kBack, 0},
+    {kBack, 0}, {kBack, 0}, {"HomeNew.TabCareer", 0}, {"CareerChapterSeason.Select", 0},
+};
+
+struct Figures {
+    Figure duelSpeed{"Duel without drawing (times real time, cpu)", AtLeast, 550};
+    Figure drawCalls{"Draw calls in a racing frame", AtMost, 150};
+    Figure triangles{"Triangles in a racing frame", AtMost, 150'000};
+    Figure raceRate{"Racing at 1280x720 (frames a second, wall, median)", AtLeast, 30};
+    Figure showroomRate{"Showroom at 1280x720 (frames a second, wall, median)", AtLeast, 30};
+    Figure load{"Loading a track, with its first drawn frame (ms, cpu)", AtMost, 1000};
+    Figure allocations{"Allocations per simulated racing frame (median second)", AtMost, 0};
+    Figure drawAllocations{"Allocations to draw it, HUD texts unchanged (median)", AtMost, 0};
+    Figure memory{"Resident memory (MB)", AtMost, 300};
+    Figure boot{"Work at start-up, within the boot's waits (ms, cpu)", AtMost, 4000};
+    Figure menu{"Menu frame, 42 cars and 1,000 details owned (ms, cpu)", AtMost, 50};
+    Figure rebuild{"Rebuild after a one-file change (s)", AtMost, 15};
+
+    void Print() const {
+        Figure::PrintHeading();
+        for (const Figure* figure : {&duelSpeed, &drawCalls, &triangles, &raceRate, &showroomRate, &load, &allocations,
+                                     &drawAllocations, &memory, &boot, &menu, &rebuild}) {
+            figure->Print();
+        }
+    }
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+/// Other programs slow the rasteriser's threads down, so the best frame is given beside the median.
+void NoteRate(Figure& figure, const std::vector<double>& frameMs, std::string_view where) {
+    const double best = *std::min_element(frameMs.begin(), frameMs.end());
+    figure.Note(1000.0 / Median(frameMs), fmt::format("{} (best frame: {:.0f})", where, 1000.0 / best));
+}
+
+Cost DrawnFrameCost(Playthrough& game) {
+    game.App().SetDrawing(true);
+    const Cost cost = CostOf([&game] { game.Frames(1); });
+    game.App().SetDrawing(false);
+    return cost;
+}
+
+/// Draws four frames a second: the logo's own are not work that has to be done.
+double BootMilliseconds(Playthrough& game) {
+    return CostOf([&game] {
+               while (CurrentPhase() != Phase::garage) {
+                   game.Frames(kFps / 4 - 1);
+                   DrawnFrameCost(game);
+               }
+           }).processorMs;
+}
+
+void OwnEverything() {
+    PlayerDataManager& owned = *GameManager::Access->playerDataManager;
+    for (const CarModel& car : CarCatalogue::All()) {
+        const auto isIt = [&car](const auto& mine) { return mine->vehicleName == car.model; };
+        if (!FindIf(owned.playerVehicleData.data, isIt)) owned.playerVehicleData.AddVehicle(car.model, Enums::Setup::Race);
+    }
+    const std::vector<Detail> kinds = BalanceManager::Details().GetDetails({});
+    for (int i = Count(owned.playerDetailData.data); i < kOwnedDetails; ++i) {
+        owned.playerDetailData.AddDetail("", {kinds[i % Count(kinds)]});
+    }
+    owned.Save();
+}
+
+void MeasureMenus(Playthrough& game, Figures& figures) {
+    game.Run(1.0);
+    for (const auto& [action, nth] : kMenuTour) {
+        if (!game.CanTap(action, nth)) throw PlayError(fmt::format("the tour of the menus cannot tap {}", action));
+        const Vec2 spot = Playthrough::FindControl(action, nth)->pixels.Center();
+        // The tap's own frames are not drawn, so they are counted in with the first that is.
+        double worst = CostOf([&] { game.TapAt(spot); }).processorMs + DrawnFrameCost(game).processorMs;
+        std::vector<double> frames;
+        for (int i = 0; i < kFramesAfterTap; ++i) {
+            const Cost cost = DrawnFrameCost(game);
+            worst = std::max(worst, cost.processorMs);
+            frames.push_back(cost.wallMs);
+        }
+        figures.menu.Note(worst, action);
+        NoteRate(figures.showroomRate, frames, fmt::format("after {}", action));
+        game.Run(0.5);
+    }
+}
+
+/// Draws one frame of each second, and times the others.
+void MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes mode, Figures& figures) {
+    const std::string where = fmt::format("{} {}", level.levelID, EnumName(mode));
+    const Cost loading = CostOf([&] {
+        StartSandboxRace(level.levelID, mode, StarterCar(SetupFor(level, mode)));
+        game.Until(Phase::loading);
+        game.Until(Phase::prepare);
+        DrawnFrameCost(game);
+    });
+    figures.load.Note(loading.processorMs, where);
+
+    game.Run(1.0);
+    game.Tap("RacePrepareScreen.Play");
+    Autopilot::SwitchOn();
+    game.Until(Phase::racing);
+
+    std::vector<double> drawn;
+    std::vector<double> speeds;
+    std::vector<double> allocations;
+    std::vector<double> drawAllocations;
+    Gpu::Stats most;
+    for (int second = 0; second < kRaceSeconds && CurrentPhase() == Phase::racing; ++second) {
+        drawn.push_back(DrawnFrameCost(game).wallMs);
+        drawAllocations.push_back(static_cast<double>(CostOf(Graphics::DrawFrame).allocations));
+        most.drawCalls = std::max(most.drawCalls, Graphics::LastFrameStats().drawCalls);
+        most.triangles = std::max(most.triangles, Graphics::LastFrameStats().triangles);
+        const Cost undrawn = CostOf([&game] { game.Frames(kFps); });
+        speeds.push_back(1000.0 / undrawn.processorMs);
+        allocations.push_back(static_cast<double>(undrawn.allocations) / kFps);
+    }
+    Autopilot::SwitchOff();
+
+    figures.drawCalls.Note(most.drawCalls, where);
+    figures.triangles.Note(most.triangles, where);
+    NoteRate(figures.raceRate, drawn, where);
+    if (mode == GameModes::Duel) figures.duelSpeed.Note(Median(speeds), where);
+    figures.allocations.Note(Median(allocations), where);
+    figures.drawAllocations.Note(Median(drawAllocations), where);
+}
+
+/// The one with the most to draw and to simulate.
+GameModes HeaviestMode(const LevelTargetResults& level) {
+    return level.ContainGameMode(GameModes::Duel) ? GameModes::Duel : level.Targets.front().Mode;
+}
+
+}  // namespace
+
+void PrintLimits(const Options& options) {
+    Figures figures;
+    const TempFolder data;
+    {
+        Playthrough game({.dataFolder = data.Path(), .fps = kFps});
+        figures.boot.Note(BootMilliseconds(game), "first launch");
+        OwnEverything();
+        game.Quit();
+    }
+    Playthrough game({.dataFolder = data.Path(), .fps = kFps});
+    figures.boot.Note(BootMilliseconds(game), "later launch");
+    if (options.only.empty() || options.only == "menus") MeasureMenus(game, figures);
+    for (const LevelTargetResults& level : AllLevels::Shared().levels) {
+        if (level.levelID.starts_with(options.only)) MeasureRace(game, level, HeaviestMode(level), figures);
+    }
+    figures.memory.Note(PeakMegabytes(), "over the whole run");
+    if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
+    figures.Print();
+    fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());
+}
+
+}  // namespace kv::bench

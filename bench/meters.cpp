@@ -1,0 +1,55 @@
+#include "meters.h"
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <new>
+
+namespace {
+
+thread_local std::int64_t allocations = 0;
+
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+namespace kv::bench {
+
+Cost CostOf(const std::function<void()>& work) {
+    const Cost before{Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_THREAD_CPUTIME_ID), allocations};
+    work();
+    return {Milliseconds(CLOCK_MONOTONIC) - before.wallMs, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - before.processorMs,
+            allocations - before.allocations};
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double LoadAverage() {
+    double load = 0.0;
+    return getloadavg(&load, 1) == 1 ? load : 0.0;
+}
+
+}  // namespace kv::bench
