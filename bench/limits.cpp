@@ -32,19 +32,38 @@ constexpr std::string_view kBack = "Header.SettingsBackAction";
 
 /// From Home, through every big screen, and back. A number picks among controls with one action.
 const std::pair<std::string_view, int> kMenuTour[] = {
-    {"HomeNew.TabGameModes", 0}, {"GameModes.SelectGameMode(Time)", 0}, {kBack, 0},
-    
-    {"HomeNew.TabDailyEvent", 0}, {"HomeNew.TabHome", 0},
-    {"HomeNew.OpenMyVehicles", 0}, {"GarageVehicle.Select", 20}, {"GarageVehicle.Select", 35},
-    {"MyVehicles.OpenEngineDetails", 0}, {"MyVehicles.CloseInventory", 0},
-    {"MyVehicles.OpenStyling", 0}, {"VehicleStyling.ChooseSpoiler", 0}, {kBack, 0}, {kBack, 0},
-    {"HomeNew.OpenNewVehicleStore", 0}, {kBack, 0},
-    {"Header.OpenInventory", 0}, {"Inventory.OpenScreen(2)", 0}, {kBack, 0},
-    {"Header.OpenStore", 0}, {kBack, 0},
-    {"Header.OpenTasks", 0}, {kBack, 0},
-    {"Home.OpenTrials", 0}, {kBack, 0},
-    {"Home.OpenCareer", 0}, {kBack, 0},
-    {kBack, 0}, {kBack, 0}, {"HomeNew.TabCareer", 0}, {"CareerChapterSeason.Select", 0},
+    {"HomeNew.TabGameModes", 0},
+    {"GameModes.SelectGameMode(Time)", 0},
+    {kBack, 0},
+
+    {"HomeNew.TabDailyEvent", 0},
+    {"HomeNew.TabHome", 0},
+    {"HomeNew.OpenMyVehicles", 0},
+    {"GarageVehicle.Select", 20},
+    {"GarageVehicle.Select", 35},
+    {"MyVehicles.OpenEngineDetails", 0},
+    {"MyVehicles.CloseInventory", 0},
+    {"MyVehicles.OpenStyling", 0},
+    {"VehicleStyling.ChooseSpoiler", 0},
+    {kBack, 0},
+    {kBack, 0},
+    {"HomeNew.OpenNewVehicleStore", 0},
+    {kBack, 0},
+    {"Header.OpenInventory", 0},
+    {"Inventory.OpenScreen(2)", 0},
+    {kBack, 0},
+    {"Header.OpenStore", 0},
+    {kBack, 0},
+    {"Header.OpenTasks", 0},
+    {kBack, 0},
+    {"Home.OpenTrials", 0},
+    {kBack, 0},
+    {"Home.OpenCareer", 0},
+    {kBack, 0},
+    {kBack, 0},
+    {kBack, 0},
+    {"HomeNew.TabCareer", 0},
+    {"CareerChapterSeason.Select", 0},
 };
 
 struct Figures {
@@ -95,14 +114,16 @@ double BootMilliseconds(Playthrough& game) {
                    game.Frames(kFps / 4 - 1);
                    DrawnFrameCost(game);
                }
-           }).processorMs;
+           })
+        .processorMs;
 }
 
 void OwnEverything() {
     PlayerDataManager& owned = *GameManager::Access->playerDataManager;
     for (const CarModel& car : CarCatalogue::All()) {
         const auto isIt = [&car](const auto& mine) { return mine->vehicleName == car.model; };
-        if (!FindIf(owned.playerVehicleData.data, isIt)) owned.playerVehicleData.AddVehicle(car.model, Enums::Setup::Race);
+        if (!FindIf(owned.playerVehicleData.data, isIt))
+            owned.playerVehicleData.AddVehicle(car.model, Enums::Setup::Race);
     }
     const std::vector<Detail> kinds = BalanceManager::Details().GetDetails({});
     for (int i = Count(owned.playerDetailData.data); i < kOwnedDetails; ++i) {

@@ -215,7 +215,8 @@ TEST(StoredPictureTest, ALaterRunPaintsItAgainOnlyForANewRecipeOrADamagedFile) {
             root.Add<MeshRenderer>(MeshBuilder().Box({}, Vec3(1.0f)).Build(), Material::Unlit(kRed));
             view.Frame(BoundsOfMeshes(root), {1, 1, 1});
         };
-        const TexturePtr picture = Picture::Stored("cube", 32, 32, [&] { return recipe; }, stage);
+        const TexturePtr picture = Picture::Stored(
+            "cube", 32, 32, [&] { return recipe; }, stage);
         Picture::Complete(*picture);
         Bitmap bitmap(32, 32);
         picture->Target().ReadPixels(bitmap.pixels.data());

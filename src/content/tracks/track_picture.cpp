@@ -46,8 +46,9 @@ std::string Recipe(const std::string& levelId) {
 
 std::shared_ptr<Texture> TrackPicture(std::string_view levelId) {
     const std::string id(levelId);
-    return Picture::Stored(id, kWidth, kHeight, [id] { return Recipe(id); },
-                           [id](Object& root, PictureView& view) { Stage(*LoadTrackPlan(id), root, view); });
+    return Picture::Stored(
+        id, kWidth, kHeight, [id] { return Recipe(id); },
+        [id](Object& root, PictureView& view) { Stage(*LoadTrackPlan(id), root, view); });
 }
 
 }  // namespace kv

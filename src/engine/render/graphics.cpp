@@ -28,7 +28,7 @@ struct State {
     std::vector<Capture> captures;
     std::vector<const Camera*> cameras;  ///< Of this frame, in drawing order.
     Gpu::Target screen;
-    Gpu::Target coarse;    ///< Stands in for the screen while the scene is covered.
+    Gpu::Target coarse;            ///< Stands in for the screen while the scene is covered.
     Gpu::Target* scene = &screen;  ///< Where the cameras draw in this frame.
     bool covered = false;
     Gpu::Target beforeEffects;

@@ -148,9 +148,10 @@ TexturePtr Picture::Stored(const std::string& key, int width, int height, std::f
                            Stage stage) {
     TexturePtr& texture = (*cache)[key];
     if (!texture) {
-        texture = Texture::Deferred(width, height, [key, recipe = std::move(recipe), stage = std::move(stage)](Gpu::Target& target) {
-            PaintStored(key, recipe(), stage, target);
-        });
+        texture = Texture::Deferred(width, height,
+                                    [key, recipe = std::move(recipe), stage = std::move(stage)](Gpu::Target& target) {
+                                        PaintStored(key, recipe(), stage, target);
+                                    });
     }
     return texture;
 }
