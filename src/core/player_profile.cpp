@@ -70,7 +70,9 @@ void PlayerProfile::LevelUp() {
     experience -= experienceToNextLevel;
     experienceToNextLevel = SaturatingAdd(experienceToNextLevel, kXpStep);
     GameManager::OnLevelUp.Raise(level);
-    if (hub.AnalyticsManager) hub.AnalyticsManager->Event("player_level_up", "level", level);
+    using Analytics = VORLAN::AnalyticsManager;
+    if (hub.AnalyticsManager)
+        hub.AnalyticsManager->Event(Analytics::EventPlayerLevelUp, Analytics::ParameterLevel, level);
 }
 
 float PlayerProfile::GetBoostMultiplier(bool adWatched) {

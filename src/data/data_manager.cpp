@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 
+#include "core/game_manager.h"
 #include "core/stored_record.h"
 #include "data/car_catalogue.h"
 #include "data/keyed_records.h"
@@ -7,12 +8,27 @@
 #include "engine/time/time.h"
 #include "progression/championship_catalogue.h"
 #include "progression/task_catalogue.h"
+#include "vehicles/all_vehicles.h"
 #include "world/all_levels.h"
 
 namespace kv::VORLAN {
 namespace {
 
 constexpr std::string_view kRecordKey = "localData";
+
+/// With an owned flag for every styling variant that the model has, as a snapshot of the live car would hold.
+std::shared_ptr<VehicleUtility::CarSetup> StarterSetup(OldVehicleName model) {
+    auto setup = std::make_shared<VehicleUtility::CarSetup>(VehicleUtility::CarSetup::Stock(model));
+    const VehicleTemplate* car = GameManager::Access->allVehicles->Find(model);
+    if (car == nullptr) return setup;
+
+    for (const auto part : EnumValues<Enums::StylingPart>()) {
+        std::vector<bool> owned{true};
+        owned.resize(car->variantCounts[static_cast<int>(part)]);
+        setup->SetOwnedFlags(part, std::move(owned));
+    }
+    return setup;
+}
 
 }  // namespace
 
@@ -44,8 +60,7 @@ void DataManager::InitNewData() {
 void DataManager::AddStarterCars() {
     const std::vector<CarModel>& catalogue = CarCatalogue::All();
     for (int i = 0; i < std::min(CarCatalogue::kStarterCount, Count(catalogue)); ++i) {
-        const auto setup = VehicleUtility::CarSetup::Stock(catalogue[i].model);
-        _data.vehiclesData.push_back(std::make_shared<VehicleUtility::CarSetup>(setup));
+        _data.vehiclesData.push_back(StarterSetup(catalogue[i].model));
     }
     if (_data.vehiclesData.empty()) return;
 

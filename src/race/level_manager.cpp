@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/game_manager.h"
+#include "core/my_math.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/base/containers.h"
 #include "engine/base/log.h"
@@ -200,7 +201,7 @@ VehicleManager& LevelManager::LoadCar(OldVehicleName model, int spawnIndex) {
 }
 
 float LevelManager::map(float x, float inMin, float inMax, float outMin, float outMax) {
-    return (x - inMin) * (outMax - outMin) / (inMax - inMin) + outMin;
+    return MyMath::Remap(x, inMin, inMax, outMin, outMax);
 }
 
 }  // namespace kv

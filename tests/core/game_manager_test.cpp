@@ -2,6 +2,7 @@
 
 #include "app/scene_list.h"
 #include "content/scenes/boot_scene.h"
+#include "core/stored_record.h"
 #include "data/inventory/player_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -151,6 +152,16 @@ TEST_F(HubTest, AResetIsNotUndoneByAPendingSave) {
     EXPECT_FALSE(GameManager::Access);
     EXPECT_FALSE(Prefs::Has("localData"));
     EXPECT_EQ(Prefs::GetString("Tutorial"), "1");
+}
+
+TEST_F(HubTest, TheOldestFormOfTheGarageOwnsOnlyTheFirstModel) {
+    Hub().GenerateOldCarsConfig();
+    for (const OldVehicleName model : EnumValues<OldVehicleName>()) {
+        const auto setup = LoadStoredRecord<VehicleUtility::CarSetup>(EnumName(model));
+        ASSERT_TRUE(setup) << EnumName(model);
+        EXPECT_EQ(setup->vehicleName, model);
+        EXPECT_EQ(setup->doHaveVehicle, model == OldVehicleName::Pipit);
+    }
 }
 
 TEST_F(HubTest, FillsInTheTargetPlaceholderOnly) {

@@ -6,6 +6,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "support/hub_test.h"
+#include "vehicles/all_vehicles.h"
 
 namespace kv {
 namespace {
@@ -58,6 +59,20 @@ TEST_F(SaveGameTest, ANewPlayersRecordHasTheStoredForm) {
     EXPECT_THAT(SavedCars(), ElementsAre(OldVehicleName::Pipit, OldVehicleName::Stroud, OldVehicleName::Yarrow));
     EXPECT_EQ(Saves().GetPlayerVehicleCount(), 1.0f);
     EXPECT_EQ(Saves().GetChampionshipWins(), 0.0f);
+}
+
+TEST_F(SaveGameTest, AStarterCarHasAFlagForEveryVariantAndOwnsOnlyTheFirst) {
+    using enum Enums::StylingPart;
+    const auto& counts = Hub().allVehicles->Find(OldVehicleName::Pipit)->variantCounts;
+    const Json parts = Stored()["vehiclesData"][0]["AllCarDetails"];
+
+    int index = 0;
+    for (const auto part : {Body, Hood, Roof, Spoiler, Wheels}) {
+        const Json& flags = parts.at(index++)["AwalibleDetail"];
+        EXPECT_GT(flags.size(), 1u);
+        EXPECT_EQ(std::ssize(flags), counts[static_cast<int>(part)]);
+        EXPECT_THAT(Saved().vehiclesData[0]->OwnedVariants(part), ElementsAre(0));
+    }
 }
 
 TEST_F(SaveGameTest, ASecondLaunchChangesOnlyTheCounters) {

@@ -78,6 +78,7 @@ void DriftGameMode::UpdateProcessUI() {
     PlayerResultPosition();
     Hud().UpdateResultText(MyMath::FormatTime(playerTime));
     Hud().UpdateTargetText(playerRaceTargetId, fmt::to_string(playerRaceTarget));
+    // On the scale that the car itself reports while it slides, or the two would make the multiplier flicker.
     Hud().ShowDriftNotification(PlayerCar->DriftPoints(),
                                 PlayerCar->driftMultiplyer * VehicleManager::kPointsPerDriftCount);
 }
