@@ -1,0 +1,41 @@
+#include "data/inventory/player_data_manager.h"
+#include "engine/storage/prefs.h"
+#include "support/game_test.h"
+
+namespace kv {
+namespace {
+
+class FirstLaunch : public GameTest {
+protected:
+    static void ExpectTheStartersKit() {
+        EXPECT_EQ(Hub().Player.GetMoney(), 20000);
+        EXPECT_EQ(Hub().Player.GetCrystalsCount(), 5);
+        const auto& cars = Hub().playerDataManager->playerVehicleData.data;
+        EXPECT_EQ(cars.size(), 3u);
+        for (const auto& car : cars) EXPECT_EQ(car->installedDetails.size(), 6u);
+        EXPECT_TRUE(HasControl("HomeNew.OpenMyVehicles"));
+    }
+};
+
+TEST_F(FirstLaunch, GivesTheStartersKitOnce) {
+    ExpectTheStartersKit();
+    Restart();
+    ExpectTheStartersKit();
+    EXPECT_EQ(Hub().playerDataManager->playerDetailData.data.size(), 18u);
+}
+
+TEST_F(FirstLaunch, JunkUnderAnyKeyIsKeptAndTheGarageStillOpens) {
+    for (const std::string key :
+         {"localData", "GameSettings", "DailyEventData", "PlayerDetailsData", "PlayerVehiclesData", "PlayerBoxesData",
+          "PlayerStoreDetailsData", "PlayerCareerData"}) {
+        SCOPED_TRACE(key);
+        Prefs::SetString(key, "junk");
+        Prefs::Commit();
+        KillAndRestart();
+        ExpectTheStartersKit();
+        EXPECT_EQ(Prefs::GetString(key + ".damaged"), "junk");
+    }
+}
+
+}  // namespace
+}  // namespace kv
