@@ -131,7 +131,7 @@ TEST_F(OlderCanvasTest, LeadsFromTheModeCardThroughTheRaceToTheGarage) {
     Run(2.1);
     EXPECT_FALSE(ui->replayButton->Children()[1]->IsActive());
 
-    ui->WatchVideoForDoubleMoney();
+    ui->WatchVideoToDoubleMoney();
     SitThroughVideo();
     EXPECT_EQ(Player().GetMoney(), cash + 900);
 

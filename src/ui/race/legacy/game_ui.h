@@ -82,7 +82,7 @@ public:
     void GetChampionshipPrize() { TakeChampionshipPrize(1); }
     void DoubleChampionshipPrize(const Product& product);
     /// A video pays the cash twice more, once.
-    void WatchVideoForDoubleMoney();
+    void WatchVideoToDoubleMoney();
     void NextCamReplay();
     void PrevCamReplay();
     void ContinueReplayCarousel() { showReplayCarousel = true; }

@@ -124,7 +124,7 @@ void GameUI::TakeChampionshipPrize(int times) {
     ChampionshipPrize->Close();
 }
 
-void GameUI::WatchVideoForDoubleMoney() {
+void GameUI::WatchVideoToDoubleMoney() {
     if (WasDoubled) return;
     gameManager->SM->LogEvent("Double Money button pressed");
     gameManager->ShowVideo([self = Ref<GameUI>(this)] {
