@@ -41,7 +41,6 @@ struct Styling {
 
 struct Workshop {
     struct Model {
-        std::unique_ptr<coachwork::Bodywork> bodywork;
         MeshPtr body;
         std::map<std::pair<StylingPart, int>, MeshPtr> variants;
         std::map<std::pair<int, Side>, MeshPtr> wheels;
@@ -49,13 +48,19 @@ struct Workshop {
 
     const Styling styling = Assets::Load<Styling>(kStylingAsset);
     std::map<AwalibleVehicles, Model> models;
+    /// Only of the model last worked on: it is as large as the meshes, and quick to make again.
+    std::unique_ptr<coachwork::Bodywork> bodywork;
+    AwalibleVehicles bodyworkModel{};
 };
 
 AppLocal<Workshop> workshop;
 
 const coachwork::Bodywork& BodyworkOf(AwalibleVehicles model) {
-    auto& bodywork = workshop->models[model].bodywork;
-    if (!bodywork) bodywork = std::make_unique<coachwork::Bodywork>(DesignOf(model));
+    auto& bodywork = workshop->bodywork;
+    if (!bodywork || workshop->bodyworkModel != model) {
+        bodywork = std::make_unique<coachwork::Bodywork>(DesignOf(model));
+        workshop->bodyworkModel = model;
+    }
     return *bodywork;
 }
 
