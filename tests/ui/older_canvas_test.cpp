@@ -141,6 +141,22 @@ TEST_F(OlderCanvasTest, LeadsFromTheModeCardThroughTheRaceToTheGarage) {
     EXPECT_EQ(Scenes::Current(), kGarageScene);
 }
 
+TEST_F(OlderCanvasTest, AFoulShowsOnlyInTheRaceAndUntilASecondAfterTheLast) {
+    ui->NewFoul("-10");
+    EXPECT_FALSE(ui->FoulNotif->IsOpen());
+
+    ui->WaitForSignal();
+    Run(2.0);
+    ui->NewFoul("-20");
+    Run(0.7);
+    ui->NewFoul("-50");
+    Run(0.7);
+    EXPECT_TRUE(ui->FoulNotif->IsOpen());
+    EXPECT_EQ(ui->FoulPointsText->GetText(), "-50");
+    Run(0.5);
+    EXPECT_FALSE(ui->FoulNotif->IsOpen());
+}
+
 TEST_F(OlderCanvasTest, ABetShowsOnlyItsOwnPanel) {
     Session().GameMode = GameModes::Bet;
     ui->gameModeTooltip->ShowTooltip(GameModes::Bet, "");
