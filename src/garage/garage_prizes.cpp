@@ -2,6 +2,7 @@
 #include "core/my_math.h"
 #include "data/balance/balance_manager.h"
 #include "data/inventory/player_data_manager.h"
+#include "engine/base/containers.h"
 #include "garage/garage.h"
 #include "garage/garage_new.h"
 #include "vehicles/vehicle_manager.h"
@@ -15,8 +16,46 @@ using VehicleUtility::Tuning;
 
 constexpr int kNearestCars = 3;
 
-VehicleUtility::Detail* FirstNotOwned(VehicleManager& car, StylingPart part) {
-    return FindIf(car.Styling(part).AwalibleDetails, [](const auto& variant) { return !variant.doHave; });
+constexpr StylingPart kPrizeParts[] = {StylingPart::Hood, StylingPart::Roof, StylingPart::Spoiler, StylingPart::Wheels};
+
+/// The inventory may hold a model more than once, each car with styling of its own.
+std::vector<PlayerVehicle*> OwnedCarsOf(const VehicleManager& model) {
+    std::vector<PlayerVehicle*> found;
+    for (const auto& owned : GameManager::Access->playerDataManager->playerVehicleData.data) {
+        if (owned->vehicleName == model.CarName) found.push_back(owned.get());
+    }
+    return found;
+}
+
+bool HasVariant(const PlayerVehicle& owned, StylingPart part, int id) {
+    for (const auto& [each, stored] : owned.vehicleStyling.stylingParts) {
+        if (each == part) return Contains(stored.stylingPartItemsHave, id);
+    }
+    return false;
+}
+
+struct StylingPrize {
+    VehicleManager* car;
+    PlayerVehicle* owned;  ///< Null for a car that only the older records know.
+    VehicleUtility::Detail* variant;
+};
+
+/// For every owned car, the first variant that it lacks of each of these parts.
+std::vector<StylingPrize> StylingPrizes(Garage::Cars cars, std::span<const StylingPart> parts) {
+    std::vector<StylingPrize> prizes;
+    for (const auto& car : cars) {
+        std::vector<PlayerVehicle*> copies = OwnedCarsOf(*car);
+        if (copies.empty() && car->DoHave()) copies.push_back(nullptr);
+        for (PlayerVehicle* owned : copies) {
+            for (const StylingPart part : parts) {
+                auto* variant = FindIf(car->Styling(part).AwalibleDetails, [owned, part](const auto& each) {
+                    return owned ? !HasVariant(*owned, part, each.id) : !each.doHave;
+                });
+                if (variant) prizes.push_back({car.Get(), owned, variant});
+            }
+        }
+    }
+    return prizes;
 }
 
 struct TuningPrize {
@@ -39,9 +78,11 @@ std::vector<TuningPrize> TuningPrizes(Garage::Cars cars) {
 }  // namespace
 
 std::string Garage::WinNearestCar() {
-    if (shopCars.empty()) return {};
+    std::vector<int> candidates = shopCars;
+    std::erase_if(candidates, [this](int index) { return !OwnedCarsOf(*cars[index]).empty(); });
+    if (candidates.empty()) return {};
 
-    VehicleManager& car = *cars[shopCars[Random::Range(0, std::min(Count(shopCars), kNearestCars))]];
+    VehicleManager& car = *cars[candidates[Random::Range(0, std::min(Count(candidates), kNearestCars))]];
     car.Get(true);
     SortCars();
     SaveVehicleData();
@@ -55,25 +96,15 @@ std::string Garage::WinNearestCar() {
 }
 
 const VehicleUtility::Detail* Garage::WinRandomStyling(std::string& carFullName) {
-    struct Prize {
-        VehicleManager* car;
-        VehicleUtility::Detail* variant;
-    };
-    std::vector<Prize> prizes;
-    for (const auto& car : cars) {
-        if (!car->DoHave()) continue;
-        for (const StylingPart part :
-             {StylingPart::Hood, StylingPart::Roof, StylingPart::Spoiler, StylingPart::Wheels}) {
-            if (auto* variant = FirstNotOwned(*car, part)) prizes.push_back({car.Get(), variant});
-        }
-    }
+    std::vector<StylingPrize> prizes = StylingPrizes(cars, kPrizeParts);
     if (prizes.empty()) return nullptr;
 
-    const auto [car, variant] = MyMath::GetRandom(prizes);
-    variant->doHave = true;
+    const auto [car, owned, variant] = MyMath::GetRandom(prizes);
+    // The showroom's model may be dressed as another car of the same model.
+    if (!car->playerVehicle || car->playerVehicle.get() == owned) variant->doHave = true;
     SaveVehicleData();
     StoreRecord(*car);
-    if (const auto& owned = car->playerVehicle) {
+    if (owned) {
         owned->vehicleStyling.EditInSaveMode().stylingParts[variant->StylingClass].stylingPartItemsHave.push_back(
             variant->id);
         owned->MarkChanged();
@@ -96,12 +127,8 @@ const Tuning* Garage::WinRandomTuning(Ref<VehicleManager>& vehicle, int iteratio
 }
 
 bool Garage::PlayerGotNotPurchasedStylings() const {
-    for (const auto& car : cars) {
-        for (const StylingPart part : EnumValues<StylingPart>()) {
-            if (car->DoHave() && FirstNotOwned(*car, part)) return true;
-        }
-    }
-    return false;
+    constexpr StylingPart kBodyKits[] = {StylingPart::Body};
+    return !StylingPrizes(cars, kPrizeParts).empty() || !StylingPrizes(cars, kBodyKits).empty();
 }
 
 bool Garage::PlayerGotNotPurchasedTunings() const {

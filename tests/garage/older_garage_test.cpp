@@ -46,7 +46,8 @@ TEST_F(OlderGarage, PagingStopsAtBothEnds) {
 TEST_F(OlderGarage, AWonCarCanBeRacedAndNoStatisticsAreLost) {
     Hub().DataManager->GetCarSetup(OldVehicleName::Pipit)->winCount = 7;
     const std::string name = Older().WinNearestCar();
-    EXPECT_TRUE(name == "Stroud" || name == "Yarrow" || name == "Bimble") << name;
+    const auto isWon = [&name](int index) { return Older().cars[index]->Settings().fullName == name; };
+    EXPECT_TRUE(isWon(3) || isWon(4) || isWon(5)) << name;  // A new player owns the first three.
     EXPECT_EQ(CarOnShow().Settings().fullName, name);
 
     Wait(0.1);
@@ -75,6 +76,46 @@ TEST_F(OlderGarage, EveryStylingPrizeIsNewAndReachesTheOwnedCar) {
     EXPECT_GT(won, 0);
     EXPECT_EQ(variants, won);
     EXPECT_EQ(Older().WinRandomStyling(carName), nullptr);
+}
+
+TEST_F(OlderGarage, APrizeCarIsNeverAModelThatIsOwned) {
+    for (const int index : {1, 2, 3})
+        Owned().playerVehicleData.AddVehicle(Older().cars[index]->CarName, Enums::Setup::Race);
+    ASSERT_FALSE(Older().WinNearestCar().empty());
+    EXPECT_EQ(std::count_if(Owned().playerVehicleData.data.begin(), Owned().playerVehicleData.data.end(),
+                            [](const auto& car) { return car->vehicleName == SelectedCar().vehicleName; }),
+              1);
+}
+
+TEST_F(OlderGarage, StylingPrizesReachBoughtCarsAndEveryCopy) {
+    const auto first = Owned().playerVehicleData.AddVehicle(Older().cars[1]->CarName, Enums::Setup::Race);
+    const auto second = Owned().playerVehicleData.AddVehicle(first->vehicleName, Enums::Setup::Drift);
+    std::string carName;
+    for (int won = 0; Older().WinRandomStyling(carName); ++won) ASSERT_LT(won, 300);
+
+    const auto wheels = Older().cars[1]->Styling(Enums::StylingPart::Wheels).AwalibleDetails.size();
+    ASSERT_GT(wheels, 1U);
+    for (const auto& car : {first, second}) {
+        EXPECT_EQ(car->vehicleStyling.stylingParts[Enums::StylingPart::Wheels].stylingPartItemsHave.size(), wheels);
+    }
+}
+
+TEST_F(OlderGarage, NoCarIsWonOnceEveryModelIsOwned) {
+    for (const auto& car : Older().cars) Owned().playerVehicleData.AddVehicle(car->CarName, Enums::Setup::Undefined);
+    EXPECT_EQ(Older().WinNearestCar(), "");
+}
+
+TEST_F(OlderGarage, TheOlderStoredCarsRestoreOwnershipAndFillInAMissingRecord) {
+    VehicleManager& car = *Older().cars[5];
+    car.Get(true);
+    Garage::GarageData stored(Older().cars, false);
+    car.Get(false);
+    ASSERT_FALSE(car.DoHave());
+    stored.SetDataForVehicles(Older().cars);
+    EXPECT_TRUE(car.DoHave());
+
+    stored.vehiclesInfo.clear();
+    EXPECT_EQ(stored.GetCarSettings(car).vehicleName, car.CarName);
 }
 
 TEST_F(OlderGarage, ATuningPrizeStopsAtTheLastStepAndIsKept) {
