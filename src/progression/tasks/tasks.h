@@ -53,7 +53,7 @@ public:
     static DateTime ReadTimestamp(DateTime fallback);
     static void WriteTimestamp(DateTime time);
     void UpdateDailyTasks();
-    void ScheduleDailyReset(DateTime time) { WriteTimestamp(dailyTimer = time); }
+    void ResetDailyTasksAt(DateTime time) { WriteTimestamp(dailyTimer = time); }
 
     // For whoever has built the rows under the board
 

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "engine/scene/object.h"
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
 
 namespace kv {
 
@@ -19,15 +21,17 @@ public:
     Ref<Kivo_CarControllerV3> carController;
     const VehicleSettings* vehicleSettings = nullptr;
 
-    float Tunning() const { return tunning; }
-    /// 0 is stock and 1 fully tuned. Writes the values onto the car, when it and its settings are set.
-    void SetTunning(float fraction);
+    float Tunning() const { return fraction; }
+    /// 0 is stock and 1 fully tuned. The car takes the values at once, when it and its settings are both set.
+    void SetTunning(float value);
 
 private:
-    float tunning = 0.0f;
+    void SetWheels() const;
+    float Tuned(Vec2 range) const { return Lerp(range.x, range.y, fraction); }
+
+    float fraction = 0.0f;
 };
 
-/// Small calculations for setting up wheels.
 class WheelsManager final : public Component {
 public:
     struct myTransform {
@@ -35,21 +39,23 @@ public:
         Quat localRotation;
     };
 
-    /// Rounded down to tens. Throws `std::invalid_argument` for a list of fewer than two prices.
+    /// Of step `i` of `length`, in whole tens. Throws `std::invalid_argument` for fewer than two steps.
     static int GetPriceForStep(int i, int length, float minPrice, float maxPrice);
     /// "FL", "FR", "RL" or "RR".
     static std::string getNameForWheel(const myTransform& t);
 
     // Nothing reads these.
     std::vector<Ref<Vehicle>> Vehicles;
-    std::vector<Builder> AllWheelsModels;
+    std::vector<Ref<Object>> AllWheelsModels;
 };
 
-/// Gives a car a three-source engine sound with random pitch and volume ranges.
+/// Gives cars an engine sound of three sources, each car with a pitch and a volume of its own.
 class EngineSoundCreator final : public Component {
 public:
-    std::shared_ptr<const AudioClip> EngineSoundLow, EngineSoundMedium, EngineSoundHigh;
-    std::shared_ptr<const AudioClip> EndineSoundLowOff, EngineSoundMediumOff, EngineSoundHighOff;
+    using Clip = std::shared_ptr<const AudioClip>;
+
+    Clip EngineSoundLow, EngineSoundMedium, EngineSoundHigh;
+    Clip EndineSoundLowOff, EngineSoundMediumOff, EngineSoundHighOff;
 
     void SetRandomSound(Kivo_CarControllerV3& vehicle) const;
     void Setup() {}
@@ -57,7 +63,7 @@ public:
     // Nothing reads these.
     const kv::AllVehicles* AllVehicles = nullptr;
     Ref<Kivo_CarControllerV3> Vehicle;
-    std::shared_ptr<const AudioClip> EngineSoundIdle, EngineSoundStart;
+    Clip EngineSoundIdle, EngineSoundStart;
 };
 
 }  // namespace kv
