@@ -55,6 +55,27 @@ TEST_F(PrefsTest, FilesThatAreNoDatabaseAreAllKept) {
     EXPECT_EQ(Files::Read(folder.Path() / "prefs.db.damaged2"), "the second file that is not a database");
 }
 
+TEST_F(PrefsTest, ADamagedIndexLosesNeitherOldNorNewValues) {
+    Launch();
+    Prefs::SetInt("cash", 1);
+    Prefs::SetInt("cups", 3);
+    simulation->Frames(1);
+    simulation.reset();
+
+    // The index follows the table in the file.
+    const std::filesystem::path file = folder.Path() / "prefs.db";
+    std::string bytes = Files::Read(file).value();
+    bytes.replace(bytes.rfind("cash"), 4, "zzzz");
+    ASSERT_TRUE(Files::Replace(file, bytes));
+
+    Launch();
+    Prefs::SetInt("cash", 2);
+    simulation->Frames(1);
+    Launch();
+    EXPECT_EQ(std::pair(Prefs::GetInt("cash"), Prefs::GetInt("cups")), std::pair(2, 3));
+    EXPECT_EQ(Files::Read(folder.Path() / "prefs.db.damaged"), bytes);
+}
+
 TEST_F(PrefsTest, ASecondCopyCannotClaimTheFolder) {
     Launch();
     EXPECT_THROW(PrefsDatabase{folder.Path()}, std::runtime_error);

@@ -22,6 +22,8 @@ struct SqlError : std::runtime_error {
     explicit SqlError(sqlite3* connection)
         : std::runtime_error(sqlite3_errmsg(connection)), code(sqlite3_errcode(connection)) {}
 
+    SqlError(const std::string& problem, int problemCode) : std::runtime_error(problem), code(problemCode) {}
+
     /// The file was read, and is not ours or not whole. Any other failure says nothing about its content.
     bool MeansDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
 
@@ -137,6 +139,10 @@ void PrefsDatabase::ReadRows(Values& values) {
 
     Statement rows(connection.get(), "SELECT key, value FROM prefs WHERE value IS NOT NULL");
     while (rows.Step()) values.insert_or_assign(rows.Text(0), rows.Value(1));
+
+    // Reading does not touch the index or the free pages, but writes through damaged ones fail or get lost.
+    Statement check(connection.get(), "PRAGMA integrity_check(1)");
+    if (check.Step() && check.Text(0) != "ok") throw SqlError(check.Text(0), SQLITE_CORRUPT);
 }
 
 void PrefsDatabase::WriteRows(const Values& values, const Keys& changed) {
