@@ -137,6 +137,10 @@ TEST_F(OlderGarage, TheOlderShopSellsACarAndOpensStyling) {
     EXPECT_EQ(Hub().DataManager->Data().playerData.LastCar, "Stroud");
     EXPECT_TRUE(Hub().DataManager->GetCarSetup(OldVehicleName::Stroud)->doHaveVehicle);
     EXPECT_EQ(Router().currentScreen, GarageUI::ScreenState::Styling);
+    Wait(0.1);
+    KillAndRestart();
+    EXPECT_EQ(Cash(), 0);
+    EXPECT_TRUE(Hub().DataManager->GetCarSetup(OldVehicleName::Stroud)->doHaveVehicle);
 }
 
 TEST_F(OlderGarage, SharingPaysOnceAVisitAndOnlySoonAfterTheLastTime) {

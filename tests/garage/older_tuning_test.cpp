@@ -90,7 +90,7 @@ TEST_F(OlderTuning, WhatWasPaidForSurvivesAndAPreviewDoesNot) {
     Wait(2.0);
     EXPECT_NEAR(Sheet().Engine.progressSlider->Value(), Car().Engine.rating, 0.001f);
 
-    Restart();
+    KillAndRestart();
     EXPECT_EQ(Cash(), 50'000 - 2560);
     EXPECT_EQ(Car().Engine.installedStep, 2);
 }

@@ -106,6 +106,7 @@ void VehicleSelect::CompletePurchase() {
     garage.SaveVehicleData();
     garage.ApplyMyCar();
     garage.MarkCarAsLast();
+    GameManager::Access->SaveProgress();  // With the payment.
     garageUI->CloseVehicleStore(/*openHome=*/false);
     garageUI->OpenVehicleStyling();
 }

@@ -142,6 +142,7 @@ void VehicleTuning::ApplyTuning() {
     }
     // The record has the payment already, and the game may be closed before this screen is.
     garageUI->garage->SaveVehicleData();
+    Hub().SaveProgress();
     Analytics().OnTuningUpdated(model, fastTuningMode ? "fast_tuning" : "VehicleUtility+Tuning", installedStep);
     UpdatePriceText();
 }
