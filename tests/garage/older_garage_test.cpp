@@ -152,7 +152,10 @@ TEST_F(OlderGarage, SharingPaysOnceAVisitAndOnlySoonAfterTheLastTime) {
     Prefs::SetString("lastShare", "not a time");
     EXPECT_EQ(earned(), 500);
     EXPECT_EQ(earned(), 0);
-    Restart(60.0);
+    const int cash = Cash();
+    Wait(0.1);
+    KillAndRestart(60.0);
+    EXPECT_EQ(Cash(), cash);
     EXPECT_EQ(earned(), 500);
     Restart(600.0);
     EXPECT_EQ(earned(), 0);
