@@ -40,17 +40,13 @@ void TapAnimationScale::OnPointerUp(const PointerEvent& /*event*/) {
 }
 
 void ButtonAnimation::OnPointerDown(const PointerEvent& /*event*/) {
-    tween->Open();
+    if (tween) tween->Open();
     PlayButtonSound(SoundManager::PointerDown);
 }
 
 void ButtonAnimation::OnPointerUp(const PointerEvent& /*event*/) {
-    tween->OpenClose();
+    if (tween) tween->OpenClose();
     PlayButtonSound(SoundManager::PointerUp);
-}
-
-void ButtonAnimation::OnCreate() {
-    tween = Owner().Find<PanelTween>();
 }
 
 void ButtonState::SetState(int i) {

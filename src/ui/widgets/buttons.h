@@ -36,16 +36,13 @@ private:
     Tween scaling;
 };
 
-/// Plays its object's panel tween and a click while it is pressed.
+/// Clicks when its object is pressed, and plays a panel tween open for as long as it is held.
 class ButtonAnimation final : public Component, public PointerHandler {
 public:
+    Ref<PanelTween> tween;  ///< Open while pressed. May be empty: the click alone is feedback enough.
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-
-private:
-    void OnCreate() override;
-
-    Ref<PanelTween> tween;
 };
 
 /// A button with several looks.
