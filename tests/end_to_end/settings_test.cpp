@@ -1,7 +1,11 @@
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "engine/ui/control.h"
+#include "services/audio/sound_manager.h"
 #include "support/game_test.h"
 #include "vehicles/physics/kivo_settings.h"
 #include "world/sky/sun.h"
@@ -81,6 +85,29 @@ TEST_F(SettingsTest, FewStarsLeadToTheSupportMailAndManyToTheStore) {
     Tap("RateWindow.SetStarNumber(3)");
     EXPECT_THAT(game->OpenedLinks(),
                 testing::ElementsAre(testing::StartsWith("mailto:help@example.org?"), "https://example.org/game"));
+}
+
+TEST_F(SettingsTest, TheSmokeSliderNamesItsStep) {
+    Tap("Header.SettingsBackAction");
+    for (const auto& [step, name] : {std::pair{0.0f, "None"}, {1.0f, "Light"}, {2.0f, "Thick"}}) {
+        game->Slide("SettingsNew.ChangeSmoke", step);
+        EXPECT_TRUE(Shows(name)) << step;
+    }
+    Restart();
+    Tap("Header.SettingsBackAction");
+    EXPECT_TRUE(Shows("Thick"));
+}
+
+TEST_F(SettingsTest, APressClicksOnce) {
+    const AudioSource& clicks = *Hub().SoundManager->AudioSource;
+    const Vec2 centre = Playthrough::FindControl("HomeNew.TabGameModes")->control->Transform().ScreenRect().Center();
+    Input::FeedTouchDown(0, centre);
+    Wait(0.02);
+    EXPECT_TRUE(clicks.IsPlaying());
+    Wait(1.0);
+    Input::FeedTouchUp(0, centre);
+    Wait(0.02);
+    EXPECT_FALSE(clicks.IsPlaying());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "ui/race/legacy/game_mode_tooltip.h"
 #include "ui/race/legacy/game_ui.h"
 #include "ui/race/legacy/gif_player.h"
-#include "ui/widgets/buttons.h"
+#include "ui/widgets/legacy/button_looks.h"
 #include "world/cameras/cam_follow.h"
 
 namespace kv {

@@ -22,6 +22,7 @@ void AddCaption(Node<RectTransform> row, const std::string& term, std::string_vi
 Node<Button> BareButton(Object& parent, Color fill) {
     const auto box = Box(parent, "Button").Height(kControlHeight);
     box.Add<Image>(fill, kControlRadius);
+    box.Add<ButtonAnimation>();
     return box.Add<MyButton>();
 }
 
@@ -88,7 +89,9 @@ Node<Button> CloseButton(Object& window) {
 }
 
 Node<Button> Tile(Object& parent, std::string name) {
-    return Panel(parent, std::move(name)).Add<Button>();
+    const auto tile = Panel(parent, std::move(name));
+    tile.Add<ButtonAnimation>();
+    return tile.Add<Button>();
 }
 
 PricedButton PriceButton(Object& parent, Currency currency, std::string term) {
@@ -101,6 +104,7 @@ PricedButton PriceButton(Object& parent, Currency currency, std::string term) {
 
 Node<Toggle> Switch(Object& parent) {
     const auto box = Box(parent, "Switch").Sized({124.0f, 80.0f});
+    box.Add<ButtonAnimation>();
     auto& toggle = box.Add<Toggle>();
     toggle.SetLooks(&SwitchLook(box, kAccentDeep, Align::Right).Root(), &SwitchLook(box, kControl, Align::Left).Root());
     return toggle;
@@ -115,6 +119,7 @@ Node<Toggle> Tab(Object& parent, std::string term, std::string_view icon) {
     AddCaption(tab, term, icon, kText);
     if (auto* caption = tab.Root().FindInChildren<Text>()) caption->size = kBodySize;
 
+    tab.Add<ButtonAnimation>();
     auto& toggle = tab.Add<Toggle>();
     toggle.SetLooks(&lit.Root(), &unlit.Root());
     return toggle;
@@ -124,6 +129,7 @@ Node<Toggle> ToggleTile(Object& parent, std::string name) {
     const auto tile = Panel(parent, std::move(name));
     // Just outside the tile, where a picture that fills it does not cover the line.
     const auto outline = Outline(tile, kAccent, kPanelRadius + 4.0f).Stretch(-4.0f);
+    tile.Add<ButtonAnimation>();
     auto& toggle = tile.Add<Toggle>();
     toggle.SetLooks(&outline.Root());
     return toggle;

@@ -58,14 +58,14 @@ void GarageUI::OnStart() {
     Hub().Notifications = notifications;
     Hub().settings.currentScene = kGarageScene;
     OnDataLoaded();
-    settings->Init();
     garage->OnPlayerGotAllVehicles.Subscribe(this, &GarageUI::OnPlayerGotAllVehicles);
+    settings->Init();
     FadeInFromLoading();
 }
 
 void GarageUI::OnDataLoaded() {
-    header->Init();
     IsPrizeAvailible = everydayPrize->Init();
+    header->Init();
     tasks->InitTasks();
     tasksDaily->InitTasks();
     career->LoadData();

@@ -31,34 +31,14 @@ void MyButton::OnPointerUp(const PointerEvent& event) {
     scaling.ScaleTo(Owner(), Vec2(1.0f), kPressTime);
 }
 
-void TapAnimationScale::OnPointerDown(const PointerEvent& /*event*/) {
-    scaling.ScaleTo(Owner(), pressedScale, animationSpeed);
-}
-
-void TapAnimationScale::OnPointerUp(const PointerEvent& /*event*/) {
-    scaling.ScaleTo(Owner(), noramalScale, animationSpeed);
-}
-
 void ButtonAnimation::OnPointerDown(const PointerEvent& /*event*/) {
-    tween->Open();
+    if (tween) tween->Open();
     PlayButtonSound(SoundManager::PointerDown);
 }
 
 void ButtonAnimation::OnPointerUp(const PointerEvent& /*event*/) {
-    tween->OpenClose();
+    if (tween) tween->OpenClose();
     PlayButtonSound(SoundManager::PointerUp);
-}
-
-void ButtonAnimation::OnCreate() {
-    tween = Owner().Find<PanelTween>();
-}
-
-void ButtonState::SetState(int i) {
-    if (states.empty()) return;
-    const State& state = states[Clamp(i, 0, Count(states) - 1)];
-    background->color = state.backgroundColor;
-    icon->sprite = state.stateIcon;
-    text->SetTerm(state.locKey);
 }
 
 }  // namespace kv

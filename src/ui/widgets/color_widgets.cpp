@@ -1,18 +1,8 @@
 #include "ui/widgets/color_widgets.h"
 
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 
 namespace kv {
-
-void ColorCircle::OnDrag(const PointerEvent& event) {
-    RectTransform::Of(Owner()).anchoredPosition = glm::clamp(event.position, Vec2(0.0f), Vec2(width, height));
-    setShowColor();
-}
-
-void ColorCircle::setShowColor() {
-    getPos.Raise(RectTransform::Of(Owner()).anchoredPosition);
-}
 
 void CheckTextColor::ChangeColor(Color color) {
     image->color = color;

@@ -2,7 +2,6 @@
 
 #include "engine/base/containers.h"
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 namespace kv {
@@ -10,10 +9,6 @@ namespace kv {
 void TextForSlider::UpdateText(float i) {
     const int step = static_cast<int>(i);
     if (HasIndex(textFills, step)) text->SetTerm(textFills[step]);
-}
-
-void TextOverlay::OnStart() {
-    if (Owner().FindInParents<Canvas>() == nullptr) Owner().Add<Canvas>();
 }
 
 }  // namespace kv

@@ -39,9 +39,4 @@ public:
     Ref<Image> panelIcon;
 };
 
-/// Has the text of a scene object drawn over the scene.
-class TextOverlay final : public Component {
-    void OnStart() override;
-};
-
 }  // namespace kv

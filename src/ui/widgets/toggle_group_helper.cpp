@@ -7,14 +7,10 @@
 
 namespace kv {
 
-namespace {
-
 Object& CanvasAround(Object& object) {
     const Canvas* canvas = object.FindInParents<Canvas>();
     return canvas ? canvas->Owner() : object.Root();
 }
-
-}  // namespace
 
 void ToggleGroupHelper::AddListener() {
     for (const Ref<Toggle>& member : toggles) {
@@ -75,30 +71,6 @@ void ToggleGroupHelper::Collect(Object& root) {
         const auto* marker = toggle->Owner().Find<ToggleHelper>();
         if (marker && marker->toggleGroupHelper == this) toggles.emplace_back(toggle);
     }
-}
-
-void AllToggleGroups::ReplaceOldToggleGroup() {
-    for (Toggle* toggle : CanvasAround(Owner()).FindAllInChildren<Toggle>()) {
-        if (toggle->Group() == nullptr || toggle->Owner().Find<ToggleHelper>()) continue;
-        toggle->Owner().Add<ToggleHelper>().toggleGroupHelper = toggle->Group()->Owner().GetOrAdd<ToggleGroupHelper>();
-    }
-    Setup();
-}
-
-void AllToggleGroups::Setup() {
-    tempToggleGroups.clear();
-    for (ToggleGroupHelper* group : CanvasAround(Owner()).FindAllInChildren<ToggleGroupHelper>()) {
-        if (auto* engineGroup = group->Owner().Find<ToggleGroup>()) {
-            group->allowSwitchOff = engineGroup->allowSwitchOff;
-            engineGroup->Destroy();
-        }
-        group->GetAllToggles();
-        tempToggleGroups.emplace_back(group);
-    }
-}
-
-void AllToggleGroups::OnStart() {
-    for (const Ref<ToggleGroupHelper>& group : tempToggleGroups) group->AddListener();
 }
 
 }  // namespace kv

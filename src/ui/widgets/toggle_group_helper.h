@@ -35,23 +35,13 @@ private:
     void Collect(Object& root);
 };
 
+/// The object of the canvas around `object`, or its root.
+Object& CanvasAround(Object& object);
+
 /// Marks its object's toggle as a member of a group.
 class ToggleHelper final : public Component {
 public:
     Ref<ToggleGroupHelper> toggleGroupHelper;
-};
-
-/// Sets up every `ToggleGroupHelper` of its canvas, and makes them listen when it starts.
-class AllToggleGroups final : public Component {
-public:
-    /// Moves the members of the engine's toggle groups into groups of ours, then runs `Setup`.
-    void ReplaceOldToggleGroup();
-    void Setup();
-
-private:
-    void OnStart() override;
-
-    std::vector<Ref<ToggleGroupHelper>> tempToggleGroups;
 };
 
 }  // namespace kv

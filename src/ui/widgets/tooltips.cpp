@@ -1,9 +1,7 @@
 #include "ui/widgets/tooltips.h"
 
-#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
-#include "engine/time/time.h"
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -16,7 +14,6 @@ const Vec2 kHelpSize{500.0f, 320.0f};
 constexpr float kHelpOffset = 36.0f;
 const Vec2 kRallySize{320.0f, 160.0f};
 constexpr float kRallyOffset = 64.0f;
-constexpr float kHintTime = 5.0f;  ///< Seconds of game time.
 
 }  // namespace
 
@@ -53,14 +50,6 @@ void HeldTooltip::OnPointerUp(const PointerEvent& /*event*/) {
 void RallyTooltip::Show(const RectTransform& rectTransform) {
     tooltip->tooltipText->SetTerm("RallyTrackInfo");
     tooltip->Open(rectTransform, kRallySize, kRallyOffset);
-}
-
-Routine Tooltip::CloseWhenSeen() {
-    const float until = Time::Now() + kHintTime;
-    do {
-        co_await NextFrame();
-    } while (Time::Now() < until && !Input::PointerPressed());
-    tooltipAnimation->OpenClose();
 }
 
 }  // namespace kv

@@ -48,14 +48,4 @@ class RallyTooltip final : public HeldTooltip {
     void Show(const RectTransform& rectTransform) override;
 };
 
-/// A hint that closes itself at the first touch, or after a while.
-class Tooltip final : public Component {
-public:
-    Ref<PanelTween> tooltipAnimation;
-
-private:
-    void OnCreate() override { StartRoutine(CloseWhenSeen()); }
-    Routine CloseWhenSeen();
-};
-
 }  // namespace kv

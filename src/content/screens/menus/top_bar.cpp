@@ -5,6 +5,7 @@
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
 #include "ui/widgets/back_key.h"
+#include "ui/widgets/buttons.h"
 
 namespace kv {
 
@@ -23,6 +24,7 @@ Node<PanelTween> Swap(Object& parent, std::string name, Vec2 offset = {}) {
 
 Node<Button> Slot(Object& bar, std::string name, float width) {
     const auto slot = Fill(bar, kCard, kControlRadius).Named(std::move(name)).Sized({width, kItemHeight});
+    slot.Add<ButtonAnimation>();
     return slot.Add<Button>();
 }
 

@@ -10,6 +10,7 @@
 #include "services/config/links.h"
 #include "ui/menus/rate_window.h"
 #include "ui/menus/settings_new.h"
+#include "ui/widgets/display_widgets.h"
 #include "ui/widgets/toggle_group_helper.h"
 #include "vehicles/input/custom_controller.h"
 
@@ -30,18 +31,23 @@ Node<Image> Section(Object& column, std::string term, std::string_view icon) {
     return panel;
 }
 
-/// The option's name over a line that explains it, and room for its control.
-Node<RectTransform> Option(Object& section, const std::string& term) {
+struct OptionRow {
+    Node<RectTransform> row;  ///< Has room for the control.
+    Node<Text> about;
+};
+
+/// The option's name over a line that explains it (by default the term's ".about"), and room for its control.
+OptionRow Option(Object& section, const std::string& term, std::string about = {}) {
     const auto row = Row(section).Height(kRowHeight);
     const auto words = Column(row, 0.0f, Align::Left).Flexible();
     Label(words, term);
-    Label(words, term + ".about").TypeSize(kCaptionSize - 2.0f).Tint(kMuted);
-    return row;
+    if (about.empty()) about = term + ".about";
+    return {row, Label(words, std::move(about)).TypeSize(kCaptionSize - 2.0f).Tint(kMuted)};
 }
 
 Ref<Toggle> SwitchOption(Object& section, const std::string& term, SettingsNew& screen, std::string_view operation,
                          void (SettingsNew::*handler)(bool)) {
-    return Switch(Option(section, term)).Bind(fmt::format("SettingsNew.{}", operation), screen, handler);
+    return Switch(Option(section, term).row).Bind(fmt::format("SettingsNew.{}", operation), screen, handler);
 }
 
 void AddToGroup(ToggleGroupHelper& group, Toggle& toggle) {
@@ -70,7 +76,7 @@ void AddControls(Object& column, SettingsNew& screen) {
         AddToGroup(*screen.ControlsTG, *tile);
     }
 
-    const auto slider = DragSlider(Option(section, "settings.sensitivity")).Width(300.0f);
+    const auto slider = DragSlider(Option(section, "settings.sensitivity").row).Width(300.0f);
     slider->SetRange(kLeastSensitivity, kMostSensitivity);
     screen.SteerSens = slider.Bind("SettingsNew.ChangeSens", screen, &SettingsNew::ChangeSens);
 
@@ -103,9 +109,16 @@ void AddGraphics(Object& column, SettingsNew& screen) {
     screen.AntianalisingT =
         SwitchOption(section, "settings.antialiasing", screen, "SwitchAntialiasing", &SettingsNew::SwitchAntialiasing);
 
-    const auto slider = DragSlider(Option(section, "settings.smoke")).Width(220.0f);
+    // The line under the name tells the step that the slider stands on.
+    const std::vector<std::string> steps{"settings.smoke.none", "settings.smoke.light", "settings.smoke.thick"};
+    const OptionRow smoke = Option(section, "settings.smoke", steps.front());
+    const auto slider = DragSlider(smoke.row).Width(220.0f);
     slider->SetRange(0.0f, SettingsNew::kMostSmoke, /*onlyWholeNumbers=*/true);
     screen.SmokeSlider = slider.Bind("SettingsNew.ChangeSmoke", screen, &SettingsNew::ChangeSmoke);
+    auto& step = smoke.row.Add<TextForSlider>();
+    step.text = smoke.about;
+    step.textFills = steps;
+    slider->onValueChanged.Subscribe(&step, &TextForSlider::UpdateText);
 }
 
 void AddLanguages(Object& column, SettingsNew& screen) {

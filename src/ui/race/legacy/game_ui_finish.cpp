@@ -16,7 +16,7 @@
 #include "ui/menus/legacy/main_panel.h"
 #include "ui/race/legacy/championship_steps.h"
 #include "ui/race/legacy/game_ui.h"
-#include "ui/widgets/buttons.h"
+#include "ui/widgets/legacy/button_looks.h"
 #include "vehicles/legacy/car_settings.h"
 #include "world/cameras/cam_follow.h"
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/toggles.h"
+#include "ui/widgets/legacy/toggles.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/panel_tween.h"
