@@ -57,6 +57,37 @@ TEST_F(TasksTest, ReadyPrizesComeFirstAndTakenOnesLast) {
     EXPECT_EQ(spent.Owner().SiblingIndex(), Count(board.tasks) - 1);
 }
 
+TEST_F(TasksTest, AResetStoredBeforeTheClockWentBackComesWithinADayAndOnlyOnce) {
+    constexpr double kHour = 3600.0;
+    const auto later = [this](double hours) {
+        MoveClock(hours * kHour);
+        Frames(1);
+    };
+    const DateTime start = WallClock::Now();
+    std::int64_t& stored = Saved().playerData.dailyTaskTime;
+    stored = start.AddDays(10.0).AddHours(-3.0).ToBinary();
+    float& races = Saves().GetDailyTaskData("DailyRaceCountTask_1")->currentAmount;
+    races = 2.0f;
+    Tasks& board = NewBoard(TaskSelection::Daily);
+
+    board.CheckTasks();
+    later(20.0);
+    board.CheckTasks();
+    EXPECT_EQ(races, 2.0f);
+    EXPECT_EQ(stored, start.AddHours(21.0).ToBinary());
+
+    later(2.0);
+    board.CheckTasks();
+    EXPECT_EQ(races, 0.0f);
+    EXPECT_EQ(stored, start.AddDays(1.0).AddHours(21.0).ToBinary());
+
+    races = 1.0f;
+    board.CheckTasks();
+    later(22.0);
+    board.CheckTasks();
+    EXPECT_EQ(races, 1.0f);
+}
+
 TEST_F(TasksTest, AGoalReadsOnlyItsScopeAndStaysCompletedWhenTheStatisticFalls) {
     Task& task = Object::Create("Task").Add<GlobalDriftGameModeTask>();
     GlobalDriftGameModeGoal goal(task, "", false, 0.0f, 5000.0f, StatisticScope{.GameMode = GameModes::Drift});

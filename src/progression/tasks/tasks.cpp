@@ -77,10 +77,22 @@ void Tasks::SortTasks() {
 
 // The daily reset
 
+DateTime Tasks::NextResetFrom(DateTime stored, DateTime now) {
+    const std::int64_t day = TimeSpan::FromDays(1.0).ticks;
+    const std::int64_t ahead = (stored - now).ticks;
+    return ahead > day ? stored - TimeSpan{(ahead - 1) / day * day} : stored;
+}
+
 void Tasks::StartNewDayIfDue() {
-    const DateTime now = WallClock::Now();
     // A board without daily tasks must not use up the reset of the one that has them.
-    if (dailyTimer > now || _dailyTasks.empty()) return;
+    if (_dailyTasks.empty()) return;
+
+    // A reset is never due more than a day ahead: a later one was stored before the clock went back. It keeps its
+    // time of day, but comes within a day, or the daily tasks would stand still for as long as the clock was set
+    // back.
+    const DateTime now = WallClock::Now();
+    if (const DateTime due = NextResetFrom(dailyTimer, now); due != dailyTimer) WriteTimestamp(dailyTimer = due);
+    if (dailyTimer > now) return;
 
     // However long the player was away, this is one reset, and the next falls at the same time of day.
     dailyTimer = dailyTimer.AddDays((now - dailyTimer).Days() + 1);
