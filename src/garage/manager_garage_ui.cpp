@@ -84,6 +84,7 @@ void ManagerGarageUI::SettleShare(bool& settled) {
     if (std::exchange(settled, true) || TimeSince(kShareKey).TotalMinutes() > kShareMinutes) return;
     WriteTimestamp(kShareKey, WallClock::Now());
     GameManager::Access->Player.AddMoney(kShareCash);
+    GameManager::Access->SaveProgress();
 }
 
 DateTime ManagerGarageUI::ReadTimestamp(std::string_view key, DateTime fallback) {
