@@ -301,6 +301,17 @@ TEST_F(OlderCanvasTest, SharesPayOnceForEachViewerUntilFiveMinutesPassWithoutOne
     }
 }
 
+TEST_F(OlderCanvasTest, ThePrizesTheDoubledCashAndASharesCashAreStoredAtOnce) {
+    const int cash = Player().GetMoney();
+    Finish();
+    ui->WatchVideoToDoubleMoney();
+    SitThroughVideo();
+    Box(ui->Owner()).Add<GIFPlayer>().ShareBigGif();
+    CrashAndRestart();
+    EXPECT_EQ(Player().GetMoney(), cash + 300 + 600 + 500);
+    EXPECT_EQ(Player().GetExperience(), 110);
+}
+
 TEST_F(OlderCanvasTest, ClosingAPausedViewerLetsTimeRunAgain) {
     auto& viewer = Box(ui->Owner()).Add<GIFPlayer>();
     viewer.gameUI = ui;

@@ -118,6 +118,14 @@ TEST_F(OlderFinishTest, ShowsAndPaysARaceAndRestartsIt) {
     EXPECT_EQ(Scenes::Current(), "Coast");
 }
 
+TEST_F(OlderFinishTest, WhatARacePaysIsStoredAtOnce) {
+    const int cash = Player().GetMoney();
+    menu->Init(1, 300, 40, 7, *Session().currentLevel, GameModes::Time, 0, 61.5f, 0);
+    CrashAndRestart();
+    EXPECT_EQ(Player().GetMoney(), cash + 300);
+    EXPECT_EQ(Player().GetExperience(), 40);
+}
+
 TEST_F(OlderFinishTest, ADragRaceHasOneOpponentRow) {
     Finish(0, GameModes::Drag);
     EXPECT_TRUE(menu->TargetResultInfos[0]->Owner().IsActive());

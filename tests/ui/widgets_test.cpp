@@ -9,17 +9,17 @@
 #include "ui/widgets/color_widgets.h"
 #include "ui/widgets/display_widgets.h"
 #include "ui/widgets/fade_animation.h"
-#include "ui/widgets/fitters.h"
-#include "ui/widgets/flex_layout.h"
 #include "ui/widgets/game_notification.h"
 #include "ui/widgets/horizontal_toggler.h"
 #include "ui/widgets/legacy/all_toggle_groups.h"
 #include "ui/widgets/legacy/button_looks.h"
+#include "ui/widgets/legacy/fitters.h"
+#include "ui/widgets/legacy/flex_layout.h"
+#include "ui/widgets/legacy/rect_animation.h"
+#include "ui/widgets/legacy/tween_action.h"
 #include "ui/widgets/prize_pool.h"
-#include "ui/widgets/rect_animation.h"
 #include "ui/widgets/toggle_group_helper.h"
 #include "ui/widgets/tooltips.h"
-#include "ui/widgets/tween_action.h"
 
 namespace kv {
 namespace {

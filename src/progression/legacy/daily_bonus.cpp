@@ -12,7 +12,7 @@
 #include "progression/login/everyday_prize.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/widgets/game_notification.h"
-#include "ui/widgets/tween_action.h"
+#include "ui/widgets/legacy/tween_action.h"
 
 namespace kv {
 namespace {

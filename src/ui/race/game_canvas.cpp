@@ -41,8 +41,8 @@ void GameCanvas::Init() {
     stage = Stage::Preparing;
     hub.fade->SetBGColor(Background::ColorState::Transparent, RaceFlow::kFadeSeconds);
     hub.HideLoading();
-    pauseMenu->settings->Init();
     racePrepareScreen->Init();
+    pauseMenu->settings->Init();
     hub.Pause = false;
     hub.AnalyticsManager->OnRacePrepareStarted(EnumName(session.GameMode), session.currentLevel->levelID,
                                                session.isChampionshipMode() ? RaceTypes::career : RaceTypes::sandbox);

@@ -27,11 +27,11 @@ void BackgroundBlur::SetBGColor(int state, float seconds) {
 
 void BackgroundBlur::OnFrame() {
     if (time <= -kHoldTime) return;
-    time -= unscaledTime ? Time::RealDelta() : Time::Delta();
-
     const float remaining = InverseLerp(0.0f, TranslationSpeed, time);
     bgImage->color = Lerp(to.color, from.color, remaining);
     bgImage->spriteBlending = Lerp(to.blending, from.blending, remaining);
+
+    time -= unscaledTime ? Time::RealDelta() : Time::Delta();
     if (time <= -kHoldTime && DisableOnTransparent && colorState == ColorState::Transparent) Owner().SetActive(false);
 }
 

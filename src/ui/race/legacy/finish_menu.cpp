@@ -73,6 +73,7 @@ void FinishMenu::Init(int playerResultPosition, int moneyPrize, int xpPrize, int
         Hub().SaveDailyEventData();
     }
     CreditRace(playerResultPosition == 0, xpPrize);
+    Hub().SaveProgress();
     After(Seconds(kReplayDelay), [this] { StartReplay(); });
 }
 

@@ -61,6 +61,7 @@ void GameUI::ShowFinishUI(const std::vector<ResultInfoPanel>& raceResults, bool 
     TotalMoney->SetText(fmt::format("+{}", moneyPrize));
     player.PlusExperience(xp, adWatched);
     player.AddMoney(moneyPrize);
+    gameManager->SaveProgress();
 
     DrawWaysOn(IsPlayerWinner);
     After(Seconds(kReplayDelay), [this] { StartReplay(); });
@@ -135,6 +136,7 @@ void GameUI::WatchVideoToDoubleMoney() {
 void GameUI::DoubleAction() {
     if (std::exchange(WasDoubled, true)) return;
     gameManager->Player.AddMoney(SaturatingAdd(mPrize, mPrize));
+    gameManager->SaveProgress();
     DoubleMoneyButton->Close();
     gameManager->SM->LogEvent("Money was doubled");
 }

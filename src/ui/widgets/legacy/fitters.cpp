@@ -1,4 +1,4 @@
-#include "ui/widgets/fitters.h"
+#include "ui/widgets/legacy/fitters.h"
 
 #include "engine/platform/screen.h"
 #include "engine/time/time.h"

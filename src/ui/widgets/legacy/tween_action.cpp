@@ -1,4 +1,4 @@
-#include "ui/widgets/tween_action.h"
+#include "ui/widgets/legacy/tween_action.h"
 
 #include "engine/scene/object.h"
 #include "engine/ui/panel_tween.h"

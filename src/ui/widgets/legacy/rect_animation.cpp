@@ -1,4 +1,4 @@
-#include "ui/widgets/rect_animation.h"
+#include "ui/widgets/legacy/rect_animation.h"
 
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/flex_layout.h"
+#include "ui/widgets/legacy/flex_layout.h"
 
 #include "engine/ui/rect_transform.h"
 
