@@ -2,7 +2,7 @@
 #include "engine/ui/panel_tween.h"
 #include "garage/shop/fast_cash.h"
 #include "garage/shop/fast_crystalls.h"
-#include "garage/shop/fast_xp.h"
+#include "garage/shop/legacy/fast_xp.h"
 #include "support/shop_test.h"
 
 namespace kv {

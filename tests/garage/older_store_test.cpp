@@ -97,12 +97,17 @@ TEST_F(OlderStore, AskingTwiceForARewardPaysItOnce) {
         store->FollowNetworkA();
         store->WatchFullscreenAdAndGetPrize();
     }
-    GameManager::FullScreenAdWasShowen.Raise();
-    EXPECT_EQ(Player().GetMoney(), 600);
-
     store->OpenFreePage(true);
     EXPECT_TRUE(store->MessageButton->IsActive());
     EXPECT_FALSE(store->NetworkAButton->IsActive() || store->NetworkBButton->IsActive());
+
+    // An advert long after the visit pays, and keeps, its cash.
+    Wait(0.1);
+    GameManager::FullScreenAdWasShowen.Raise();
+    EXPECT_EQ(Player().GetMoney(), 600);
+    Wait(0.1);
+    KillAndRestart();
+    EXPECT_EQ(Player().GetMoney(), 600);
 }
 
 TEST_F(OlderStore, TheWheelPaysWhatItStopsOnAndUnlocks) {

@@ -2,7 +2,7 @@
 #include "content/screens/shop/quick_popups.h"
 #include "engine/scene/scenes.h"
 #include "garage/shop/fast_crystalls.h"
-#include "garage/shop/fast_xp.h"
+#include "garage/shop/legacy/fast_xp.h"
 #include "progression/legacy/championship_prize.h"
 #include "progression/tasks/tasks.h"
 #include "support/older_race_test.h"

@@ -7,7 +7,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/text.h"
-#include "garage/shop/fast_xp.h"
+#include "garage/shop/legacy/fast_xp.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
 #include "ui/widgets/fade_animation.h"

@@ -8,7 +8,7 @@
 #include "garage/shop/fast_cash.h"
 #include "garage/shop/fast_crystalls.h"
 #include "garage/shop/fast_unlock_track.h"
-#include "garage/shop/fast_xp.h"
+#include "garage/shop/legacy/fast_xp.h"
 #include "garage/shop/packs.h"
 #include "services/purchases/product.h"
 

@@ -12,6 +12,7 @@ class Object;
 
 FastCrystalls& BuildFastCrystals(Object& parent);
 FastCash& BuildFastCash(Object& parent, FastCrystalls& crystals);
+/// For the older finish panel, which no shipped scene holds.
 FastXP& BuildFastXP(Object& parent, FastCrystalls& crystals);
 FastUnlockTrack& BuildFastUnlockTrack(Object& parent);
 

@@ -171,6 +171,7 @@ void Store::WatchFullscreenAdAndGetPrize() {
 
 void Store::GetPrizeForAd() {
     Player().AddMoney(kAdvertCash);
+    Hub().SaveProgress();
 }
 
 void Store::SwithAdsInGame(bool on) {

@@ -7,7 +7,8 @@ namespace kv {
 class FastCrystalls;
 class FinishMenu;
 
-/// The pop-up that sells XP-booster time for crystals, and gives a few minutes for a video.
+/// The pop-up that sells XP-booster time for crystals, and gives a few minutes for a video. The older finish panel
+/// opens it, and so does a tap on the booster toast in a scene that has one; no shipped scene does.
 class FastXP final : public TimedPopup {
 public:
     static constexpr int kFreeMinutes = 5;

@@ -1,4 +1,4 @@
-#include "garage/shop/fast_xp.h"
+#include "garage/shop/legacy/fast_xp.h"
 
 #include "engine/scene/object.h"
 #include "engine/ui/panel_tween.h"
