@@ -71,7 +71,8 @@ void RequireOthersIntact(std::string_view spoiltKey) {
     }
 }
 
-/// Tries one of the deals, as far as what is left of the save allows, and then anything.
+/// Tries one of the deals, as far as what is left of the save allows, and then anything. What is stored by then must
+/// survive the next launch whole.
 void PlayOn(Trial& trial, Monkey& monkey) {
     monkey.errorsExpected = true;
     monkey.GoHome();
@@ -86,6 +87,7 @@ void PlayOn(Trial& trial, Monkey& monkey) {
     }
     for (int action = 0; action < kActionsAfterwards; ++action) monkey.Act();
     monkey.GoHome();
+    monkey.Restart();
 }
 
 /// Keys come up in proportion to the root of their size, since a long record has more places to spoil.
@@ -131,7 +133,6 @@ void SpoilDatabase(Trial& trial) {
     Require(Files::Replace(file, SpoilBytes(trial, Files::Read(file).value())), "cannot write");
     Monkey monkey(trial, SettingsFor(trial));
     PlayOn(trial, monkey);
-    monkey.Restart();
     ++trial.tally["spoilt: prefs.db"];
 }
 

@@ -12,6 +12,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/control.h"
 #include "playtest/autopilot.h"
+#include "soak/frame_watcher.h"
 #include "soak/screen_checks.h"
 
 namespace kv::Soak {
@@ -60,6 +61,14 @@ Monkey::Monkey(Trial& ownTrial, Simulation::Settings launchSettings)
 void Monkey::Launch() {
     game.emplace(settings);
     game->Until(Phase::garage);
+    // A balance may dip below zero and come back within one action, so every frame is watched.
+    FrameWatcher::Install([this] {
+        if (negativeBalance || !GameManager::Access) return;
+        const PlayerProfile& player = GameManager::Access->Player;
+        if (player.GetMoney() >= 0 && player.GetCrystalsCount() >= 0) return;
+        negativeBalance = fmt::format("{} cash and {} crystals in {}", player.GetMoney(), player.GetCrystalsCount(),
+                                      EnumName(CurrentPhase()));
+    });
 }
 
 void Monkey::Relaunch() {
@@ -91,8 +100,7 @@ const Monkey::Move& Monkey::ChooseMove() {
 }
 
 void Monkey::RequireSoundState() const {
-    const Holdings now = Holdings::Now();
-    Require(now.cash >= 0 && now.crystals >= 0, "a balance is negative: {}", ToJson(now));
+    Require(!negativeBalance, "a balance was negative: {}", negativeBalance.value_or(""));
     Require(GameManager::Access->playerDataManager->playerVehicleData.GetVehicle() != nullptr, "no car is selected");
     if (errorsExpected) return;
     Require(Log::RecentErrors().empty(), "an error was logged: {}", fmt::join(Log::RecentErrors(), "; "));

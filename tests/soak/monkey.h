@@ -59,7 +59,8 @@ private:
 
     Trial& trial;
     Simulation::Settings settings;
-    Tally taps;  ///< By operation.
+    std::optional<std::string> negativeBalance;  ///< The first seen in any frame.
+    Tally taps;                                  ///< By operation.
     std::optional<Playthrough> game;
 };
 
