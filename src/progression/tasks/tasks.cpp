@@ -21,6 +21,13 @@ VORLAN::PlayerData& SavedPlayer() {
     return GameManager::Access->DataManager->Data().playerData;
 }
 
+/// The same time of day as `stored`, and no more than a day after `now`.
+DateTime NextResetFrom(DateTime stored, DateTime now) {
+    const std::int64_t day = TimeSpan::FromDays(1.0).ticks;
+    const std::int64_t ahead = (stored - now).ticks;
+    return ahead > day ? stored - TimeSpan{(ahead - 1) / day * day} : stored;
+}
+
 }  // namespace
 
 void Tasks::InitTasks() {
@@ -76,12 +83,6 @@ void Tasks::SortTasks() {
 }
 
 // The daily reset
-
-DateTime Tasks::NextResetFrom(DateTime stored, DateTime now) {
-    const std::int64_t day = TimeSpan::FromDays(1.0).ticks;
-    const std::int64_t ahead = (stored - now).ticks;
-    return ahead > day ? stored - TimeSpan{(ahead - 1) / day * day} : stored;
-}
 
 void Tasks::StartNewDayIfDue() {
     // A board without daily tasks must not use up the reset of the one that has them.

@@ -51,8 +51,6 @@ public:
     // The daily reset
 
     static DateTime ReadTimestamp(DateTime fallback);
-    /// The same time of day as `stored`, and no more than a day after `now`.
-    static DateTime NextResetFrom(DateTime stored, DateTime now);
     static void WriteTimestamp(DateTime time);
     void UpdateDailyTasks();
     void ResetDailyTasksAt(DateTime time) { WriteTimestamp(dailyTimer = time); }
