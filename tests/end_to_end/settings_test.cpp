@@ -87,6 +87,24 @@ TEST_F(SettingsTest, FewStarsLeadToTheSupportMailAndManyToTheStore) {
                 testing::ElementsAre(testing::StartsWith("mailto:help@example.org?"), "https://example.org/game"));
 }
 
+TEST_F(SettingsTest, TheDevelopmentButtonsAreShownOnlyWhenAskedFor) {
+    Tap("Header.SettingsBackAction");
+    EXPECT_FALSE(HasControl("SettingsNew.AddCrystals"));
+
+    ASSERT_TRUE(Files::Replace(folder.Path() / "config.json", R"({"DevelopmentButtons": "1"})"));
+    Restart();
+    Tap("Header.SettingsBackAction");
+    EXPECT_TRUE(LooksTidy());
+    const PlayerProfile& player = Hub().Player;
+    const int crystals = player.GetCrystalsCount();
+    const int level = player.GetLevel();
+    Tap("SettingsNew.AddCrystals");
+    Tap("SettingsNew.AddPLevel");
+    EXPECT_EQ(player.GetCrystalsCount(), crystals + 10);
+    EXPECT_EQ(player.GetLevel(), level + 1);
+    EXPECT_EQ(player.GetExperience(), 10);
+}
+
 TEST_F(SettingsTest, TheSmokeSliderNamesItsStep) {
     Tap("Header.SettingsBackAction");
     for (const auto& [step, name] : {std::pair{0.0f, "None"}, {1.0f, "Light"}, {2.0f, "Thick"}}) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/screen.h"
 #include "engine/ui/text.h"
 #include "garage/boxes/boxes.h"
 #include "garage/shop/store_new.h"
@@ -139,15 +140,33 @@ TEST_F(ShopTest, TheStarterPackIsOfferedOnceADayForTwoMinutes) {
     EXPECT_FALSE(HasControl("StarterPack.Open"));
 }
 
-TEST_F(ShopTest, TheProfileMarksThePlayersLevelAndLeadsToTheShop) {
+TEST_F(ShopTest, TheProfileMarksThePlayersLevelAndLeadsToTheShopsBoosters) {
     Player().AddXPWithoutBoost(500 + 1000 + 30);
     Tap("Header.OpenPlayerInfo");
     EXPECT_TRUE(Shows("30/1500"));
     EXPECT_TRUE(Shows("You | Level | 3 | +300 | +1"));
     EXPECT_TRUE(LooksTidy());
 
+    const auto onScreen = [](std::string_view action) {
+        const float x = Playthrough::FindControl(action)->pixels.Center().x;
+        return x > 0.0f && x < static_cast<float>(Screen::Width());
+    };
+    const auto shown = [&] { return onScreen("StoreNew.AddBooster(20)"); };
+    Tap("Header.OpenStore");
+    Wait(1.0);
+    EXPECT_FALSE(shown());
+    Tap("Header.SettingsBackAction");
+    Tap("Header.OpenPlayerInfo");
     Tap("PlayerProfileScreen.AddBooster");
     EXPECT_EQ(Router().currentScreen, GarageUI::ScreenState::Store);
+    Wait(1.0);
+    EXPECT_TRUE(shown());
+
+    SetWallet(0, 0);
+    Tap("StoreNew.AddBooster(20)");
+    Wait(1.0);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(onScreen("StoreNew.AddCrystals(crystals_2000)"));
 }
 
 }  // namespace

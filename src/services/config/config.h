@@ -9,6 +9,7 @@
 ///
 ///     {
 ///         "Interstitial": "1",
+///         "DevelopmentButtons": "1",
 ///         "passPhrase": "...",
 ///         "links": {"StorePage": "https://...", "SupportMail": "mailto:..."},
 ///         "serviceIds": {"AppToken": "...", "videoID_Android": "..."}

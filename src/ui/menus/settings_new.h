@@ -63,7 +63,7 @@ public:
     void OpenVideoChannel();
     void OpenPersonalLink();
 
-    // For development: no button is bound to these.
+    // For development: their buttons are shown only when `config.json` asks for them.
     void AddCrystals();
     void AddPLevel();
 

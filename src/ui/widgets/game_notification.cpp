@@ -8,9 +8,11 @@
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/text.h"
 #include "garage/shop/legacy/fast_xp.h"
+#include "garage/shop/store_new.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/menus/header.h"
 #include "ui/widgets/fade_animation.h"
+#include "ui/widgets/horizontal_toggler.h"
 
 namespace kv {
 
@@ -40,8 +42,11 @@ void GameNotification::NotificationClick() {
 
     if (CurrentNotification.Type == NotificationType::Booster) {
         if (auto* offer = Scenes::Find<FastXP>()) offer->Open(nullptr);
-    } else if (CurrentNotification.Type == NotificationType::StoreBooster && garageUI) {
-        garageUI->header->OpenStore();
+    } else if (CurrentNotification.Type == NotificationType::StoreBooster) {
+        if (auto* router = Scenes::Find<GarageUI>()) {
+            router->header->OpenStore();
+            router->store->horizontalToggler->SetScrollOnPage(StoreNew::kBoosterPage);
+        }
     }
     CloseNotification();
 }

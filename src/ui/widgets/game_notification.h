@@ -24,7 +24,7 @@ public:
         float NotificationTime = 3.0f;  ///< Real seconds on screen.
     };
 
-    Ref<GarageUI> garageUI;
+    Ref<GarageUI> garageUI;                      ///< Nothing reads this.
     Ref<PanelTween> animation;                   ///< Of the strip.
     std::vector<Notification> AllNotifications;  ///< The first is the booster toast.
     Notification CurrentNotification;

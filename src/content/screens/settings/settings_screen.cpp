@@ -7,6 +7,7 @@
 #include "engine/base/containers.h"
 #include "engine/base/enum_names.h"
 #include "engine/text/localization.h"
+#include "services/config/config.h"
 #include "services/config/links.h"
 #include "ui/menus/rate_window.h"
 #include "ui/menus/settings_new.h"
@@ -121,6 +122,14 @@ void AddGraphics(Object& column, SettingsNew& screen) {
     slider->onValueChanged.Subscribe(&step, &TextForSlider::UpdateText);
 }
 
+/// At the end of a row that has room for them.
+void AddDevelopmentButtons(Object& row, SettingsNew& screen) {
+    Spacer(row);
+    SecondaryButton(row, "settings.add_crystals", kCrystalIcon)
+        .Bind("SettingsNew.AddCrystals", screen, &SettingsNew::AddCrystals);
+    SecondaryButton(row, "settings.add_level", "star").Bind("SettingsNew.AddPLevel", screen, &SettingsNew::AddPLevel);
+}
+
 void AddLanguages(Object& column, SettingsNew& screen) {
     const auto row = Row(Section(column, "settings.language", "translate").Flexible(), 12.0f).Height(kRowHeight);
     screen.LangTG = screen.Owner().Add<ToggleGroupHelper>();
@@ -132,6 +141,7 @@ void AddLanguages(Object& column, SettingsNew& screen) {
         });
         AddToGroup(*screen.LangTG, *tab);
     }
+    if (Config::Switch("DevelopmentButtons") == "1") AddDevelopmentButtons(row, screen);
 }
 
 PanelTween& BuildRateWindow(Object& parent) {
