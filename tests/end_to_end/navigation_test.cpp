@@ -152,6 +152,25 @@ TEST_F(NavigationTest, WindowsReplaceEachOtherAndTheShopReportsWhatIsUnderThem) 
                 testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("map_select"))));
 }
 
+TEST_F(NavigationTest, ClosingTheShopReportsTheScreenUnderItOnce) {
+    const auto opened = [this] {
+        std::vector<std::string> screens;
+        for (const std::string& line : Events("screen_open")) {
+            if (!line.starts_with(R"({"service":"events1")")) continue;
+            const std::size_t name = line.find(R"("screen_name":")") + 15;
+            screens.push_back(line.substr(name, line.find('"', name) - name));
+        }
+        return screens;
+    };
+    Tap("Header.OpenStore");
+    Tap(kBack);
+    Tap("Home.OpenCareer");
+    Tap("Header.OpenStore");
+    Tap(kBack);
+
+    EXPECT_THAT(opened(), testing::ElementsAre("home", "shop", "home", "career", "shop", "career"));
+}
+
 TEST_F(NavigationTest, HurriedTabsEndOnTheLastOneWhoseBackdropSurvivesAScreen) {
     Tap("HomeNew.TabDailyEvent");
     const Actions dailyEvent = OnScreen();
