@@ -1,6 +1,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "services/analytics/analytics_manager.h"
 #include "support/game_test.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/widgets/background_blur.h"
@@ -166,9 +167,13 @@ TEST_F(NavigationTest, ClosingTheShopReportsTheScreenUnderItOnce) {
     Tap(kBack);
     Tap("Home.OpenCareer");
     Tap("Header.OpenStore");
+    // A pop-up over the shop, which leaves the shop on top of the remembered screens.
+    Hub().AnalyticsManager->OnScreenChange(VORLAN::AnalyticsManager::ParameterScreenTypes::fast_crystals);
+    Hub().AnalyticsManager->OnBackToLastScreen();
     Tap(kBack);
 
-    EXPECT_THAT(opened(), testing::ElementsAre("home", "shop", "home", "career", "shop", "career"));
+    EXPECT_THAT(opened(),
+                testing::ElementsAre("home", "shop", "home", "career", "shop", "fast_crystals", "shop", "career"));
 }
 
 TEST_F(NavigationTest, HurriedTabsEndOnTheLastOneWhoseBackdropSurvivesAScreen) {
