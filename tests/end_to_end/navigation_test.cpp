@@ -1,6 +1,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "services/analytics/analytics_manager.h"
 #include "support/game_test.h"
 #include "ui/menus/garage_ui.h"
 #include "ui/widgets/background_blur.h"
@@ -150,6 +151,29 @@ TEST_F(NavigationTest, WindowsReplaceEachOtherAndTheShopReportsWhatIsUnderThem) 
     EXPECT_TRUE(Shows("Tracks"));
     EXPECT_THAT(Events("shop_opened"),
                 testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("map_select"))));
+}
+
+TEST_F(NavigationTest, ClosingTheShopReportsTheScreenUnderItOnce) {
+    const auto opened = [this] {
+        std::vector<std::string> screens;
+        for (const std::string& line : Events("screen_open")) {
+            if (!line.starts_with(R"({"service":"events1")")) continue;
+            const std::size_t name = line.find(R"("screen_name":")") + 15;
+            screens.push_back(line.substr(name, line.find('"', name) - name));
+        }
+        return screens;
+    };
+    Tap("Header.OpenStore");
+    Tap(kBack);
+    Tap("Home.OpenCareer");
+    Tap("Header.OpenStore");
+    // A pop-up over the shop, which leaves the shop on top of the remembered screens.
+    Hub().AnalyticsManager->OnScreenChange(VORLAN::AnalyticsManager::ParameterScreenTypes::fast_crystals);
+    Hub().AnalyticsManager->OnBackToLastScreen();
+    Tap(kBack);
+
+    EXPECT_THAT(opened(),
+                testing::ElementsAre("home", "shop", "home", "career", "shop", "fast_crystals", "shop", "career"));
 }
 
 TEST_F(NavigationTest, HurriedTabsEndOnTheLastOneWhoseBackdropSurvivesAScreen) {

@@ -83,6 +83,8 @@ TEST_F(AnalyticsTest, PurchasesAreReportedAndSummedInTheProfile) {
 }
 
 TEST_F(AnalyticsTest, TheStartOfTheAppIsReportedWithTheConfiguredToken) {
+    Frames(1);
+    EXPECT_THAT(Sent("attribution"), testing::IsEmpty());
     Configure(R"({"serviceIds": {"StartAppEventId": "abc123", "Playtime_5": "five"}})");
     Restart();
     Frames(1);

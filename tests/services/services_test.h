@@ -28,6 +28,7 @@ protected:
         std::vector<std::string> sent;
         const std::string log = Files::Read(LogFile()).value_or("");
         for (const std::string_view line : Split(Trim(log), '\n')) {
+            if (line.empty()) continue;
             Json delivery = Json::parse(line);
             if (delivery["service"] != service) continue;
             if (service.starts_with("events")) {

@@ -78,7 +78,8 @@ void AnalyticsManager::LogVideoAd(AdAction actionType) {
 }
 
 void AnalyticsManager::TrackAttribution(std::string_view token) {
-    Deliver(AnalyticsService::attribution, token, {});
+    // Without an attribution account there is nothing to report to.
+    if (!token.empty()) Deliver(AnalyticsService::attribution, token, {});
 }
 
 void AnalyticsManager::newLastEvent(std::string_view eventName) {

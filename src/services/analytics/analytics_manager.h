@@ -56,7 +56,7 @@ public:
         Event(name, {Parameter(parameterName, value)});
     }
     void LogVideoAd(AdAction actionType);
-    /// Sends an event of the attribution service by its token.
+    /// Sends an event of the attribution service by its token. An empty token, one not configured, sends nothing.
     void TrackAttribution(std::string_view token);
 
     void newLastEvent(std::string_view eventName);

@@ -315,7 +315,11 @@ void GarageUI::CloseStore() {
     Hub().AnalyticsManager->OnShopClosed(store->source, store->Timer);
     store->StopTimer();
     Hub().playerDataManager->Save();
-    Hub().AnalyticsManager->OnBackToLastScreen();
+    // Most screens report themselves on their way back; the others would leave the shop as the screen last reported.
+    VORLAN::AnalyticsManager& analytics = *Hub().AnalyticsManager;
+    if (analytics.lastScreens.empty() || analytics.lastScreens.back() != ScreenLook::Report::shop) return;
+    if (const auto report = LookOf(currentScreen).report) return analytics.OnScreenChange(*report);
+    analytics.OnBackToLastScreen();
 }
 
 GarageUI::ShopSource GarageUI::GetShopSource() const {
