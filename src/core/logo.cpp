@@ -67,8 +67,4 @@ Routine LOGO::loader() {
     while (Scenes::IsLoading()) co_await NextFrame();
 }
 
-void Loader::OnStart() {
-    Scenes::Load(GameManager::Access->settings.SceneNameToLoad);
-}
-
 }  // namespace kv

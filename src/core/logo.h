@@ -33,9 +33,4 @@ private:
     Routine LoadYourAsyncScene();
 };
 
-/// Loads the scene that the session names as soon as it starts.
-class Loader final : public Component {
-    void OnStart() override;
-};
-
 }  // namespace kv

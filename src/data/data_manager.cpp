@@ -108,8 +108,10 @@ void DataManager::AddMissingRecords() {
             AddIfMissing(_data.taskData, {.id = task.taskID});
         }
     }
+    const std::int64_t firstLaunch = _data.playerData.firstLaunchTime;
     for (const TrialInfo& trial : TrialsPrefab->trials) {
-        AddIfMissing(_data.trialsTaskData, {.id = trial.taskID, .currentAmounts = trial.startAmounts});
+        const std::int64_t end = firstLaunch == 0 ? 0 : trial.EndsAt(DateTime::FromBinary(firstLaunch)).ToBinary();
+        AddIfMissing(_data.trialsTaskData, {.id = trial.taskID, .currentAmounts = trial.startAmounts, .endTime = end});
     }
 }
 

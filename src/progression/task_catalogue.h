@@ -7,6 +7,7 @@
 #include "core/game_modes.h"
 #include "data/enums.h"
 #include "engine/storage/record.h"
+#include "engine/time/date_time.h"
 
 namespace kv {
 
@@ -40,6 +41,11 @@ struct TrialInfo {
     float StartHoursFromLaunch = 0.0f;  ///< Counted from the player's first launch.
     float HoursToEnd = 0.0f;
     std::vector<float> startAmounts;  ///< What its saved record starts with.
+
+    /// When it closes for a player who first launched the game at that moment.
+    DateTime EndsAt(DateTime firstLaunch) const {
+        return firstLaunch.AddHours(StartHoursFromLaunch).AddHours(HoursToEnd);
+    }
 
     KV_FIELDS(taskID, TaskTerm, StartHoursFromLaunch, HoursToEnd, startAmounts)
 };

@@ -5,6 +5,7 @@
 #include "data/inventory/player_data_manager.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
+#include "progression/task_catalogue.h"
 #include "support/hub_test.h"
 #include "vehicles/all_vehicles.h"
 
@@ -53,6 +54,9 @@ TEST_F(SaveGameTest, ANewPlayersRecordHasTheStoredForm) {
     EXPECT_EQ(record["gameModes"][8]["gameMode"], 8);
     EXPECT_EQ(record["playerData"]["LastCar"], "Pipit");
     EXPECT_EQ(record["playerData"]["firstLaunchTime"].get<std::int64_t>(), Sim().Now().ToBinary());
+    const TrialInfo& trial = TaskCatalogue::Shared().trials.back();
+    const DateTime trialEnd = Sim().Now().AddHours(trial.StartHoursFromLaunch + trial.HoursToEnd);
+    EXPECT_EQ(record["trialsTaskData"].back()["endTime"].get<std::int64_t>(), trialEnd.ToBinary());
 
     EXPECT_EQ(Player().GetMoney(), 20000);
     EXPECT_EQ(Player().GetCrystalsCount(), 5);
