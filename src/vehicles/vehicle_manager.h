@@ -142,7 +142,7 @@ private:
     void Paint(const CarColor& body, const CarColor& rims);
     void ScoreDrift();
     void CountOffRoad();
-    void RememberCheckpoint(Vec3 position);
+    void RememberCheckpoint(const Object& checkpoint);
     void ReportRespawn(RespawnReason reason) const;
 
     float verticalInput = 0.0f;

@@ -98,7 +98,7 @@ void VehicleManager::OnTriggerEnter(Collider& other) {
     const Object& zone = other.Owner();
     if (zone.tag == Tag::kFinish && levelManager) levelManager->CarIsFinished(carId);
     if (zone.layer == Layer::kCheckpoint) {
-        RememberCheckpoint(zone.Position());
+        RememberCheckpoint(zone);
     } else if (zone.layer == Layer::kHardZone) {
         ResetToPosition();
         ReportRespawn(RespawnReason::hard_zone);

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "services/analytics/analytics_manager.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
@@ -46,11 +47,11 @@ void VehicleManager::FlipAction() {
     ReportRespawn(RespawnReason::flip);
 }
 
-void VehicleManager::RememberCheckpoint(Vec3 position) {
-    const Quat rotation = vehicle->rigid->Rotation();
-    LastWaypointPos = position;
-    // A car that tumbles through would otherwise come back on its roof every time.
-    LastWaypointRot = vehicle->IsOverturned() ? AngleAxis(EulerAngles(rotation).y, kUp) : rotation;
+void VehicleManager::RememberCheckpoint(const Object& checkpoint) {
+    LastWaypointPos = checkpoint.Position();
+    // The checkpoint lies along the road. The car's own heading as it crossed would bring back a car that tumbled,
+    // slid or reversed through on its roof, sideways or backwards, often facing a wall.
+    LastWaypointRot = checkpoint.Rotation();
 }
 
 void VehicleManager::ResetToPosition() {

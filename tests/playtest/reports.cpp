@@ -24,18 +24,28 @@ Reply PixelBox(const Rect& rect) {
             RoundToInt(rect.Size().y)};
 }
 
+Reply ReportPosition(const VehicleManager& car) {
+    const Vec3 position = car.Owner().Position();
+    return {position.x, position.y, position.z};
+}
+
 Reply ReportRace(const LevelManager& race) {
     const GameMode& mode = *race.CurrentGameMode;
     const VehicleManager& car = *mode.PlayerCar;
-    const Vec3 position = car.Owner().Position();
+    Reply others = Reply::array();
+    for (const Ref<VehicleManager>& other : mode.RaceCars) {
+        if (!other || other.Get() == &car) continue;
+        others.push_back({{"speed", other->vehicle->speed}, {"position", ReportPosition(*other)}});
+    }
     return {{"mode", EnumName(race.settings->GameMode)},
             {"level", race.settings->currentLevel->levelID},
             {"running", race.game},
             {"result", mode.playerResult},
             {"place", mode.playerPosition},
             {"speed", car.vehicle->speed},
-            {"position", {position.x, position.y, position.z}},
-            {"driftPoints", car.DriftPoints()}};
+            {"position", ReportPosition(car)},
+            {"driftPoints", car.DriftPoints()},
+            {"others", others}};
 }
 
 }  // namespace

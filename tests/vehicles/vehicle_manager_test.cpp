@@ -44,10 +44,10 @@ protected:
         Run(0.5);
     }
 
-    static Object& AddZone(int layer, Vec3 position, Vec3 size = Vec3(6.0f)) {
+    static Object& AddZone(int layer, Vec3 position, Vec3 size = Vec3(6.0f), Quat rotation = {}) {
         Object& zone = Object::Create("Zone");
         zone.layer = layer;
-        zone.SetPosition(position);
+        zone.SetPose({position, rotation});
         zone.Add<BoxCollider>(size).SetTrigger();
         return zone;
     }
@@ -180,7 +180,7 @@ TEST_F(VehicleManagerTest, OffRoadSpellsAddUpToARespawnAtTheStart) {
 
 TEST_F(VehicleManagerTest, ACheckpointCrossedUpsideDownRespawnsUprightAfterTwoSecondsInAll) {
     const Vec3 checkpoint(0.0f, 50.0f, 30.0f);
-    AddZone(Layer::kCheckpoint, checkpoint);
+    AddZone(Layer::kCheckpoint, checkpoint, Vec3(6.0f), Euler(0.0f, 40.0f, 0.0f));
     Hang(checkpoint, Euler(0.0f, 40.0f, 170.0f));
     Run(1.5);
     Hang({0.0f, 80.0f, 0.0f}, {});
@@ -190,6 +190,26 @@ TEST_F(VehicleManagerTest, ACheckpointCrossedUpsideDownRespawnsUprightAfterTwoSe
     ASSERT_TRUE(Respawns(1.0));
     EXPECT_LT(glm::distance(body.Position(), checkpoint), 0.7f);
     EXPECT_LT(Angle(body.Rotation(), Euler(0.0f, 40.0f, 0.0f)), 1.0f);
+}
+
+TEST_F(VehicleManagerTest, ACarThatCrossedACheckpointBackwardsOrSidewaysRespawnsFacingAlongTheRoad) {
+    const Quat alongTheRoad = Euler(0.0f, 40.0f, 0.0f);
+    const Vec3 checkpoint(0.0f, 50.0f, 30.0f);
+    const Vec3 belowTheWorld(0.0f, -50.0f, 0.0f);
+    AddZone(Layer::kCheckpoint, checkpoint, Vec3(6.0f), alongTheRoad);
+    AddZone(Layer::kHardZone, belowTheWorld);
+    for (const float heading : {220.0f, 130.0f}) {
+        SCOPED_TRACE(heading);
+        Hang(checkpoint + kUp * 20.0f, {});
+        Run(0.5);
+        Hang(checkpoint, Euler(0.0f, heading, 0.0f));
+        Run(0.5);
+        Hang(belowTheWorld, Euler(0.0f, heading, 0.0f));
+        ASSERT_TRUE(Respawns(1.0));
+        EXPECT_LT(glm::distance(body.Position(), checkpoint), 0.7f);
+        EXPECT_LT(Angle(body.Rotation(), alongTheRoad), 1.0f);
+        Run(0.5);
+    }
 }
 
 TEST_F(VehicleManagerTest, LandingOnTheRoofRespawnsOnceAndTheDelaysEndWithTheCar) {
