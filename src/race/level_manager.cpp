@@ -177,6 +177,7 @@ void LevelManager::ShowFoul(const std::string& secondsLeft) {
 
 void LevelManager::CoverRespawn() {
     sceneObjects->gameCanvas->RespawnFade->Open();
+    sceneObjects->gameCanvas->gameProcessUI->EndFoulNotification();
 }
 
 void LevelManager::UncoverRespawn(float delay) {

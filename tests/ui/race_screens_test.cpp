@@ -18,9 +18,11 @@
 #include "ui/race/race_prepare_screen.h"
 #include "ui/race/rpm.h"
 #include "ui/race/vehicle_speed.h"
+#include "ui/widgets/fade_animation.h"
 #include "ui/widgets/screen_fade_animation.h"
 #include "vehicles/input/player_controls.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
+#include "vehicles/race_control.h"
 
 namespace kv {
 namespace {
@@ -58,6 +60,14 @@ TEST_F(RaceScreensTest, TheDriftToastCountsFromWhenTheToastsLastClosed) {
         EXPECT_EQ(Hud().driftMultiplyerText->GetText(), shown);
     }
     EXPECT_EQ(points.GetText(), "+30");
+}
+
+TEST_F(RaceScreensTest, ARespawnEndsTheOffRoadCountdownsToast) {
+    StartTimeRace();
+    Hud().ShowFoulNotification("0");
+    static_cast<RaceControl&>(Race()).CoverRespawn();
+    Run(0.1);
+    EXPECT_FALSE(Hud().foulNotification.notificationAnimation->activeState);
 }
 
 TEST_F(RaceScreensTest, SlowMotionNeedsSpeedAndLastsFiveSeconds) {

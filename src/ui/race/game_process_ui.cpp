@@ -91,6 +91,10 @@ void GameProcessUI::ShowFoulNotification(std::string text) {
     Notify(foulNotification, std::move(text));
 }
 
+void GameProcessUI::EndFoulNotification() {
+    foulNotification.notificationTime = 0.0f;
+}
+
 void GameProcessUI::Notify(NotificationUI& toast, std::string text) {
     notificationsAnimation->Open();
     if (!toast.notificationAnimation->activeState) toast.notificationAnimation->ChangeState(true);

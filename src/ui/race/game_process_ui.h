@@ -57,6 +57,8 @@ public:
     /// `driftCount` is the race's total; the toast shows what was gained since the toasts last closed.
     void ShowDriftNotification(int driftCount, float driftMultiplyer);
     void ShowFoulNotification(std::string text);
+    /// Fades the foul toast out now: once the car is back on the road, its countdown means nothing.
+    void EndFoulNotification();
 
     // Nothing reads these.
     Ref<Text> targetResult;
