@@ -182,6 +182,22 @@ TEST_F(RaceScreensTest, TheDragGaugeTurnsGreenAtTheShiftSpeedAndFollowsTheGear) 
     EXPECT_THAT(UiInspection::VisibleTexts(), IsSupersetOf({"# 1", "# 2", "# 3"}));
 }
 
+TEST_F(RaceScreensTest, PlacesOnTheHudAreWrittenAlikeInEveryModeDecidedByPlace) {
+    const std::pair<const char*, GameModes> races[] = {
+        {"Airfield.quarter", GameModes::Drag},
+        {"Forest.maple", GameModes::Duel},
+    };
+    for (const auto& [level, mode] : races) {
+        SCOPED_TRACE(level);
+        Load(level, mode);
+        Start();
+        Run(1.0);
+        const std::vector<std::string> texts = UiInspection::VisibleTexts();
+        EXPECT_THAT(texts, testing::Contains("# 1"));
+        EXPECT_THAT(texts, testing::Each(testing::Not(testing::ContainsRegex("#[0-9]"))));
+    }
+}
+
 TEST_F(RaceScreensTest, TheReadoutOnTheCarFacesTheCameraAndKeepsOneAimingObject) {
     StartTimeRace();
     VehicleSpeed& readout = *Car().speedInfo;

@@ -119,7 +119,7 @@ void DuelGameMode::UpdateProcessUI() {
     GameMode::UpdateProcessUI();
     PlayerResultPosition();
     Hud().UpdateResultText(MyMath::FormatTime(playerTime));
-    Hud().UpdateTargetText(0, "#1");
+    Hud().UpdateTargetText(0, "# 1");
     Hud().UpdatePlaceText(playerPosition);
 }
 
