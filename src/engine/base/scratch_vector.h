@@ -26,7 +26,8 @@ struct ScratchAllocator {
     bool operator==(const ScratchAllocator&) const = default;
 
 private:
-    static std::size_t Bytes(std::size_t count) { return count * sizeof(T); }
+    // T is often a pointer, whose size is the one meant here.
+    static std::size_t Bytes(std::size_t count) { return count * sizeof(T); }  // NOLINT(bugprone-sizeof-expression)
 };
 
 /// For a list that is made and dropped within every frame: once warm, it costs no allocation.
