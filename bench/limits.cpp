@@ -73,8 +73,8 @@ struct Figures {
     Figure raceRate{"Racing at 1280x720 (frames a second, wall, median)", AtLeast, 30};
     Figure showroomRate{"Showroom at 1280x720 (frames a second, wall, median)", AtLeast, 30};
     Figure load{"Loading a track, with its first drawn frame (ms, cpu)", AtMost, 1000};
-    Figure allocations{"Allocations per simulated racing frame (median second)", AtMost, 0};
-    Figure drawAllocations{"Allocations to draw it, HUD texts unchanged (median)", AtMost, 0};
+    Figure allocations{"Allocations by new per simulated racing frame (median)", AtMost, 0};
+    Figure drawAllocations{"Allocations by new to draw it, HUD unchanged (median)", AtMost, 0};
     Figure memory{"Resident memory (MB)", AtMost, 300};
     Figure boot{"Work at start-up, within the boot's waits (ms, cpu)", AtMost, 4000};
     Figure menu{"Menu frame, 42 cars and 1,000 details owned (ms, cpu)", AtMost, 50};

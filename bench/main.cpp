@@ -2,6 +2,9 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <span>
+#include <string_view>
 
 #include "engine/base/containers.h"
 #include "sections.h"
@@ -28,15 +31,20 @@ int main(int argc, char** argv) {
     for (const Section& section : sections) names.push_back(section.name);
 
     CLI::App command("Measures how the cars drive and how fast the game runs. Takes --benchmark_* options too.");
-    command.add_option("sections", chosen, "What to run; everything by default")->check(CLI::IsMember(names));
+    command.add_option("sections", chosen, "What to run; the table of limits by default")->check(CLI::IsMember(names));
     command.add_option("--only", options.only, "Of the limits: \"menus\", or the start of a track's id");
     command.add_option("--rebuild-seconds", options.rebuildSeconds, "What ./run measured, for the table of limits");
-    benchmark::Initialize(&argc, argv);
+    // Google Benchmark would answer a request for help with its own options alone.
+    const std::span arguments(argv, static_cast<std::size_t>(argc));
+    const bool help = std::any_of(arguments.begin(), arguments.end(),
+                                  [](std::string_view argument) { return argument == "--help" || argument == "-h"; });
+    if (!help) benchmark::Initialize(&argc, argv);
     CLI11_PARSE(command, argc, argv);
 
+    if (chosen.empty()) chosen.push_back("limits");
     for (const Section& section : sections) {
-        if (!chosen.empty() && !kv::Contains(chosen, section.name)) continue;
-        fmt::print("\n== {} ==\n", section.name);
+        if (!kv::Contains(chosen, section.name)) continue;
+        if (chosen.size() > 1) fmt::print("\n== {} ==\n", section.name);
         section.run();
     }
     benchmark::Shutdown();

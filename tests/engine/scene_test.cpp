@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,45 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(glm::distance(child.Position(), Vec3(12, 0, 0)), 1e-5f);
     EXPECT_NEAR(EulerAngles(child.Rotation()).y, 90.0f, 1e-3f);
     EXPECT_EQ(child.LocalScale(), Vec3(2.0f));
+}
+
+struct Waker : Component {
+    Ref<Object> sleeper;
+    void OnStart() override { sleeper->SetActive(true); }
+};
+
+TEST_F(SceneTest, WhatAStartSwitchesOnStartsInTheSameFrameAndOnlyOnce) {
+    Object& sleeper = Object::Create("sleeper");
+    sleeper.Add<Probe>(journal);
+    sleeper.SetActive(false);
+    Object::Create("waker").Add<Waker>().sleeper = &sleeper;
+    Drain();
+
+    Frames(1);
+    EXPECT_THAT(Drain(), ElementsAre("sleeper enable", "sleeper start"));
+    sleeper.SetActive(false);
+    sleeper.SetActive(true);
+    Frames(1);
+    EXPECT_THAT(Drain(), ElementsAre("sleeper disable", "sleeper enable"));
+}
+
+TEST_F(SceneTest, ARefStaysEmptyWhileNewObjectsAreWatched) {
+    Object& gone = Object::Create("gone");
+    const Ref<Object> toGone = &gone;
+    gone.Destroy();
+    Frames(1);
+    ASSERT_FALSE(toGone);
+
+    std::vector<Ref<Object>> fresh;
+    for (int i = 0; i < 8; ++i) {
+        Object& object = Object::Create("fresh");
+        fresh.emplace_back(&object);
+        object.Destroy();
+        Frames(1);
+        fresh.emplace_back(&Object::Create("kept"));
+    }
+    EXPECT_FALSE(toGone);
+    EXPECT_EQ(std::count_if(fresh.begin(), fresh.end(), [](const Ref<Object>& ref) { return bool(ref); }), 8);
 }
 
 TEST_F(SceneTest, APoolHandsOutDeactivatedObjectsAgain) {

@@ -2,15 +2,22 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kv {
 
+thread_local Watch::State* Watch::spares = nullptr;
+
 void Watch::Release() {
-    if (--state->holders == 0) delete state;
+    if (--state->holders > 0) return;
+    state->nextSpare = std::exchange(spares, state);
 }
 
 Watch Lifetime::Watched() const {
-    if (own.state == nullptr) own.state = new Watch::State();
+    if (own.state == nullptr) {
+        own.state = Watch::spares ? std::exchange(Watch::spares, Watch::spares->nextSpare) : new Watch::State();
+        *own.state = {};
+    }
     return own;
 }
 

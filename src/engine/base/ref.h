@@ -30,9 +30,14 @@ private:
     struct State {
         int holders = 1;
         bool alive = true;
+        State* nextSpare = nullptr;  ///< While it waits to be reused.
     };
 
     void Release();
+
+    /// Ended lifetimes' states, kept for the next ones, so that objects switched on and off mid-race cost no
+    /// allocation. Each thread keeps its own.
+    static thread_local State* spares;
 
     State* state = nullptr;
 };

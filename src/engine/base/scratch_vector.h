@@ -21,9 +21,13 @@ struct ScratchAllocator {
     template <class Other>
     ScratchAllocator(const ScratchAllocator<Other>& /*other*/) {}
 
-    T* allocate(std::size_t count) { return static_cast<T*>(ScratchMemory::Take(count * sizeof(T))); }
-    void deallocate(T* items, std::size_t count) { ScratchMemory::GiveBack(items, count * sizeof(T)); }
+    T* allocate(std::size_t count) { return static_cast<T*>(ScratchMemory::Take(Bytes(count))); }
+    void deallocate(T* items, std::size_t count) { ScratchMemory::GiveBack(items, Bytes(count)); }
     bool operator==(const ScratchAllocator&) const = default;
+
+private:
+    // T is often a pointer, whose size is the one meant here.
+    static std::size_t Bytes(std::size_t count) { return count * sizeof(T); }  // NOLINT(bugprone-sizeof-expression)
 };
 
 /// For a list that is made and dropped within every frame: once warm, it costs no allocation.

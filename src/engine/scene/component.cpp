@@ -17,7 +17,7 @@ void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
     if (enabled) {
-        World::Get().Wake({this});
+        World::Get().Wake(*this);
     } else {
         World::Get().Disable(*this);
     }

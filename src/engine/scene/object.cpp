@@ -157,7 +157,7 @@ void Object::Adopt(std::unique_ptr<Component> component, int stepOrder, std::uin
     component->stepOrder = stepOrder;
     component->hooks = hooks;
     watchesMoves |= (hooks & Component::kMovedHook) != 0;
-    World::Get().Wake({components.emplace_back(std::move(component)).get()});
+    World::Get().Wake(*components.emplace_back(std::move(component)));
 }
 
 std::vector<Object*>& Object::Siblings() const {
@@ -166,7 +166,7 @@ std::vector<Object*>& Object::Siblings() const {
 
 void Object::RefreshActivity() {
     // The flags all change before any handler runs, so that handlers see a consistent tree.
-    std::vector<Component*> affected;
+    ScratchVector<Component*> affected;
     SpreadActivity(affected);
     if (active) return World::Get().Wake(affected);
 
@@ -176,7 +176,7 @@ void Object::RefreshActivity() {
     }
 }
 
-void Object::SpreadActivity(std::vector<Component*>& affected) {
+void Object::SpreadActivity(ScratchVector<Component*>& affected) {
     const bool wanted = activeSelf && (parent == nullptr || parent->active);
     if (active == wanted) return;
     active = wanted;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/scratch_vector.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -176,7 +177,7 @@ private:
     void Adopt(std::unique_ptr<Component> component, int stepOrder, std::uint8_t hooks);
     std::vector<Object*>& Siblings() const;
     void RefreshActivity();
-    void SpreadActivity(std::vector<Component*>& affected);
+    void SpreadActivity(ScratchVector<Component*>& affected);
     void MarkMoved();
     void UpdateWorld() const;
 

@@ -56,14 +56,16 @@ void World::Run(Step step) {
 }
 
 void World::StartPending() {
-    while (!unstarted.empty()) {
-        const Turn turn = std::move(unstarted.front());
-        unstarted.pop_front();
+    // Handlers enable more components, which join the end of the list.
+    while (nextToStart < unstarted.size()) {
+        const Turn turn = unstarted[nextToStart++];
         if (!turn.enabled.Alive()) continue;
         turn.component->started = true;
         JoinSteps(*turn.component);
         turn.component->OnStart();
     }
+    unstarted.clear();
+    nextToStart = 0;
 }
 
 void World::DestroyPending() {
@@ -100,7 +102,7 @@ void World::DestroyEverything() {
     while (!roots.empty()) DestroyTrees(std::vector(roots));
 }
 
-void World::Wake(const std::vector<Component*>& components) {
+void World::Wake(std::span<Component* const> components) {
     if (buildDepth > 0) {
         unwoken.insert(unwoken.end(), components.begin(), components.end());
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <deque>
+#include <span>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -47,7 +47,11 @@ private:
         std::vector<Turn> joining;  ///< Merged in before the next run, since handlers enable components.
     };
 
-    void Wake(const std::vector<Component*>& components);
+    void Wake(std::span<Component* const> components);
+    void Wake(Component& component) {
+        Component* const one[] = {&component};
+        Wake(one);
+    }
     void Enable(Component& component);
     void Disable(Component& component);
     void JoinSteps(Component& component);
@@ -59,7 +63,8 @@ private:
     std::vector<Object*> roots;  ///< Owned.
     std::array<StepList, 3> steps;
     std::vector<Component*> unwoken;  ///< Held back by `Build`.
-    std::deque<Turn> unstarted;
+    std::vector<Turn> unstarted;      ///< Kept, with its capacity, from frame to frame.
+    std::size_t nextToStart = 0;      ///< Of `unstarted`.
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     int buildDepth = 0;

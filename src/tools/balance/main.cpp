@@ -81,7 +81,7 @@ int Run(const std::vector<std::string>& tables, std::uint64_t seed) {
 }  // namespace
 }  // namespace kv
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::vector<std::string> tables{"Details", "Vehicles", "Career"};
     std::uint64_t seed = kv::kDefaultSeed;
     std::string assets;
@@ -98,10 +98,8 @@ int main(int argc, char** argv) {
 
     if (!assets.empty()) kv::Assets::SetFolder(assets);
     if (checkOnly) tables.clear();
-    try {
-        return kv::Run(tables, seed);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return kv::Run(tables, seed);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -102,7 +102,7 @@ bool Shape::Fits(Vec3 objectScale, bool convex) const {
 }
 
 void Shape::Rebuild(Vec3 objectScale, bool convex) {
-    geometry = std::make_unique<Geometry>();
+    geometry.emplace();
     geometry->mustBeConvex = convex;
     collider.Build(*geometry, objectScale);
     anchor.setCollisionShape(geometry->form.get());

@@ -51,7 +51,7 @@ struct Shape {
     btDbvtVolume bounds;
     btTransform transform;  ///< Of the geometry's form.
     Collider& collider;
-    std::unique_ptr<Geometry> geometry;
+    std::optional<Geometry> geometry;  ///< Rebuilt in place.
     Vec3 scale;
     bool outdated = true;  ///< The collider's dimensions changed since the geometry was built.
     bool queued = false;   ///< Waits for `Space::Sync`.
