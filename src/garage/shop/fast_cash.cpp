@@ -34,9 +34,7 @@ void FastCash::Open(int price) {
     headerText->SetText(std::to_string(_missingAmount));
 
     const Ref<Object> windows[] = {window45, window3, window2, window1};
-    int shown = 0;
-    while (shown + 1 < Count(windows) && _missingAmount > Packs::kCash[shown].amount) ++shown;
-    for (int i = 0; i < Count(windows); ++i) windows[i]->SetActive(i == shown);
+    ShowWindowFor(windows, _missingAmount, [](int window) { return Packs::kCash[window].amount; });
     extraCash->SetActive(_missingAmount <= kMostVideoCash);
     extraCashCount->SetText("+" + std::to_string(_missingAmount));
 

@@ -1,8 +1,6 @@
 #include "garage/shop/fast_crystalls.h"
 
 #include "core/saturating.h"
-#include "engine/base/containers.h"
-#include "engine/scene/object.h"
 #include "engine/ui/panel_tween.h"
 #include "engine/ui/text.h"
 #include "garage/shop/hub_access.h"
@@ -23,10 +21,8 @@ void FastCrystalls::Open(int price) {
     headerText->SetText(std::to_string(missing));
 
     const Ref<Object> windows[] = {window6, window5, window4, window3, window2, window1};
-    const auto packSize = [](int index) { return Products::Find(Products::kCrystalPacks[index])->payoutQuantity; };
-    int shown = 0;
-    while (shown + 1 < Count(windows) && missing > packSize(shown)) ++shown;
-    for (int i = 0; i < Count(windows); ++i) windows[i]->SetActive(i == shown);
+    ShowWindowFor(windows, missing,
+                  [](int window) { return Products::Find(Products::kCrystalPacks[window])->payoutQuantity; });
 
     animation->Open();
     Analytics().OnScreenChange(Words::ParameterScreenTypes::fast_crystals);
