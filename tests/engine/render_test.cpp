@@ -257,8 +257,15 @@ TEST_F(RenderTest, ABrokenShaderIsNamed) {
     const TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "shaders");
     std::ofstream(folder.Path() / "shaders" / "bad.vert") << "void main() { nonsense; }";
+    // Each stage compiles, but they disagree on what passes between them.
+    std::ofstream(folder.Path() / "shaders" / "unlinked.vert")
+        << "out vec2 shade;\nvoid main() { shade = vec2(0.0); gl_Position = vec4(0.0); }";
+    std::ofstream(folder.Path() / "shaders" / "unlinked.frag")
+        << "in vec3 shade;\nout vec4 color;\nvoid main() { color = vec4(shade, 1.0); }";
     Assets::SetFolder(folder.Path());
     EXPECT_THAT([] { Gpu::Program("bad"); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("bad.vert")));
+    EXPECT_THAT([] { Gpu::Program("unlinked"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("unlinked.frag")));
 }
 
 TEST(RenderContextTest, AMeshOutlivesTheApplicationThatDrewIt) {

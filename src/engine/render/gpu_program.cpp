@@ -37,20 +37,25 @@ std::string Source(const std::string& asset) {
     return source;
 }
 
+/// Throws the driver's log, under the asset's name, unless the shader compiled or the program linked: `status` says
+/// which, and the two functions are those that read a shader's or a program's.
+template <class GetStatus, class GetLog>
+void Require(const Handle& object, GLenum status, GetStatus getStatus, GetLog getLog, const std::string& asset) {
+    GLint done = GL_FALSE;
+    getStatus(object.Id(), status, &done);
+    if (done != GL_FALSE) return;
+    std::array<char, kLogLength> log{};
+    getLog(object.Id(), log.size(), nullptr, log.data());
+    throw AssetError(asset, Trim(log.data()));
+}
+
 Handle Compile(GLenum stage, const std::string& asset, std::string_view defines) {
     const std::string source = Preamble(defines) + Source(asset);
     const char* text = source.c_str();
     Handle shader(glCreateShader(stage), [](unsigned id) { glDeleteShader(id); });
     glShaderSource(shader.Id(), 1, &text, nullptr);
     glCompileShader(shader.Id());
-
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader.Id(), GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_FALSE) {
-        std::array<char, kLogLength> log{};
-        glGetShaderInfoLog(shader.Id(), log.size(), nullptr, log.data());
-        throw AssetError(asset, Trim(log.data()));
-    }
+    Require(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, asset);
     return shader;
 }
 
@@ -66,14 +71,7 @@ Program::Program(std::string_view vertexName, std::string_view fragmentName, std
     glAttachShader(handle.Id(), vertex.Id());
     glAttachShader(handle.Id(), fragment.Id());
     glLinkProgram(handle.Id());
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(handle.Id(), GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) {
-        std::array<char, kLogLength> log{};
-        glGetProgramInfoLog(handle.Id(), log.size(), nullptr, log.data());
-        throw AssetError(fragmentAsset, Trim(log.data()));
-    }
+    Require(handle, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, fragmentAsset);
 }
 
 void Program::Use() const {
