@@ -252,6 +252,15 @@ TEST_F(RenderTest, AFailureToWriteAPictureIsReported) {
     EXPECT_THROW(Bitmap(2, 2).SavePng("/dev/full"), std::runtime_error);
 }
 
+TEST(BitmapTest, APaintedBitmapIsShadedRowByRowFromTheTopLeft) {
+    const Bitmap painted = Bitmap::Painted(3, 2, [](int x, int y) {
+        return Color{static_cast<float>(x) * 0.5f, static_cast<float>(y), 0.0f};
+    });
+    ASSERT_EQ(painted.pixels.size(), 6u);
+    EXPECT_EQ(painted.pixels[2], PackedColor(Color{1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(painted.pixels[4], PackedColor(Color{0.5f, 1.0f, 0.0f}));
+}
+
 TEST_F(RenderTest, ABrokenShaderIsNamed) {
     Graphics::DrawFrame();
     const TempFolder folder;

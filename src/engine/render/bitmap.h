@@ -37,6 +37,16 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows, Color fill = kClear);
 
+    /// Each pixel is `shade(x, y)`.
+    template <class Shade>
+    static Bitmap Painted(int columns, int rows, Shade shade) {
+        Bitmap bitmap(columns, rows);
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) bitmap.At(x, y) = shade(x, y);
+        }
+        return bitmap;
+    }
+
     PackedColor& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     const PackedColor& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 

@@ -12,14 +12,10 @@ AppLocal<std::deque<std::weak_ptr<Texture>>> wantedTextures;
 
 Bitmap SoftSpotBitmap() {
     constexpr int kSize = 64;
-    Bitmap bitmap(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float distance = glm::length(Vec2(x, y) * (2.0f / (kSize - 1)) - 1.0f);
-            bitmap.At(x, y) = kWhite.WithAlpha(SmoothRamp(1.0f, 0.2f, distance));
-        }
-    }
-    return bitmap;
+    return Bitmap::Painted(kSize, kSize, [](int x, int y) {
+        const float distance = glm::length(Vec2(x, y) * (2.0f / (kSize - 1)) - 1.0f);
+        return kWhite.WithAlpha(SmoothRamp(1.0f, 0.2f, distance));
+    });
 }
 
 }  // namespace

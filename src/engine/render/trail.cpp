@@ -23,16 +23,12 @@ Vec3 CatmullRom(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
 /// One arrow on a faint band, pointing to the top.
 Bitmap ArrowBitmap() {
     constexpr int kSize = 64;
-    Bitmap bitmap(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const Vec2 place = (Vec2(x, y) + 0.5f) / static_cast<float>(kSize);
-            const float fromMiddle = std::abs(place.x - 0.5f);
-            const float arrow = SmoothRamp(0.19f, 0.16f, std::abs(place.y - 0.3f - fromMiddle * 0.8f));
-            bitmap.At(x, y) = kWhite.WithAlpha(Lerp(0.22f, 1.0f, arrow) * SmoothRamp(0.5f, 0.46f, fromMiddle));
-        }
-    }
-    return bitmap;
+    return Bitmap::Painted(kSize, kSize, [](int x, int y) {
+        const Vec2 place = (Vec2(x, y) + 0.5f) / static_cast<float>(kSize);
+        const float fromMiddle = std::abs(place.x - 0.5f);
+        const float arrow = SmoothRamp(0.19f, 0.16f, std::abs(place.y - 0.3f - fromMiddle * 0.8f));
+        return kWhite.WithAlpha(Lerp(0.22f, 1.0f, arrow) * SmoothRamp(0.5f, 0.46f, fromMiddle));
+    });
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ Texture& HueTexture() {
     constexpr int kWidth = 256;
     static AppLocal<TexturePtr> texture;
     if (!*texture) {
-        Bitmap hues(kWidth, 1);
-        for (int x = 0; x < kWidth; ++x) hues.At(x, 0) = PureHue((static_cast<float>(x) + 0.5f) / kWidth);
-        *texture = Texture::FromBitmap(std::move(hues), {});
+        *texture = Texture::FromBitmap(
+            Bitmap::Painted(kWidth, 1, [](int x, int) { return PureHue((static_cast<float>(x) + 0.5f) / kWidth); }),
+            {});
     }
     return **texture;
 }

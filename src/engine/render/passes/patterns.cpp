@@ -104,14 +104,11 @@ Gpu::Texture Clouds() {
         return densities[static_cast<std::size_t>(y % kSize * kSize + x % kSize)];
     };
 
-    Bitmap bitmap(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float here = density(x, y);
-            const float slope = here - density(x + kLightStep, y + kLightStep);
-            bitmap.At(x, y) = Color{here, 1.75f - here * 1.5f + slope * 1.8f};
-        }
-    }
+    const Bitmap bitmap = Bitmap::Painted(kSize, kSize, [&](int x, int y) {
+        const float here = density(x, y);
+        const float slope = here - density(x + kLightStep, y + kLightStep);
+        return Color{here, 1.75f - here * 1.5f + slope * 1.8f};
+    });
     Gpu::Texture texture;
     texture.Upload(glm::ivec2(kSize), Gpu::Format::Rgba, bitmap.pixels.data(), {.repeat = true});
     return texture;
