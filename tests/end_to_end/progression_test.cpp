@@ -46,9 +46,7 @@ protected:
 
     /// Starts the race that is being prepared, and wins it without driving it.
     void Win() {
-        game->Until(Phase::prepare, 10.0);
-        Tap("RacePrepareScreen.Play");
-        game->Until(Phase::racing, 10.0);
+        StartRace();
         GameMode& mode = *CurrentRace()->CurrentGameMode;
         mode.playerPosition = 0;
         mode.GameMode::FinishRace(mode.PlayerCar->carId);  // No photo finish on the start line.
@@ -58,12 +56,6 @@ protected:
     void GoHome() {
         Tap("NewFinishMenu.BackToGarage");
         game->Until(Phase::garage, 60.0);
-    }
-
-    void WatchTheAdvert() {
-        ASSERT_TRUE(game->RunUntil([] { return HasControl("AdvertCard.Close"); }, 5.0));
-        ASSERT_TRUE(game->RunUntil([] { return !HasControl("AdvertCard.Close"); }, 60.0));
-        Wait(1.0);
     }
 
     void BuyCrystals() {

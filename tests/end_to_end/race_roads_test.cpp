@@ -59,26 +59,14 @@ protected:
         Hub().LoadDailyEventRace(Daily().stage.races.front());
     }
 
-    void Go() {
-        game->Until(Phase::prepare, 10.0);
-        Tap("RacePrepareScreen.Play");
-        game->Until(Phase::racing, 10.0);
-    }
-
     /// Starts the race that is being prepared, and ends it in that place without driving it.
     void Finish(int place) {
-        Go();
+        StartRace();
         GameMode& mode = *CurrentRace()->CurrentGameMode;
         mode.playerPosition = place;
         mode.playerDistance = 1000.0f;
         mode.FinishRace(mode.PlayerCar->carId);
         game->Until(Phase::finish, 10.0);
-    }
-
-    void WatchTheAdvert() {
-        ASSERT_TRUE(game->RunUntil([] { return HasControl("AdvertCard.Close"); }, 5.0));
-        ASSERT_TRUE(game->RunUntil([] { return !HasControl("AdvertCard.Close"); }, 60.0));
-        Wait(1.0);
     }
 };
 
@@ -91,7 +79,7 @@ TEST_F(RaceRoadsTest, AFirstRaceIsPaidAndTheCashSurvivesACrash) {
         Shows(fmt::format("{} | +{} | +{}", race.GetTextForResult(0), race.GetMoneyPrize(0), race.GetXpPrize(0))));
     EXPECT_TRUE(LooksTidy());
 
-    Go();
+    StartRace();
     Autopilot::SwitchOn();
     Wait(10.0);
     EXPECT_TRUE(Shows("Time | 00:"));
@@ -228,7 +216,7 @@ TEST_F(RaceRoadsTest, TheNextDailyRaceCostsATicketOnlyWhileOneIsLeft) {
 TEST_F(RaceRoadsTest, TicketsRunOutAndComeBackByVideoAndCrystals) {
     StartDailyStage();
     for (int restart = 0; restart < 3; ++restart) {
-        Go();
+        StartRace();
         Tap("GameProcessUI.OpenPause");
         Tap("PauseMenu.RestartRace");
     }
@@ -264,7 +252,7 @@ TEST_F(RaceRoadsTest, TicketsRunOutAndComeBackByVideoAndCrystals) {
 
 TEST_F(RaceRoadsTest, ADragRaceStartsInFirstGearAndIsLostWithoutShifting) {
     StartSandboxRace("Airfield.quarter", GameModes::Drag, CurrentCar());
-    Go();
+    StartRace();
     EXPECT_TRUE(Shows("km/h | 1 |")) << "the start button lies over the gear button";
     EXPECT_TRUE(LooksTidy());
     game->Until(Phase::finish, 30.0);
@@ -304,7 +292,7 @@ TEST_F(RaceRoadsTest, TheKeysStartPauseAndResumeAndLeavingEndsThePause) {
     Tap("GameProcessUI.OpenPause");
     Tap("PauseMenu.RestartRace");
     EXPECT_THAT(Events("restart"), Contains(HasSubstr("Vuzoz_Map.valley")));
-    Go();
+    StartRace();
     Tap("GameProcessUI.OpenPause");
     EXPECT_TRUE(AudioListener::IsPaused());
     Tap("PauseMenu.BackToGarage");

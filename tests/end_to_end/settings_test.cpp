@@ -56,9 +56,7 @@ TEST_F(SettingsTest, AChangeInThePauseActsOnTheRaceAndIsSaved) {
     Tap("HomeNew.TabGameModes");
     Tap("GameModes.SelectGameMode(Time)");
     Tap("Map.OnClick");
-    game->Until(Phase::prepare);
-    Tap("RacePrepareScreen.Play");
-    game->Until(Phase::racing);
+    StartRace();
     game->PressKey("Escape");
     Tap("PauseMenu.OpenSettings");
     EXPECT_FALSE(game->CanTap("PauseMenu.ClosePause"));

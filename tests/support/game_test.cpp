@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kPatience = 3.0;    ///< s
 constexpr double kSettleTime = 1.0;  ///< s: one screen closes, and the next opens.
+constexpr double kRaceWait = 10.0;   ///< s: from the garage to the prepare screen, or from Play to the start.
 
 }  // namespace
 
@@ -39,6 +40,18 @@ void GameTest::Tap(std::string_view action, int nth) {
     std::ignore = game->RunUntil([&] { return game->CanTap(action, nth); }, kPatience);
     game->Tap(action, nth);
     Wait(kSettleTime);
+}
+
+void GameTest::StartRace() {
+    game->Until(Phase::prepare, kRaceWait);
+    Tap("RacePrepareScreen.Play");
+    game->Until(Phase::racing, kRaceWait);
+}
+
+void GameTest::WatchTheAdvert() {
+    ASSERT_TRUE(game->RunUntil([] { return HasControl("AdvertCard.Close"); }, 5.0));
+    ASSERT_TRUE(game->RunUntil([] { return !HasControl("AdvertCard.Close"); }, 60.0));
+    Wait(1.0);
 }
 
 testing::AssertionResult GameTest::Shows(std::string_view text) {

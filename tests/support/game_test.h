@@ -27,6 +27,10 @@ protected:
     /// Waits a moment for the control, taps it, and lets the screen settle. `game->Tap` does only the middle.
     void Tap(std::string_view action, int nth = 0);
     void Wait(double seconds) { game->Run(seconds); }
+    /// Waits for the prepare screen, taps Play, and waits for the start.
+    void StartRace();
+    /// Waits for the advert card to show, and to close when its time is up.
+    void WatchTheAdvert();
 
     static GameManager& Hub() { return *GameManager::Access; }
     static std::vector<std::string> Texts() { return UiInspection::VisibleTexts(); }

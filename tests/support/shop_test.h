@@ -34,9 +34,7 @@ protected:
 
     void WatchVideo(std::string_view action) {
         Tap(action);
-        ASSERT_TRUE(game->RunUntil([] { return HasControl("AdvertCard.Close"); }, 5.0));
-        ASSERT_TRUE(game->RunUntil([] { return !HasControl("AdvertCard.Close"); }, 40.0));
-        Wait(1.0);
+        WatchTheAdvert();
     }
 };
 
