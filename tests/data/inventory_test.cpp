@@ -224,6 +224,21 @@ TEST_F(InventoryTest, BoxesAreCountedByKind) {
     EXPECT_EQ(changes, 5);
 }
 
+TEST_F(InventoryTest, NoMoreBoxesOfAKindAreTakenInThanALaunchKeeps) {
+    Restart([] { Prefs::SetString("PlayerBoxesData", R"({"data":[{"boxType":"shop_1","count":1000000}]})"); });
+    PlayerBox& box = *Boxes().data.front();
+    ASSERT_EQ(box.count, PlayerBoxData::kMostBoxes);
+    EXPECT_FALSE(Boxes().HasRoomFor(BoxType::shop_1));
+    EXPECT_TRUE(Boxes().HasRoomFor(BoxType::shop_2));
+
+    Boxes().AddBox(BoxType::shop_1);
+    EXPECT_EQ(box.count, PlayerBoxData::kMostBoxes);
+    Inventory().Save();
+    const auto before = Texts();
+    Restart();
+    EXPECT_EQ(Texts(), before);
+}
+
 TEST_F(InventoryTest, OnlyABetterMissionResultCounts) {
     EXPECT_TRUE(Career().MissionComplete(Mission(0), 2));
     EXPECT_FALSE(Career().MissionComplete(Mission(0), 2));

@@ -169,7 +169,8 @@ void FillDisk(Trial& trial) {
     Holdings before;
     Holdings after;
     {
-        const FullDisk disk(trial.random.Range(0, size));
+        // Up to twice the database's size, so that a write sometimes fits, sometimes fills the disk on the way.
+        const FullDisk disk(trial.random.Range(0, 2 * size));
         Playthrough game(SettingsFor(trial));
         game.Until(Phase::garage);
         before = Holdings::Now();

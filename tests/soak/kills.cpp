@@ -79,13 +79,20 @@ void KillThisProcessIn(Duration delay) {
 bool PlayUntilKilled(const Play& play, const Simulation::Settings& settings, Duration delay) {
     const int victim = StartProcess();
     if (victim == 0) {
-        play(settings, [delay] { KillThisProcessIn(delay); });
+        // The child must not return into the trial, which would then go on twice.
+        try {
+            play(settings, [delay] { KillThisProcessIn(delay); });
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "FAULT before the kill: {}\n", error.what());
+            _exit(EXIT_FAILURE);
+        }
         _exit(EXIT_SUCCESS);
     }
     int status = 0;
     waitpid(victim, &status, 0);
-    Require(status == 0 || WTERMSIG(status) == SIGKILL, "the game ended by itself, with status {}", status);
-    return status != 0;
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    Require(status == 0 || killed, "the game ended by itself, with status {}", status);
+    return killed;
 }
 
 }  // namespace

@@ -65,19 +65,21 @@ TEST_F(CarControllerTest, TheEngineNoteClimbsInEachGearAndDropsWithEachShift) {
 }
 
 TEST_F(CarControllerTest, AManualGearboxGoesThroughReverseAndNeutral) {
+    constexpr bool kUp = true;
+    constexpr bool kDown = false;
     car.automaticGear = false;
-    const auto gearAfter = [&](void (Car::*shift)()) {
-        (car.*shift)();
+    const auto gearAfter = [&](bool up) {
+        up ? car.GearShiftUp() : car.GearShiftDown();
         Run(0.5);
         return (car.currentGear + 1) * car.direction;
     };
-    EXPECT_EQ(gearAfter(&Car::GearShiftDown), -1);
-    EXPECT_EQ(gearAfter(&Car::GearShiftUp), 1);
+    EXPECT_EQ(gearAfter(kDown), -1);
+    EXPECT_EQ(gearAfter(kUp), 1);
     car.GearShiftUp();
-    EXPECT_EQ(gearAfter(&Car::GearShiftUp), 2) << "a shift up waits for the running one";
+    EXPECT_EQ(gearAfter(kUp), 2) << "a shift up waits for the running one";
     car.NGear = true;
     car.gasInput = 1.0f;
-    EXPECT_EQ(gearAfter(&Car::GearShiftUp), 0);
+    EXPECT_EQ(gearAfter(kUp), 0);
     EXPECT_LT(car.speed, 0.1f);
 }
 

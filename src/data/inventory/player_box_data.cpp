@@ -8,16 +8,10 @@
 #include "engine/time/date_time.h"
 
 namespace kv {
-namespace {
-
-/// All boxes of a kind are opened at once, so a stored count must not be able to stall the game.
-constexpr int kMostBoxes = 9999;
-
-}  // namespace
 
 void PlayerBox::Fields(RecordIo& io) {
     io.Each("boxType, count, dateAdded", boxType, count, dateAdded);
-    if (io.IsReading()) count = Clamp(count, 0, kMostBoxes);
+    if (io.IsReading()) count = Clamp(count, 0, PlayerBoxData::kMostBoxes);
 }
 
 void PlayerBoxData::ActionAfterContainerLoad() {
@@ -36,6 +30,11 @@ void PlayerBoxData::AddBox(Enums::BoxType boxType) {
         return;
     }
     const auto* owned = FindIf(data, [boxType](const auto& box) { return box->boxType == boxType; });
+    // A count beyond the limit would be cut at the next launch, and the box lost after all.
+    if (owned != nullptr && (*owned)->count >= kMostBoxes) {
+        Log::Warning("no more than {} boxes of the kind \"{}\" are kept", kMostBoxes, EnumName(boxType));
+        return;
+    }
     if (owned == nullptr) Add({std::make_shared<PlayerBox>()});
 
     PlayerBox& box = owned != nullptr ? **owned : *data.back();
@@ -45,6 +44,11 @@ void PlayerBoxData::AddBox(Enums::BoxType boxType) {
     ++box.count;
     waitForSave = true;
     GameEvents::BoxCountChanged();
+}
+
+bool PlayerBoxData::HasRoomFor(Enums::BoxType boxType) const {
+    const auto* owned = FindIf(data, [boxType](const auto& box) { return box->boxType == boxType; });
+    return owned == nullptr || (*owned)->count < kMostBoxes;
 }
 
 void PlayerBoxData::RemoveBox(PlayerBox& playerBox) {

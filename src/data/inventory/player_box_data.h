@@ -22,11 +22,16 @@ public:
 
 class PlayerBoxData final : public PlayerDataItemsContainer<PlayerBox> {
 public:
+    /// Of one kind. All of a kind are opened at once, so a stored count is cut to this, and no more are taken in.
+    static constexpr int kMostBoxes = 9999;
+
     std::string_view Key() const override { return Strings::PlayerBoxes; }
     void ActionAfterContainerLoad() override;
 
-    /// A kind that the Boxes balance lacks is logged and refused.
+    /// A kind that the Boxes balance lacks is logged and refused, and so is a box beyond `kMostBoxes` of its kind.
     void AddBox(Enums::BoxType boxType);
+    /// Whether `AddBox` would keep another box of that kind.
+    bool HasRoomFor(Enums::BoxType boxType) const;
     /// Uses up every box of that kind. The entry stays in the list.
     void RemoveBox(PlayerBox& playerBox);
     int GetBoxCount() const;

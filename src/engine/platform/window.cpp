@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <stdexcept>
 #include <string_view>
 
@@ -42,6 +47,19 @@ void StartVideo(bool offscreen) {
     if (!started) Fail("There is no display to open a window on");
 }
 
+/// The leak checker runs at the process's end, and cannot see what an unloaded graphics driver still held: that
+/// would all count as lost. So under it every library that a window brought in stays loaded.
+void KeepLibrariesLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t /*size*/, void* /*unused*/) {
+            if (*library->dlpi_name != '\0') dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 }  // namespace
 
 Window::Window(const Settings& settings) : offscreen(settings.offscreen) {
@@ -55,6 +73,7 @@ Window::Window(const Settings& settings) : offscreen(settings.offscreen) {
     }
     current = this;
     ++contextsMade;
+    KeepLibrariesLoaded();
     SyncSize();
 }
 

@@ -91,6 +91,7 @@ void StoreNew::AddBooster(int crystals) {
 }
 
 void StoreNew::BuyLootBox(Enums::BoxType type, int crystals) {
+    if (!Hub().playerDataManager->playerBoxData.HasRoomFor(type)) return;
     if (!Pay(crystals, EnumName(Purpose::medium_box))) return;
 
     Hub().playerDataManager->playerBoxData.AddBox(type);
