@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/containers.h"
 #include "engine/scene/world.h"
@@ -69,9 +70,12 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
 
     const Pose pose = WorldPose();
     const Vec3 scale = WorldScale();
+    const int watchers = movesWatchedBelow;
+    CountMoveWatchers(-watchers);
     std::erase(Siblings(), this);
     parent = newParent;
     Siblings().push_back(this);
+    CountMoveWatchers(watchers);
 
     if (keepWorldPose) {
         localScale = parent ? Unscale(scale, parent->WorldScale()) : scale;
@@ -156,7 +160,7 @@ void Object::Adopt(std::unique_ptr<Component> component, int stepOrder, std::uin
     component->owner = this;
     component->stepOrder = stepOrder;
     component->hooks = hooks;
-    watchesMoves |= (hooks & Component::kMovedHook) != 0;
+    if ((hooks & Component::kMovedHook) && !std::exchange(watchesMoves, true)) CountMoveWatchers(1);
     World::Get().Wake(*components.emplace_back(std::move(component)));
 }
 
@@ -185,12 +189,18 @@ void Object::SpreadActivity(ScratchVector<Component*>& affected) {
 }
 
 void Object::MarkMoved() {
+    // A stale object's descendants are stale too, so only those that watch moves still need to hear of it.
+    if (worldStale && movesWatchedBelow == 0) return;
     worldStale = true;
     for (Object* child : children) child->MarkMoved();
     if (!watchesMoves) return;
     for (const auto& component : components) {
         if (component->running && (component->hooks & Component::kMovedHook)) component->OnMoved();
     }
+}
+
+void Object::CountMoveWatchers(int change) {
+    for (Object* object = this; object; object = object->parent) object->movesWatchedBelow += change;
 }
 
 void Object::UpdateWorld() const {

@@ -195,6 +195,10 @@ private:
     bool active = true;
     bool persistent = false;
     bool watchesMoves = false;  ///< Some component overrides `OnMoved`.
+    /// Objects in this subtree, itself included, that watch moves. It may count one that is gone, never too few.
+    int movesWatchedBelow = 0;
+
+    void CountMoveWatchers(int change);
 };
 
 }  // namespace kv
