@@ -80,7 +80,7 @@ void Autopilot::OnFrame() {
 }
 
 bool Autopilot::TakeSeat() {
-    const LevelManager* race = CurrentRace();
+    if (!race) race = CurrentRace();
     if (!race || !race->game) return false;
     if (car) return true;
 

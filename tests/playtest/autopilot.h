@@ -9,6 +9,7 @@
 
 namespace kv {
 
+class LevelManager;
 class TrajectorySpline;
 
 /// A driver in the player's seat, for every race until it is switched off. It works the virtual axes and buttons and
@@ -37,6 +38,7 @@ private:
     static inline Ref<Autopilot> current;
 
     DrivingStyle style;
+    Ref<LevelManager> race;  ///< Found once a race, since looking through the scene every frame is slow.
     Ref<Kivo_CarControllerV3> car;
     GameModes mode = GameModes::Time;
     std::optional<RouteProgress> progress;
