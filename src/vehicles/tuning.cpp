@@ -28,7 +28,7 @@ constexpr std::array<GlobalBounds, 12> kBounds{{
     {0.5f, 0.9f, 48},   // XOffset
 }};
 
-GlobalBounds BoundsOf(Specification name) {
+GlobalBounds BoundsOf(TunedValue name) {
     const auto index = static_cast<int>(name);
     return HasIndex(kBounds, index) ? kBounds[index] : GlobalBounds();
 }
@@ -65,7 +65,7 @@ void Tuning::LevelUp(int steps, bool applyMax, bool applyInstall) {
     if (applyInstall) installedStep = currentStep;
 }
 
-const Tuning::Item* Tuning::GetItem(Specification name) const {
+const Tuning::Item* Tuning::GetItem(TunedValue name) const {
     return FindIf(Items, [name](const Item& item) { return item.name == name; });
 }
 

@@ -7,7 +7,7 @@
 namespace kv::VehicleUtility {
 
 /// A value that the older garage tunes.
-enum class Specification {
+enum class TunedValue {
     EnginePower,
     Mass,
     SuspensionDistance,
@@ -29,13 +29,13 @@ inline constexpr int kTuningSteps = 6;
 class Tuning {
 public:
     struct Item {
-        Specification name = Specification::EnginePower;
+        TunedValue name = TunedValue::EnginePower;
         float currentValue = 0.0f;
         float minValue = 0.0f;  ///< This car's value at step 0.
         float maxValue = 0.0f;  ///< At the last step.
 
         Item() = default;
-        Item(Specification tuned, Vec2 range) : name(tuned), minValue(range.x), maxValue(range.y) {}
+        Item(TunedValue tuned, Vec2 range) : name(tuned), minValue(range.x), maxValue(range.y) {}
 
         float GetValue() const { return currentValue; }
         void SetValue(float value) { currentValue = value; }
@@ -64,7 +64,7 @@ public:
     int GetInstalledStep() const { return installedStep; }
     int GetMaxIteration() const { return MaxIteration; }
     /// Null when the group does not tune that value.
-    const Item* GetItem(Specification name) const;
+    const Item* GetItem(TunedValue name) const;
 };
 
 }  // namespace kv::VehicleUtility

@@ -58,7 +58,7 @@ const VehicleTemplate* DrawOpponent(const CarSetup& player, const AllVehicles& c
 }  // namespace
 
 void SetupMaxMin(TunableCar& car) {
-    using enum Specification;
+    using enum TunedValue;
     const VehicleSettings& ranges = car.Settings();
     car.Mass = GroupOf({{Mass, ranges.Mass}});
     car.Brakes = GroupOf({{BrakesPower, ranges.Brakes}});

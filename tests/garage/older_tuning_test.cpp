@@ -149,7 +149,7 @@ TEST_F(OlderTuning, ValuesRoundHalvesToEvenAndStepsStopAtTheEnds) {
     row.TuningName = Label(row.Owner());
     row.currentTunning = &Car().SuspensionLength;
     Car().SuspensionLength.Items[0].SetValue(0.12345f);
-    row.SetTuningInfo(VehicleUtility::Specification::SuspensionDistance);
+    row.SetTuningInfo(VehicleUtility::TunedValue::SuspensionDistance);
     EXPECT_EQ(row.InfoTxt->GetText(), "12.3");
     row.Init(0, 1);
     for (const auto& [plus, moved] : {std::pair{false, 0}, {true, 1}, {true, 0}, {false, -1}}) {

@@ -58,7 +58,7 @@ TEST_F(VehicleUtilityTest, StepsMoveValuesAndRatingsWithinTheirRange) {
     car.Mass.LevelUp(3, true, false);
     EXPECT_FLOAT_EQ(car.Mass.rating, 0.5f);
     car.Engine.LevelUp(9, true, false);
-    EXPECT_FLOAT_EQ(car.Engine.GetItem(Specification::EnginePower)->GetValue(), 400.0f);
+    EXPECT_FLOAT_EQ(car.Engine.GetItem(TunedValue::EnginePower)->GetValue(), 400.0f);
     car.Engine.LevelUp(3, true, true);
     EXPECT_FLOAT_EQ(car.Engine.Items[0].GetValue(), 250.0f);
     EXPECT_THAT(car.GetMaxIterationsTunningData(), ElementsAre(3, 0, 6, 0, 0, 0, 0, 0, 0));

@@ -12,26 +12,26 @@ namespace kv {
 
 namespace {
 
-using VehicleUtility::Specification;
+using VehicleUtility::TunedValue;
 
 /// A value is shown as `round(value * scale) / divisor`.
 struct Readout {
-    Specification detail;
+    TunedValue detail;
     std::string_view term;
     float scale = 1.0f;  ///< 0 leaves it unrounded.
     float divisor = 1.0f;
 };
 
 constexpr Readout kReadouts[] = {
-    {Specification::EnginePower, "EngineInfo"},
-    {Specification::Mass, "MassInfo"},
-    {Specification::SuspensionDistance, "SuspensionLengthInfo", 1000.0f, 10.0f},
-    {Specification::SuspensionSpring, "SuspensionStrengthInfo"},
-    {Specification::MaxSpeed, "SuperchargerInfo"},
-    {Specification::TransmissionSpeed, "TransmissionInfo", 0.0f},
-    {Specification::MaxWheelsAngle, "WheelsAngleInfo", 100.0f, 100.0f},
-    {Specification::BrakesPower, "BrakesInfo"},
-    {Specification::XOffset, "WheelsBaseInfo", 100.0f, 100.0f},
+    {TunedValue::EnginePower, "EngineInfo"},
+    {TunedValue::Mass, "MassInfo"},
+    {TunedValue::SuspensionDistance, "SuspensionLengthInfo", 1000.0f, 10.0f},
+    {TunedValue::SuspensionSpring, "SuspensionStrengthInfo"},
+    {TunedValue::MaxSpeed, "SuperchargerInfo"},
+    {TunedValue::TransmissionSpeed, "TransmissionInfo", 0.0f},
+    {TunedValue::MaxWheelsAngle, "WheelsAngleInfo", 100.0f, 100.0f},
+    {TunedValue::BrakesPower, "BrakesInfo"},
+    {TunedValue::XOffset, "WheelsBaseInfo", 100.0f, 100.0f},
 };
 
 }  // namespace
@@ -56,12 +56,12 @@ void TunningProgress::UpdateProgressStep(int Installed, int Max) {
 }
 
 void TunningProgress::SetupInfoText(const VehicleUtility::Tuning& t) {
-    const auto* mass = t.GetItem(Specification::Mass);
+    const auto* mass = t.GetItem(TunedValue::Mass);
     TuningName->SetText(mass ? "Mass" : "Tuning name");
     InfoTxt->SetText(mass ? fmt::to_string(mass->GetValue()) : "0");
 }
 
-void TunningProgress::SetTuningInfo(Specification detail) {
+void TunningProgress::SetTuningInfo(TunedValue detail) {
     const auto* item = currentTunning->GetItem(detail);
     if (item == nullptr) return;
 

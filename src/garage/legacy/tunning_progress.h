@@ -18,7 +18,7 @@ public:
     void UpdateProgressStep(int Installed, int Max);
     void SetupInfoText(const VehicleUtility::Tuning& t);
     /// Does nothing for a value that `currentTunning` does not tune.
-    void SetTuningInfo(VehicleUtility::Specification detail);
+    void SetTuningInfo(VehicleUtility::TunedValue detail);
 
     float DefaultValue = 0.0f;
     const VehicleUtility::Tuning* currentTunning = nullptr;

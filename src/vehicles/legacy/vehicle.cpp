@@ -11,7 +11,7 @@
 namespace kv {
 namespace {
 
-using VehicleUtility::Specification;
+using VehicleUtility::TunedValue;
 
 constexpr int kGarageView = 4;  ///< Of `LightSystem::SetupFlares`.
 constexpr int kTopLevel = 3;
@@ -22,7 +22,7 @@ constexpr int kStock = 0;
 constexpr int kInstalled = 1;
 constexpr int kFullyTuned = 2;
 
-float ValueOf(const VehicleUtility::Tuning& group, Specification name) {
+float ValueOf(const VehicleUtility::Tuning& group, TunedValue name) {
     const auto* item = group.GetItem(name);
     return item ? item->GetValue() : 0.0f;
 }
@@ -138,7 +138,7 @@ VehicleUtility::Details& Vehicle::Styling(Enums::StylingPart part) {
 }
 
 void Vehicle::UpdateWheelsBase(int wheelsId, int step) {
-    const Tuning::Item* offset = WheelsBase.GetItem(Specification::XOffset);
+    const Tuning::Item* offset = WheelsBase.GetItem(TunedValue::XOffset);
     if (offset == nullptr || !HasIndex(Wheels.AwalibleDetails, wheelsId)) return;
     const int steps = WheelsBase.Iterations;
     const float x = offset->GetPreiewValue(std::min(step, steps), steps) / kWheelsScale;
@@ -171,18 +171,18 @@ void Vehicle::Visability(bool visible) const {
 
 CarSettings Vehicle::Snapshot(std::vector<int> items) const {
     CarSettings snapshot(std::move(items), {
-                                               ValueOf(Mass, Specification::Mass),
-                                               ValueOf(Engine, Specification::EnginePower),
-                                               ValueOf(Supercharger, Specification::MaxSpeed),
-                                               ValueOf(Brakes, Specification::BrakesPower),
-                                               ValueOf(Transmission, Specification::TransmissionSpeed),
-                                               ValueOf(WheelsAngle, Specification::MaxWheelsAngle),
-                                               ValueOf(WheelsAngle, Specification::MinWheelsAngle),
-                                               ValueOf(WheelsAngle, Specification::MinWheelsAngleSpeed),
-                                               ValueOf(WheelsBase, Specification::XOffset),
-                                               ValueOf(SuspensionStrength, Specification::SuspensionSpring),
-                                               ValueOf(SuspensionStrength, Specification::SuspensionDamp),
-                                               ValueOf(SuspensionLength, Specification::SuspensionDistance),
+                                               ValueOf(Mass, TunedValue::Mass),
+                                               ValueOf(Engine, TunedValue::EnginePower),
+                                               ValueOf(Supercharger, TunedValue::MaxSpeed),
+                                               ValueOf(Brakes, TunedValue::BrakesPower),
+                                               ValueOf(Transmission, TunedValue::TransmissionSpeed),
+                                               ValueOf(WheelsAngle, TunedValue::MaxWheelsAngle),
+                                               ValueOf(WheelsAngle, TunedValue::MinWheelsAngle),
+                                               ValueOf(WheelsAngle, TunedValue::MinWheelsAngleSpeed),
+                                               ValueOf(WheelsBase, TunedValue::XOffset),
+                                               ValueOf(SuspensionStrength, TunedValue::SuspensionSpring),
+                                               ValueOf(SuspensionStrength, TunedValue::SuspensionDamp),
+                                               ValueOf(SuspensionLength, TunedValue::SuspensionDistance),
                                            });
     snapshot.CarName = CarName;
     snapshot.accelerationRating = AccelerationRating;
