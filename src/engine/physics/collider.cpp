@@ -161,6 +161,7 @@ void MeshCollider::Build(physics::Geometry& geometry, Vec3 scale) const {
     triangles->addIndexedMesh(mesh);
     geometry.form = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), /*useQuantizedAabbCompression=*/true);
     geometry.triangles = std::move(triangles);
+    geometry.grid = std::make_unique<physics::TriangleGrid>(geometry.vertices, indices);
 }
 
 Collider& MeshCollider::AddSameShape(Object& object) const {

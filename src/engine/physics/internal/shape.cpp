@@ -121,9 +121,15 @@ std::optional<RaycastHit> Shape::Raycast(Vec3 from, Vec3 to) const {
     const btCollisionShape& form = *geometry->form;
     const btVector3 start = transform.invXform(ToBullet(from));
     const btVector3 end = transform.invXform(ToBullet(to));
-    const LocalHit hit = form.getShapeType() == BOX_SHAPE_PROXYTYPE
-                             ? CastAtBox(static_cast<const btBoxShape&>(form), start, end)
-                             : CastAtForm(form, start, end);
+    LocalHit hit;
+    if (geometry->grid) {
+        if (const auto crossing = geometry->grid->Cast(FromBullet(start), FromBullet(end)))
+            hit = {crossing->fraction, ToBullet(crossing->normal)};
+    } else if (form.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        hit = CastAtBox(static_cast<const btBoxShape&>(form), start, end);
+    } else {
+        hit = CastAtForm(form, start, end);
+    }
     if (hit.fraction >= 1.0f) return std::nullopt;
     return RaycastHit{&collider, Lerp(from, to, hit.fraction), FromBullet(transform.getBasis() * hit.normal),
                       glm::distance(from, to) * hit.fraction};

@@ -11,6 +11,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/internal/convert.h"
+#include "engine/physics/internal/triangle_grid.h"
 #include "engine/physics/physics.h"
 
 namespace kv::physics {
@@ -24,6 +25,7 @@ struct Geometry {
     std::vector<Vec3> vertices;
     std::unique_ptr<btStridingMeshInterface> triangles;
     std::unique_ptr<btCollisionShape> form;
+    std::unique_ptr<const TriangleGrid> grid;  ///< Answers rays at a mesh of triangles, when it is one.
 };
 
 /// The pose of `object` from `root`'s position along its axes, in metres. It is put together from local poses, so
