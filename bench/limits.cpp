@@ -151,44 +151,69 @@ void MeasureMenus(Playthrough& game, Figures& figures) {
     }
 }
 
+/// The machine's cores run slower for stretches of seconds while other machines on them are busy (a fixed loop of
+/// arithmetic here took up to 1.4 times as long), and the thread's processor time cannot tell. A Duel repeats
+/// exactly, so every track's is run in this many rounds, apart in time, and each of its seconds counts at its
+/// quickest.
+constexpr int kDuelRounds = 3;
+
+/// What each second of a race cost.
+struct RaceRun {
+    Cost loading;
+    std::vector<double> drawnMs;
+    std::vector<double> speeds;  ///< Times real time, without drawing.
+    std::vector<double> allocations;
+    std::vector<double> drawAllocations;
+    Gpu::Stats most;
+};
+
 /// Draws one frame of each second, and times the others.
-void MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes mode, Figures& figures) {
-    const std::string where = fmt::format("{} {}", level.levelID, EnumName(mode));
-    const Cost loading = CostOf([&] {
+RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mode) {
+    RaceRun run;
+    run.loading = CostOf([&] {
         StartSandboxRace(level.levelID, mode, StarterCar(SetupFor(level, mode)));
         game.Until(Phase::loading);
         game.Until(Phase::prepare);
         DrawnFrameCost(game);
     });
-    figures.load.Note(loading.processorMs, where);
 
     game.Run(1.0);
     game.Tap("RacePrepareScreen.Play");
     Autopilot::SwitchOn();
     game.Until(Phase::racing);
-
-    std::vector<double> drawn;
-    std::vector<double> speeds;
-    std::vector<double> allocations;
-    std::vector<double> drawAllocations;
-    Gpu::Stats most;
     for (int second = 0; second < kRaceSeconds && CurrentPhase() == Phase::racing; ++second) {
-        drawn.push_back(DrawnFrameCost(game).wallMs);
-        drawAllocations.push_back(static_cast<double>(CostOf(Graphics::DrawFrame).allocations));
-        most.drawCalls = std::max(most.drawCalls, Graphics::LastFrameStats().drawCalls);
-        most.triangles = std::max(most.triangles, Graphics::LastFrameStats().triangles);
+        run.drawnMs.push_back(DrawnFrameCost(game).wallMs);
+        run.drawAllocations.push_back(static_cast<double>(CostOf(Graphics::DrawFrame).allocations));
+        run.most.drawCalls = std::max(run.most.drawCalls, Graphics::LastFrameStats().drawCalls);
+        run.most.triangles = std::max(run.most.triangles, Graphics::LastFrameStats().triangles);
         const Cost undrawn = CostOf([&game] { game.Frames(kFps); });
-        speeds.push_back(1000.0 / undrawn.processorMs);
-        allocations.push_back(static_cast<double>(undrawn.allocations) / kFps);
+        run.speeds.push_back(1000.0 / undrawn.processorMs);
+        run.allocations.push_back(static_cast<double>(undrawn.allocations) / kFps);
     }
     Autopilot::SwitchOff();
+    return run;
+}
 
-    figures.drawCalls.Note(most.drawCalls, where);
-    figures.triangles.Note(most.triangles, where);
-    NoteRate(figures.raceRate, drawn, where);
-    if (mode == GameModes::Duel) figures.duelSpeed.Note(Median(speeds), where);
-    figures.allocations.Note(Median(allocations), where);
-    figures.drawAllocations.Note(Median(drawAllocations), where);
+/// Notes what the race cost, and keeps the speed of each second of a Duel.
+void MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes mode, Figures& figures,
+                 std::vector<double>& duelSpeeds) {
+    const std::string where = fmt::format("{} {}", level.levelID, EnumName(mode));
+    const RaceRun run = RunRace(game, level, mode);
+    figures.load.Note(run.loading.processorMs, where);
+    figures.drawCalls.Note(run.most.drawCalls, where);
+    figures.triangles.Note(run.most.triangles, where);
+    NoteRate(figures.raceRate, run.drawnMs, where);
+    figures.allocations.Note(Median(run.allocations), where);
+    figures.drawAllocations.Note(Median(run.drawAllocations), where);
+    if (mode == GameModes::Duel) duelSpeeds = run.speeds;
+}
+
+/// Runs the Duel again, and keeps the quicker of the two speeds of each second.
+void RaceDuelAgain(Playthrough& game, const LevelTargetResults& level, std::vector<double>& duelSpeeds) {
+    const RaceRun again = RunRace(game, level, GameModes::Duel);
+    duelSpeeds.resize(std::min(duelSpeeds.size(), again.speeds.size()));
+    for (std::size_t second = 0; second < duelSpeeds.size(); ++second)
+        duelSpeeds[second] = std::max(duelSpeeds[second], again.speeds[second]);
 }
 
 /// The one with the most to draw and to simulate.
@@ -210,10 +235,24 @@ void PrintLimits(const Options& options) {
     Playthrough game({.dataFolder = data.Path(), .fps = kFps});
     figures.boot.Note(BootMilliseconds(game), "later launch");
     if (options.only.empty() || options.only == "menus") MeasureMenus(game, figures);
+    std::vector<const LevelTargetResults*> levels;
     for (const LevelTargetResults& level : AllLevels::Shared().levels) {
-        if (level.levelID.starts_with(options.only)) MeasureRace(game, level, HeaviestMode(level), figures);
+        if (level.levelID.starts_with(options.only)) levels.push_back(&level);
     }
-    figures.memory.Note(PeakMegabytes(), "over the whole run");
+    std::vector<std::vector<double>> duelSpeeds(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        MeasureRace(game, *levels[i], HeaviestMode(*levels[i]), figures, duelSpeeds[i]);
+    // Where one race on each track leaves it. After every scene has been seen the process keeps some 10 MB more, and
+    // racing on does not add to that.
+    figures.memory.Note(PeakMegabytes(), "after one race on every track");
+    for (int round = 1; round < kDuelRounds; ++round) {
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            if (!duelSpeeds[i].empty()) RaceDuelAgain(game, *levels[i], duelSpeeds[i]);
+        }
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (!duelSpeeds[i].empty()) figures.duelSpeed.Note(Median(duelSpeeds[i]), levels[i]->levelID + " Duel");
+    }
     if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
     figures.Print();
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());

@@ -5,7 +5,7 @@
 namespace kv::physics {
 namespace {
 
-constexpr int kMostCells = 1 << 16;
+constexpr int kMostCells = 1 << 15;
 constexpr float kLeastCellSize = 0.5f;  ///< m.
 /// Each triangle is filed in the cells that it comes this near, so that a crossing on the border of two cells, worked
 /// out a little differently by the ray and by the filing, is found in either.
@@ -40,7 +40,7 @@ TriangleGrid::TriangleGrid(std::span<const Vec3> vertices, std::span<const std::
     }
     if (triangles.empty()) return;
 
-    // Cells about as large as a typical triangle, unless that makes too many of them.
+    // Cells about half as large as a typical triangle, unless that makes too many of them.
     const auto middle = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
     std::nth_element(extents.begin(), middle, extents.end());
     origin = low - kFilingSlack;
@@ -79,6 +79,17 @@ TriangleGrid::Cell TriangleGrid::CellAt(Vec2 point) const {
 
 std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
     if (triangles.empty()) return std::nullopt;
+    Hit nearest;
+
+    // Like a wheel's, most rays begin and end over one cell. So does all of the ray between, as what lies over a
+    // cell, or beyond the grid's edge where the cell is on it, is convex.
+    const Cell first = CellAt(Ground(from));
+    const Cell last = CellAt(Ground(to));
+    if (first.x == last.x && first.z == last.z) {
+        CastInCell(IndexOf(first), from, to, nearest);
+        if (nearest.fraction >= 1.0f) return std::nullopt;
+        return nearest;
+    }
 
     // The part of the segment's track on the ground that lies over the grid.
     const Vec2 start = Ground(from);
@@ -112,7 +123,6 @@ std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
     const float strideX = span.x == 0.0f ? kInfinity : cellSize / std::abs(span.x);
     const float strideZ = span.y == 0.0f ? kInfinity : cellSize / std::abs(span.y);
 
-    Hit nearest;
     while (true) {
         CastInCell(IndexOf(cell), from, to, nearest);
         const float exit = std::min({nextX, nextZ, leave});
