@@ -25,9 +25,9 @@ TriangleGrid::TriangleGrid(std::span<const Vec3> vertices, std::span<const std::
     Vec2 high(-kInfinity);
     std::vector<float> extents;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vec3 a = vertices[indices[i]];
-        const Vec3 b = vertices[indices[i + 1]];
-        const Vec3 c = vertices[indices[i + 2]];
+        const Vec3& a = vertices[indices[i]];
+        const Vec3& b = vertices[indices[i + 1]];
+        const Vec3& c = vertices[indices[i + 2]];
         const Vec3 normal = glm::cross(b - a, c - a);
         // A triangle without area is crossed by no ray.
         if (glm::dot(normal, normal) == 0.0f) continue;
