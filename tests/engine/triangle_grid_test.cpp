@@ -159,6 +159,18 @@ TEST(TriangleGridTest, NoRaySlipsBetweenTrianglesOrPastTheEdgesOfCells) {
     EXPECT_NEAR(slanting->fraction, 0.5f, 1e-5f);
 }
 
+TEST(TriangleGridTest, ARayThatIsNotANumberOrReachesFarBeyondEnds) {
+    const std::vector<Vec3> vertices = {{0, 0, 0}, {0, 0, 10}, {10, 0, 0}};
+    const TriangleGrid grid(vertices, std::vector<std::uint32_t>{0, 1, 2});
+    const float nothing = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(grid.Cast({nothing, 1, 1}, {1, -1, 1}));
+    EXPECT_FALSE(grid.Cast({1, 1, 1}, {nothing, nothing, nothing}));
+    EXPECT_FALSE(grid.Cast({1e30f, 1, 1}, {1e30f, -1, 1}));
+    const auto across = grid.Cast({-1e6f, 1e6f, 2}, {1e6f, -1e6f, 2});
+    ASSERT_TRUE(across);
+    EXPECT_NEAR(across->fraction, 0.5f, 1e-4f);
+}
+
 TEST(TriangleGridTest, AMeshWithoutAreaIsNeverHit) {
     const std::vector<Vec3> vertices = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
     const TriangleGrid line(vertices, std::vector<std::uint32_t>{0, 1, 2});

@@ -18,6 +18,12 @@ Vec2 Ground(Vec3 point) {
     return {point.x, point.z};
 }
 
+/// A place far beyond either end, or one that is not a number, comes to the cell at the end.
+int ClampedIndex(float place, int count) {
+    if (!(place >= 0.0f)) return 0;
+    return place >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(place);
+}
+
 }  // namespace
 
 TriangleGrid::TriangleGrid(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices) {
@@ -73,8 +79,7 @@ TriangleGrid::TriangleGrid(std::span<const Vec3> vertices, std::span<const std::
 
 TriangleGrid::Cell TriangleGrid::CellAt(Vec2 point) const {
     const Vec2 place = (point - origin) / cellSize;
-    return {std::clamp(static_cast<int>(std::floor(place.x)), 0, columns - 1),
-            std::clamp(static_cast<int>(std::floor(place.y)), 0, rows - 1)};
+    return {ClampedIndex(place.x, columns), ClampedIndex(place.y, rows)};
 }
 
 std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
