@@ -171,12 +171,18 @@ TEST(TriangleGridTest, ARayThatIsNotANumberOrReachesFarBeyondEnds) {
     EXPECT_NEAR(across->fraction, 0.5f, 1e-4f);
 }
 
-TEST(TriangleGridTest, AMeshWithoutAreaIsNeverHit) {
+TEST(TriangleGridTest, TrianglesWithoutAreaOrWholeCornersAreNeverHit) {
     const std::vector<Vec3> vertices = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
     const TriangleGrid line(vertices, std::vector<std::uint32_t>{0, 1, 2});
     EXPECT_FALSE(line.Cast({1, 1, 0}, {1, -1, 0}));
     const TriangleGrid empty({}, {});
     EXPECT_FALSE(empty.Cast({1, 1, 0}, {1, -1, 0}));
+
+    // Only the one whole triangle counts: not one of a corner beyond the list, nor one of no number.
+    const std::vector<Vec3> spoilt = {{0, 0, 0}, {0, 0, 4}, {4, 0, 0}, {std::numeric_limits<float>::quiet_NaN(), 0, 0}};
+    const TriangleGrid some(spoilt, std::vector<std::uint32_t>{0, 1, 9, 0, 1, 3, 0, 1, 2});
+    EXPECT_TRUE(some.Cast({1, 1, 1}, {1, -1, 1}));
+    EXPECT_FALSE(some.Cast({1, 1, 5}, {1, -1, 5}));
 }
 
 }  // namespace

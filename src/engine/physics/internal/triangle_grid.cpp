@@ -1,6 +1,7 @@
 #include "engine/physics/internal/triangle_grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kv::physics {
 namespace {
@@ -31,12 +32,14 @@ TriangleGrid::TriangleGrid(std::span<const Vec3> vertices, std::span<const std::
     Vec2 high(-kInfinity);
     std::vector<float> extents;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= vertices.size()) continue;
         const Vec3& a = vertices[indices[i]];
         const Vec3& b = vertices[indices[i + 1]];
         const Vec3& c = vertices[indices[i + 2]];
         const Vec3 normal = glm::cross(b - a, c - a);
-        // A triangle without area is crossed by no ray.
-        if (glm::dot(normal, normal) == 0.0f) continue;
+        // A triangle without area, or with a corner at no number, is crossed by no ray.
+        const float area = glm::dot(normal, normal);
+        if (!(area > 0.0f) || !std::isfinite(area)) continue;
         triangles.push_back({{a, b, c}, normal});
         const Vec2 least = glm::min(glm::min(Ground(a), Ground(b)), Ground(c));
         const Vec2 most = glm::max(glm::max(Ground(a), Ground(b)), Ground(c));
