@@ -151,10 +151,9 @@ void MeasureMenus(Playthrough& game, Figures& figures) {
     }
 }
 
-/// The machine's cores run slower for stretches of seconds while other machines on them are busy (a fixed loop of
-/// arithmetic here took up to 1.4 times as long), and the thread's processor time cannot tell. A Duel repeats
-/// exactly, so every track's is run in this many rounds, apart in time, and each of its seconds counts at its
-/// quickest.
+/// The machine's cores can run slower for stretches of seconds at a time (a fixed loop of arithmetic here took up to
+/// 1.5 times as long in them), and the thread's processor time cannot tell. A Duel repeats exactly, so every track's
+/// is run in this many rounds, apart in time, and each of its seconds counts at its quickest.
 constexpr int kDuelRounds = 3;
 
 /// What each second of a race cost.
@@ -242,8 +241,8 @@ void PrintLimits(const Options& options) {
     std::vector<std::vector<double>> duelSpeeds(levels.size());
     for (std::size_t i = 0; i < levels.size(); ++i)
         MeasureRace(game, *levels[i], HeaviestMode(*levels[i]), figures, duelSpeeds[i]);
-    // Where one race on each track leaves it. After every scene has been seen the process keeps some 10 MB more, and
-    // racing on does not add to that.
+    // Where one race on each track leaves it. Each race of the second round holds some 10 MB more than it did in the
+    // first, and the third round holds no more than the second.
     figures.memory.Note(PeakMegabytes(), "after one race on every track");
     for (int round = 1; round < kDuelRounds; ++round) {
         for (std::size_t i = 0; i < levels.size(); ++i) {
