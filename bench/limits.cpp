@@ -152,7 +152,7 @@ void MeasureMenus(Playthrough& game, Figures& figures) {
 }
 
 /// The machine's cores can run slower for stretches of seconds at a time (a fixed loop of arithmetic here took up to
-/// 1.5 times as long in them), and the thread's processor time cannot tell. A Duel repeats exactly, so every track's
+/// 1.6 times as long in them), and the thread's processor time cannot tell. A Duel repeats exactly, so every track's
 /// is run in this many rounds, apart in time, and each of its seconds counts at its quickest.
 constexpr int kDuelRounds = 3;
 
