@@ -241,9 +241,6 @@ void PrintLimits(const Options& options) {
     std::vector<std::vector<double>> duelSpeeds(levels.size());
     for (std::size_t i = 0; i < levels.size(); ++i)
         MeasureRace(game, *levels[i], HeaviestMode(*levels[i]), figures, duelSpeeds[i]);
-    // Where one race on each track leaves it. Each race of the second round holds some 10 MB more than it did in the
-    // first, and the third round holds no more than the second.
-    figures.memory.Note(PeakMegabytes(), "after one race on every track");
     for (int round = 1; round < kDuelRounds; ++round) {
         for (std::size_t i = 0; i < levels.size(); ++i) {
             if (!duelSpeeds[i].empty()) RaceDuelAgain(game, *levels[i], duelSpeeds[i]);
@@ -252,6 +249,7 @@ void PrintLimits(const Options& options) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (!duelSpeeds[i].empty()) figures.duelSpeed.Note(Median(duelSpeeds[i]), levels[i]->levelID + " Duel");
     }
+    figures.memory.Note(PeakMegabytes(), "over the whole run");
     if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
     figures.Print();
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());

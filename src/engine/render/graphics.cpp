@@ -10,12 +10,14 @@
 #include "engine/render/passes/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/time/time.h"
 
 namespace kv::Graphics {
 namespace {
 
 constexpr double kPictureBudget = 0.008;  ///< s of each frame.
 constexpr int kCoveredSceneReduction = 4;
+constexpr double kEffectsTargetKept = 2.0;  ///< s without effects, before their target is let go.
 
 struct Capture {
     std::weak_ptr<Texture> target;
@@ -32,6 +34,7 @@ struct State {
     Gpu::Target* scene = &screen;  ///< Where the cameras draw in this frame.
     bool covered = false;
     Gpu::Target beforeEffects;
+    double lastEffects = 0.0;               ///< Real time.
     const Gpu::Texture* blurred = nullptr;  ///< Of this frame.
     Gpu::Stats stats;
 };
@@ -68,6 +71,7 @@ void DrawCamera(Renderer& renderer, const Camera& camera) {
 
     Gpu::Target& plain = state->beforeEffects;
     plain.Prepare(target.Size(), Gpu::Target::Kind::ColorAndDepth);
+    state->lastEffects = Time::PreciseRealNow();
     if (camera.background == Camera::Background::Keep) target.CopyTo(plain);
     renderer.Draw(shot, plain);
     renderer.Post().ApplyEffects(plain.Contents(), target, antialias, camera.radialBlur);
@@ -144,6 +148,11 @@ void DrawFrame() {
     DrawSceneAndOverlay(renderer, coarsely);
     if (coarsely && !state->covered) DrawSceneAndOverlay(renderer, false);
     ServeCaptures(true);
+
+    // A picture as large as the screen, which only a camera with effects needs: after a drag race, say.
+    if (state->beforeEffects.IsPrepared() && Time::PreciseRealNow() - state->lastEffects > kEffectsTargetKept) {
+        state->beforeEffects = {};
+    }
 
     state->stats = Gpu::TakeStats();
     // No swap follows to hold the frames back, or to make a measured frame include its drawing.
