@@ -259,6 +259,38 @@ TEST_F(RaceRoadsTest, ADragRaceStartsInFirstGearAndIsLostWithoutShifting) {
     EXPECT_TRUE(Shows("Good try"));
 }
 
+TEST_F(RaceRoadsTest, ThePauseChangesTheCameraAndTheOverviewSharesInEveryMode) {
+    for (const auto& [level, mode] :
+         {std::pair{"Vuzoz_Map.valley", GameModes::Time}, {"Airfield.quarter", GameModes::Drag}}) {
+        SCOPED_TRACE(EnumName(mode));
+        Hub().GameSettings.CamType = 0;
+        Hub().GameSettings.CamHeight = 0.5f;
+        Hub().SaveSettings();
+        StartSandboxRace(level, mode, CurrentCar());
+        game->Until(Phase::prepare, 10.0);
+        Tap("RacePrepareScreen.ChangeCam");
+        EXPECT_EQ(Hub().GameSettings.CamType, 1);
+        StartRace();
+
+        Tap("GameProcessUI.OpenPause");
+        Tap("PauseMenu.ChangeCam");
+        Hub().LoadSettings();
+        EXPECT_EQ(Hub().GameSettings.CamType, 2) << "the pause saves the camera";
+        EXPECT_EQ(Hub().GameSettings.CamHeight, 0.5f) << "only the type changes";
+
+        const std::size_t shared = Events("share").size();
+        Tap("PauseMenu.Overview");
+        Tap("OverviewUIAnimation.Share");
+        const std::vector<std::string> shares = Events("share");
+        ASSERT_GT(shares.size(), shared);
+        EXPECT_THAT(shares.back(), HasSubstr("pause_overview"));
+        Tap("OverviewUIAnimation.OnBackButtonPressed");
+        EXPECT_TRUE(Shows("Paused"));
+        Tap("PauseMenu.BackToGarage");
+        game->Until(Phase::garage, 10.0);
+    }
+}
+
 TEST_F(RaceRoadsTest, TheKeysStartPauseAndResumeAndLeavingEndsThePause) {
     const auto press = [this](std::string_view key) {
         game->PressKey(key);
