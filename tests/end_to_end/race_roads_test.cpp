@@ -7,13 +7,18 @@
 #include "engine/base/containers.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "playtest/autopilot.h"
 #include "playtest/race_start.h"
 #include "progression/championship_catalogue.h"
 #include "race/game_mode.h"
 #include "race/level_manager.h"
 #include "race/race_info.h"
+#include "race/scene_objects.h"
 #include "support/game_test.h"
+#include "ui/race/game_canvas.h"
+#include "ui/race/new_finish_menu.h"
 #include "vehicles/vehicle_manager.h"
 #include "world/all_levels.h"
 
@@ -129,6 +134,38 @@ TEST_F(RaceRoadsTest, AWinIsReportedAndQuickTapsOnItsTabsLeaveOnePageOpen) {
     Tap("NewFinishMenu.OpenParametersPage");
     EXPECT_TRUE(Shows("Pine Valley | Time Attack"));
     EXPECT_FALSE(Shows("Rewards"));
+}
+
+TEST_F(RaceRoadsTest, TheFinishShowsTheXpCreditedAndTheLevelThatItBrought) {
+    PlayerProfile& player = Hub().Player;
+    ChooseTimeRace();
+    for (const bool booster : {false, true}) {
+        SCOPED_TRACE(booster ? "with the booster" : "without");
+        if (booster) {
+            player.AddBoostTime(1, /*minutes=*/false);
+            player.AddXPWithoutBoost(player.GetExperienceToNextLevel() - player.GetExperience() - 1);
+        } else {
+            player.AddXPWithoutBoost(10);
+        }
+        const int levelBefore = player.GetLevel(), experienceBefore = player.GetExperience(), totalBefore = Xp();
+        Finish(0);
+        const int credited = Xp() - totalBefore;
+        if (booster) {
+            EXPECT_EQ(credited, 2 * Hub().RaceInfo->GetXpPrize(0));
+            EXPECT_GT(player.GetLevel(), levelBefore);
+        }
+
+        const NewFinishMenu& finish = *CurrentRace()->sceneObjects->gameCanvas->newFinishMenu;
+        EXPECT_EQ(finish.plusXP->GetText(), fmt::format("+{}", credited));
+        EXPECT_EQ(finish.currentPlayerLevel->GetText(), std::to_string(player.GetLevel()));
+        const float needed = static_cast<float>(player.GetExperienceToNextLevel());
+        EXPECT_EQ(finish.curXP->GetText(),
+                  fmt::format("{}/{}", player.GetExperience(), player.GetExperienceToNextLevel()));
+        EXPECT_FLOAT_EQ(finish.XPplusProgress->fillAmount, static_cast<float>(player.GetExperience()) / needed);
+        const int held = player.GetLevel() == levelBefore ? experienceBefore : 0;
+        EXPECT_FLOAT_EQ(finish.XPprogress->fillAmount, static_cast<float>(held) / needed);
+        Tap(kGreenButton);
+    }
 }
 
 TEST_F(RaceRoadsTest, AMissionPaysEachCupTierOnlyWhenItImproves) {
