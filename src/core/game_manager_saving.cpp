@@ -23,6 +23,8 @@ void GameManager::OnDataLoaded() {
     PlayerPayedMoney = !DataManager->Data().purchaseHistory.empty();
     dailyEventData = LoadStoredRecord<DailyEventDataToSave>(kDailyEventKey).value_or(DailyEventDataToSave());
     dailyEventDataWasInited = true;
+    // Stored as soon as it is loaded, a fresh one included.
+    Prefs::SetString(kDailyEventKey, ToJson(dailyEventData));
     OnPlayerDataLoaded.Raise();
     Player.LoadTime(ReadTimestamp(PlayerProfile::kBoosterKey, WallClock::Now()));
 }

@@ -31,7 +31,8 @@ struct TaskInfo {
     std::string_view ClassName() const { return std::string_view(taskID).substr(0, taskID.rfind('_')); }
     bool IsDaily() const { return taskID.starts_with("Daily"); }
 
-    KV_FIELDS(taskID, TaskTerm, requiredAmount, difficultyRate, reward, gameMode, carType, vehicle, levelID)
+    /// Refuses an id whose class is no task of its kind: a daily counter for "Daily...", else a statistic.
+    void Fields(RecordIo& io);
 };
 
 /// A trial as it is authored.

@@ -64,7 +64,8 @@ void RaceInfo::UpdateResults() {
     } else if (session.modeType == ModeType::CareerNew) {
         AddMissionPlaces();
     } else if (session.isDailyEventMode()) {
-        AddPlace(LevelTargetResults::kEasiest, GameManager::Access->dailyEventData.currentRace->targetResult);
+        // It shows what a win pays.
+        AddPlace(kPlaceEntries[0], GameManager::Access->dailyEventData.currentRace->targetResult);
     } else if (mode == GameModes::Drag || mode == GameModes::Duel || mode == GameModes::Bet) {
         AddPlace(LevelTargetResults::kHardest, 0.0f);
     } else {

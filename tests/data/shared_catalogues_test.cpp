@@ -73,5 +73,17 @@ TEST_F(SharedCataloguesTest, TasksAreNumberedWithinTheirClassAndEachDailyOneCoun
     }
 }
 
+TEST_F(SharedCataloguesTest, ATaskOfNoKnownClassIsRefusedByItsPlace) {
+    const auto catalogue = [](std::string_view id) {
+        return fmt::format(R"({{"tasks": [{{"taskID": "DailyWinTask_1"}}, {{"taskID": "{}"}}]}})", id);
+    };
+    EXPECT_EQ(FromJson<TaskCatalogue>(catalogue("GlobalDriftMapTask_2")).tasks.size(), 2u);
+    for (const std::string_view id : {"DailyXp", "DailyGlobalXpTask_1", "GlobalFooTask_1", ""}) {
+        SCOPED_TRACE(id);
+        EXPECT_THAT([&] { FromJson<TaskCatalogue>(catalogue(id)); },
+                    testing::ThrowsMessage<JsonError>(testing::StartsWith(fmt::format("tasks[1]: \"{}\"", id))));
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "data/inventory/player_data_manager.h"
 #include "engine/storage/prefs.h"
+#include "progression/daily_event_data.h"
 #include "support/game_test.h"
 
 namespace kv {
@@ -35,6 +36,19 @@ TEST_F(FirstLaunch, JunkUnderAnyKeyIsKeptAndTheGarageStillOpens) {
         ExpectTheStartersKit();
         EXPECT_EQ(Prefs::GetString(key + ".damaged"), "junk");
     }
+}
+
+TEST_F(FirstLaunch, StoresTheDailyEventAsItWasLoaded) {
+    KillAndRestart();
+    const auto stored = FromJson<DailyEventDataToSave>(Prefs::GetString("DailyEventData"));
+    EXPECT_EQ(stored.LastDay, 0) << "the day's first stage is drawn in memory only";
+    EXPECT_TRUE(stored.stage.races.empty());
+
+    Hub().dailyEventData.LastDay = 42;
+    Hub().SaveDailyEventData();
+    Wait(0.1);
+    KillAndRestart();
+    EXPECT_EQ(FromJson<DailyEventDataToSave>(Prefs::GetString("DailyEventData")).LastDay, 42);
 }
 
 }  // namespace

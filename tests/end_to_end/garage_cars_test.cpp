@@ -1,3 +1,4 @@
+#include "data/car_catalogue.h"
 #include "garage/cars/my_vehicles.h"
 #include "support/garage_test.h"
 
@@ -54,6 +55,34 @@ TEST_F(GarageCars, ExactlyEnoughBuysACarWhoseFirstSetupIsFree) {
     EXPECT_EQ(SelectedCar().setup, Enums::Setup::Race);
     EXPECT_EQ(SelectedCar().installedDetails.size(), 6U);
     EXPECT_TRUE(Owned().playerDetailData.FindInstalledDetails("").empty());
+}
+
+TEST_F(GarageCars, TheStoreSaysHowManyOfEachModelThePlayerHas) {
+    constexpr int kStroudRow = 1;
+    constexpr std::string_view kRow = "GarageVehicle.Select";
+    Tap("HomeNew.OpenNewVehicleStore");
+    EXPECT_THAT(LabelOf(kRow, kStroudRow), testing::HasSubstr("You have 1"));
+    EXPECT_THAT(LabelOf(kRow, kBimbleRow), testing::Not(testing::HasSubstr("You have")));
+
+    Tap(kRow, kStroudRow);
+    SetCash(PriceOn(kBuy));
+    Tap(kBuy);
+    Tap("ChooseSetupScreen.SelectRaceSetup");
+    Tap("ChooseSetupScreen.InstallFreeSetup");
+    EXPECT_FALSE(Shows("You have")) << "not among the player's own cars";
+
+    Tap("Header.SettingsBackAction");
+    Tap("HomeNew.OpenNewVehicleStore");
+    EXPECT_THAT(LabelOf(kRow, kStroudRow), testing::HasSubstr("You have 2"));
+
+    // Also beside a level lock, on the narrowest screen.
+    const CarModel& strongest = CarCatalogue::All().back();
+    Owned().playerVehicleData.AddVehicle(strongest.model, Enums::Setup::Undefined);
+    Tap("Header.SettingsBackAction");
+    Tap("HomeNew.OpenNewVehicleStore");
+    Tap(kRow, CarCatalogue::IndexOf(strongest.model));
+    EXPECT_THAT(LabelOf(kRow, CarCatalogue::IndexOf(strongest.model)), testing::HasSubstr("You have 1"));
+    EXPECT_TRUE(LooksTidy());
 }
 
 TEST_F(GarageCars, TooLittleBuysNothingUntilTheTopUp) {

@@ -2,6 +2,7 @@
 
 #include "data/balance/balance_manager.h"
 #include "data/balance/everydays_balance.h"
+#include "data/car_catalogue.h"
 #include "data/data_manager.h"
 #include "data/inventory/player_data_manager.h"
 #include "engine/base/containers.h"
@@ -313,6 +314,22 @@ TEST_F(ProgressionTest, ATrialStartsAndEndsByTheHoursSinceTheFirstLaunch) {
         EXPECT_TRUE(LooksTidy());
         Restart(40.0 * kHour);
     }
+}
+
+TEST_F(ProgressionTest, TheCollectingTrialCountsTheCarsThatThePlayerHas) {
+    Tap("Home.OpenTrials");
+    EXPECT_TRUE(Shows("Own 15 cars | 3/15"));
+    EXPECT_TRUE(Shows("Own 3 cars of class A | 3/3"));
+    EXPECT_TRUE(Shows("Goals completed | 1/4")) << "a goal that is reached counts";
+
+    const CarModel& strongest = CarCatalogue::All().back();
+    ASSERT_NE(strongest.OldClass(), Enums::oldCarClass::A);
+    Hub().playerDataManager->playerVehicleData.AddVehicle(strongest.model, Enums::Setup::Undefined);
+    Hub().SaveProgress();
+    Restart();
+    Tap("Home.OpenTrials");
+    EXPECT_TRUE(Shows("Own 15 cars | 4/15"));
+    EXPECT_TRUE(Shows("Own 3 cars of class A | 3/3"));
 }
 
 // Championships

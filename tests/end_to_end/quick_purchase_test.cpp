@@ -1,4 +1,5 @@
 #include "content/screens/shop/quick_popups.h"
+#include "engine/storage/files.h"
 #include "engine/ui/panel_tween.h"
 #include "garage/shop/fast_cash.h"
 #include "garage/shop/fast_crystalls.h"
@@ -68,6 +69,26 @@ TEST_F(QuickPurchaseTest, AChainOfTopUpsEndsInThePurchase) {
     KillAndRestart();
     EXPECT_EQ(Player().GetMoney(), 50'005);
     EXPECT_EQ(Player().GetCrystalsCount(), 5);
+}
+
+TEST_F(QuickPurchaseTest, BoughtCrystalsAreReportedBeforeThePurchaseAndTheChoiceLast) {
+    SetWallet(0, 0);
+    Crystals().Open(30);
+    PayRealMoney("FastCrystalls.AddCrystals(crystals_30)");
+
+    const auto firstLine = [this](std::string_view name) {
+        const std::vector<std::string> lines = Events(name);
+        EXPECT_FALSE(lines.empty()) << name;
+        return lines.empty() ? std::string() : lines.front();
+    };
+    const std::string journal = Files::Read(folder.Path() / "analytics.jsonl").value_or("");
+    std::vector<std::size_t> places;
+    for (const std::string_view name : {"player_got_crystalls", "player_purchase", "player_first_purchase", "business",
+                                        "revenue", "fast_crystals_choosed"}) {
+        places.push_back(journal.find(firstLine(name)));
+    }
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << testing::PrintToString(places);
+    EXPECT_THAT(firstLine("player_got_crystalls"), testing::HasSubstr("fast_money_to_crystals"));
 }
 
 TEST_F(QuickPurchaseTest, ARetryThatIsStillShortLeavesThePopUpOpenOverTheBackButton) {

@@ -7,13 +7,18 @@
 #include "engine/base/containers.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "playtest/autopilot.h"
 #include "playtest/race_start.h"
 #include "progression/championship_catalogue.h"
 #include "race/game_mode.h"
 #include "race/level_manager.h"
 #include "race/race_info.h"
+#include "race/scene_objects.h"
 #include "support/game_test.h"
+#include "ui/race/game_canvas.h"
+#include "ui/race/new_finish_menu.h"
 #include "vehicles/vehicle_manager.h"
 #include "world/all_levels.h"
 
@@ -129,6 +134,38 @@ TEST_F(RaceRoadsTest, AWinIsReportedAndQuickTapsOnItsTabsLeaveOnePageOpen) {
     Tap("NewFinishMenu.OpenParametersPage");
     EXPECT_TRUE(Shows("Pine Valley | Time Attack"));
     EXPECT_FALSE(Shows("Rewards"));
+}
+
+TEST_F(RaceRoadsTest, TheFinishShowsTheXpCreditedAndTheLevelThatItBrought) {
+    PlayerProfile& player = Hub().Player;
+    ChooseTimeRace();
+    for (const bool booster : {false, true}) {
+        SCOPED_TRACE(booster ? "with the booster" : "without");
+        if (booster) {
+            player.AddBoostTime(1, /*minutes=*/false);
+            player.AddXPWithoutBoost(player.GetExperienceToNextLevel() - player.GetExperience() - 1);
+        } else {
+            player.AddXPWithoutBoost(10);
+        }
+        const int levelBefore = player.GetLevel(), experienceBefore = player.GetExperience(), totalBefore = Xp();
+        Finish(0);
+        const int credited = Xp() - totalBefore;
+        if (booster) {
+            EXPECT_EQ(credited, 2 * Hub().RaceInfo->GetXpPrize(0));
+            EXPECT_GT(player.GetLevel(), levelBefore);
+        }
+
+        const NewFinishMenu& finish = *CurrentRace()->sceneObjects->gameCanvas->newFinishMenu;
+        EXPECT_EQ(finish.plusXP->GetText(), fmt::format("+{}", credited));
+        EXPECT_EQ(finish.currentPlayerLevel->GetText(), std::to_string(player.GetLevel()));
+        const float needed = static_cast<float>(player.GetExperienceToNextLevel());
+        EXPECT_EQ(finish.curXP->GetText(),
+                  fmt::format("{}/{}", player.GetExperience(), player.GetExperienceToNextLevel()));
+        EXPECT_FLOAT_EQ(finish.XPplusProgress->fillAmount, static_cast<float>(player.GetExperience()) / needed);
+        const int held = player.GetLevel() == levelBefore ? experienceBefore : 0;
+        EXPECT_FLOAT_EQ(finish.XPprogress->fillAmount, static_cast<float>(held) / needed);
+        Tap(kGreenButton);
+    }
 }
 
 TEST_F(RaceRoadsTest, AMissionPaysEachCupTierOnlyWhenItImproves) {
@@ -257,6 +294,38 @@ TEST_F(RaceRoadsTest, ADragRaceStartsInFirstGearAndIsLostWithoutShifting) {
     EXPECT_TRUE(LooksTidy());
     game->Until(Phase::finish, 30.0);
     EXPECT_TRUE(Shows("Good try"));
+}
+
+TEST_F(RaceRoadsTest, ThePauseChangesTheCameraAndTheOverviewSharesInEveryMode) {
+    for (const auto& [level, mode] :
+         {std::pair{"Vuzoz_Map.valley", GameModes::Time}, {"Airfield.quarter", GameModes::Drag}}) {
+        SCOPED_TRACE(EnumName(mode));
+        Hub().GameSettings.CamType = 0;
+        Hub().GameSettings.CamHeight = 0.5f;
+        Hub().SaveSettings();
+        StartSandboxRace(level, mode, CurrentCar());
+        game->Until(Phase::prepare, 10.0);
+        Tap("RacePrepareScreen.ChangeCam");
+        EXPECT_EQ(Hub().GameSettings.CamType, 1);
+        StartRace();
+
+        Tap("GameProcessUI.OpenPause");
+        Tap("PauseMenu.ChangeCam");
+        Hub().LoadSettings();
+        EXPECT_EQ(Hub().GameSettings.CamType, 2) << "the pause saves the camera";
+        EXPECT_EQ(Hub().GameSettings.CamHeight, 0.5f) << "only the type changes";
+
+        const std::size_t shared = Events("share").size();
+        Tap("PauseMenu.Overview");
+        Tap("OverviewUIAnimation.Share");
+        const std::vector<std::string> shares = Events("share");
+        ASSERT_GT(shares.size(), shared);
+        EXPECT_THAT(shares.back(), HasSubstr("pause_overview"));
+        Tap("OverviewUIAnimation.OnBackButtonPressed");
+        EXPECT_TRUE(Shows("Paused"));
+        Tap("PauseMenu.BackToGarage");
+        game->Until(Phase::garage, 10.0);
+    }
 }
 
 TEST_F(RaceRoadsTest, TheKeysStartPauseAndResumeAndLeavingEndsThePause) {

@@ -60,6 +60,21 @@ TEST_F(RaceInfoTest, AChampionshipStageHasTheOneTargetOfItsDifficulty) {
     EXPECT_EQ(info.GetCareerTopResult(), "00:45");
 }
 
+TEST_F(RaceInfoTest, TheFirstRowShowsWhatAWinPays) {
+    Session().championship = std::make_shared<ChampionshipStages>();
+    Session().championship->ChampionshipRaces = {{.difficulty = 1}};
+    Hub().dailyEventData.currentRace->targetResult = 52.0f;
+    for (const ModeType kind : {ModeType::Sandbox, ModeType::Career, ModeType::DailyEvent}) {
+        SCOPED_TRACE(EnumName(kind));
+        const RaceInfo& info = Prepare(kind, GameModes::Time);
+        EXPECT_EQ(info.GetTextForMoneyPrize(0), std::to_string(info.GetMoneyPrize(0)));
+        EXPECT_EQ(info.GetTextForXpPrize(0), std::to_string(info.GetXpPrize(0)));
+    }
+    const RaceInfo& daily = Prepare(ModeType::DailyEvent, GameModes::Time);
+    EXPECT_THAT(daily.GetRaceResults(), ElementsAre(52));
+    EXPECT_THAT(CashByPlace(daily), ElementsAre(500, 300, 100, 0)) << "a daily race pays by place";
+}
+
 TEST_F(RaceInfoTest, AMissionShowsItsCupsAndAPrizeThatIsNoNumberIsZero) {
     const CareerSeasonMission mission{.cups3 = {41, "G3.G4.Current"}, .cups2 = {47, "400"}, .cups1 = {53, "many"}};
     Hub().currentMission = &mission;

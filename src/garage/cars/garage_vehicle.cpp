@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/game_manager.h"
+#include "data/inventory/player_data_manager.h"
 #include "data/support.h"
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -25,6 +29,13 @@ void GarageVehicle::Setup(const VehicleData& vehicle) {
     vehicleName = vehicle.vehicleName;
     ShowModel(vehicle, vehicle.GetPureRating());
     OnCarChanged.Raise(nullptr);
+
+    // The store sells a model that the player has already, so it says how many of it there are.
+    const auto& cars = GameManager::Access->playerDataManager->playerVehicleData.data;
+    const auto count = std::count_if(cars.begin(), cars.end(),
+                                     [&](const auto& car) { return car->vehicleName == vehicle.vehicleName; });
+    owned->SetText(fmt::format(fmt::runtime(Localization::Translate("garage.owned")), count));
+    owned->Owner().Parent()->SetActive(count > 0);
 }
 
 void GarageVehicle::ShowModel(const VehicleData& model, int ratingSum) {
@@ -32,6 +43,7 @@ void GarageVehicle::ShowModel(const VehicleData& model, int ratingSum) {
     CarName->SetText(model.name);
     klass->sprite = hub.Support->allKlasses.Find(model.vehicleKlass).KlassSprite;
     setup->Owner().Parent()->SetActive(!shop);
+    owned->Owner().Parent()->SetActive(false);
     // The weakest bare car lies just under the scale.
     PPoints->SetText(fmt::format("P{}", std::max(RoundToInt(static_cast<float>(ratingSum) / 10.0f), 0)));
     lockLevel->Owner().Parent()->SetActive(shop && hub.Player.GetLevel() < model.MinDriverLevel);

@@ -30,6 +30,7 @@ public:
     Ref<Text> setup;  ///< Its parent is hidden in the store.
     Ref<Text> PPoints;
     Ref<Text> lockLevel;  ///< Its parent is shown on a store car above the player's level.
+    Ref<Text> owned;      ///< Its parent is shown on a store car of a model that the player has.
     Ref<Toggle> toggle;
     Ref<Image> klass;
 

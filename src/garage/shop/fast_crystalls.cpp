@@ -33,9 +33,12 @@ void FastCrystalls::AddCrystals(const Product& product) {
     if (!product.purchaseComplete) return;
 
     const int pack = std::max(Packs::CrystalPackIndex(product.payoutQuantity), 0);
-    Packs::GrantCrystalPack(product, Words::ParameterPurchaseSourceTypes::fast_crystals);
+    // The crystals are reported before the purchase that paid for them.
+    Player().AddCrystals(product.payoutQuantity);
     Analytics().OnPlayerGotCrystals(Words::ParameterResourceSourceTypes::fast_money_to_crystals,
                                     product.payoutQuantity);
+    Packs::RecordPurchase(product, Packs::CrystalPackCost(product.payoutQuantity),
+                          Words::ParameterPurchaseSourceTypes::fast_crystals);
     Analytics().OnFastCrystalsChoose(source, static_cast<Words::ParameterFastCrystalsChoosedType>(pack), _timer);
     Hub().SaveProgress();
     SoundPalette::PlaySound(Sounds::kCrystals);

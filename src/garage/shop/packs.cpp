@@ -66,10 +66,14 @@ void RecordPurchase(const Product& product, float cost, Words::ParameterPurchase
     Analytics().Purchase(product);
 }
 
+float CrystalPackCost(int crystals) {
+    const int index = CrystalPackIndex(crystals);
+    return index < 0 ? 0.0f : Products::Find(Products::kCrystalPacks[index])->price;
+}
+
 void GrantCrystalPack(const Product& product, Words::ParameterPurchaseSourceTypes source) {
-    const int index = CrystalPackIndex(product.payoutQuantity);
     Player().AddCrystals(product.payoutQuantity);
-    RecordPurchase(product, index < 0 ? 0.0f : Products::Find(Products::kCrystalPacks[index])->price, source);
+    RecordPurchase(product, CrystalPackCost(product.payoutQuantity), source);
 }
 
 }  // namespace kv::Packs

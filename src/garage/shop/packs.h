@@ -55,6 +55,8 @@ void GrantBooster(int count, bool minutes);
 void GrantBundle(const Bundle& bundle);
 /// Enters a completed purchase in the history, and reports it.
 void RecordPurchase(const Product& product, float cost, Words::ParameterPurchaseSourceTypes source);
+/// What the history records as paid for a pack of that many crystals: 0 when the shop sells no such pack.
+float CrystalPackCost(int crystals);
 /// Grants a completed purchase of crystals, and records it.
 void GrantCrystalPack(const Product& product, Words::ParameterPurchaseSourceTypes source);
 

@@ -1,10 +1,13 @@
 #include "progression/tasks/statistic.h"
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
 #include "core/game_manager.h"
+#include "data/car_catalogue.h"
 #include "data/data_manager.h"
+#include "data/inventory/player_data_manager.h"
 #include "engine/base/containers.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
@@ -22,25 +25,46 @@ using ByVehicle = float (Store::*)(OldVehicleName) const;
 using ByCarType = float (Store::*)(Enums::oldCarClass) const;
 using ByGameMode = float (Store::*)(GameModes) const;
 using ByMap = float (Store::*)(std::string_view) const;
+using OwnedOfCarType = float (*)(Enums::oldCarClass);
 
 struct Definition {
     std::string_view taskClass;
     GoalSubject subject;
-    std::variant<Computed, Overall, ByVehicle, ByCarType, ByGameMode, ByMap> reading;
+    std::variant<Computed, Overall, ByVehicle, ByCarType, ByGameMode, ByMap, OwnedOfCarType> reading;
 };
 
 float CrystalsSpentSoFar(const Store& store) {
     return static_cast<float>(store.Data().playerData.crystalsSpent);
 }
 
+// The cars that the player has are those of the inventory. The save's car records are older, and mark only the
+// first of the starter cars as owned.
+const std::vector<std::shared_ptr<PlayerVehicle>>* OwnedCars() {
+    const PlayerDataManager* inventory = GameManager::Access->playerDataManager.Get();
+    return inventory != nullptr ? &inventory->playerVehicleData.data : nullptr;
+}
+
+float CarsOwned(const Store& /*store*/) {
+    const auto* cars = OwnedCars();
+    return cars != nullptr ? static_cast<float>(cars->size()) : 0.0f;
+}
+
+float CarsOwnedOfClass(Enums::oldCarClass carType) {
+    const auto* cars = OwnedCars();
+    if (cars == nullptr) return 0.0f;
+    return static_cast<float>(std::count_if(cars->begin(), cars->end(), [carType](const auto& car) {
+        return CarCatalogue::Find(car->vehicleName).OldClass() == carType;
+    }));
+}
+
 /// In the order of `Statistic`.
 constexpr std::array<Definition, 33> kDefinitions{{
     {"GlobalChampionshipWinTask", Championships, &Store::GetChampionshipWins},
-    {"GlobalCollectCarTypeTask", Cars, &Store::GetPlayerCarTypeCount},
+    {"GlobalCollectCarTypeTask", Cars, &CarsOwnedOfClass},
     {"GlobalCollectCrystalsSpentTask", CrystalsSpent, &CrystalsSpentSoFar},
     {"GlobalCollectStylingPartsTask", Styling, &Store::GetPlayerStylingCount},
     {"GlobalCollectTuningTask", Tuning, &Store::GetPlayerTuningCount},
-    {"GlobalCollectVehiclesTask", Cars, &Store::GetPlayerVehicleCount},
+    {"GlobalCollectVehiclesTask", Cars, &CarsOwned},
     {"GlobalDistanceGameModeTask", Distance, &Store::GetGameModeDistance},
     {"GlobalDistanceTask", Distance, &Store::GetGlobalTravelDistance},
     {"GlobalDistanceMapTask", Distance, &Store::GetMapDistance},
@@ -81,6 +105,7 @@ float ReadStatistic(Statistic statistic, const StatisticScope& scope) {
     const auto& reading = DefinitionOf(statistic).reading;
     if (const auto* read = std::get_if<ByVehicle>(&reading)) return (store.**read)(scope.Vehicle);
     if (const auto* read = std::get_if<ByCarType>(&reading)) return (store.**read)(scope.CarType);
+    if (const auto* read = std::get_if<OwnedOfCarType>(&reading)) return (**read)(scope.CarType);
     if (const auto* read = std::get_if<ByGameMode>(&reading)) return (store.**read)(scope.GameMode);
     if (const auto* read = std::get_if<ByMap>(&reading)) return (store.**read)(scope.LevelId);
     if (const auto* read = std::get_if<Overall>(&reading)) return (store.**read)();
@@ -90,7 +115,8 @@ float ReadStatistic(Statistic statistic, const StatisticScope& scope) {
 std::string NameScope(std::string text, Statistic statistic, const StatisticScope& scope) {
     const auto& reading = DefinitionOf(statistic).reading;
     if (std::holds_alternative<ByVehicle>(reading)) return ReplaceAll(std::move(text), "[V]", EnumName(scope.Vehicle));
-    if (std::holds_alternative<ByCarType>(reading)) return ReplaceAll(std::move(text), "[C]", EnumName(scope.CarType));
+    if (std::holds_alternative<ByCarType>(reading) || std::holds_alternative<OwnedOfCarType>(reading))
+        return ReplaceAll(std::move(text), "[C]", EnumName(scope.CarType));
     if (std::holds_alternative<ByGameMode>(reading))
         return ReplaceAll(std::move(text), "[G]", EnumName(scope.GameMode));
     if (std::holds_alternative<ByMap>(reading)) return ReplaceAll(std::move(text), "[M]", scope.LevelId);

@@ -45,7 +45,9 @@ void TrialTask::SetupStartEndTime(DateTime firstLaunch) {
 }
 
 std::string TrialTask::GetTrialProgress() const {
-    const auto done = std::count_if(Goals.begin(), Goals.end(), [](const auto& goal) { return goal->Completed; });
+    const auto done = std::count_if(Goals.begin(), Goals.end(), [](const auto& goal) {
+        return goal->Completed || goal->CurrentAmount >= goal->RequiredAmount;
+    });
     return fmt::format("{}/{}", done, Goals.size());
 }
 

@@ -23,7 +23,7 @@ public:
     void SetupStartEndTime(DateTime firstLaunch);
     void CheckTime(DateTime now) { isAvailable = IsRunningAt(now); }
     bool IsRunningAt(DateTime time) const { return startTime < time && time < endTime; }
-    /// Completed goals of all: "1/4".
+    /// Goals reached of all: "1/4". The screen does not evaluate goals, so one that is reached counts too.
     std::string GetTrialProgress() const;
 
 protected:

@@ -40,10 +40,11 @@ void NewFinishMenu::Show(int _playerPosition, int moneyPrize, int xpPrize, int c
     GameManager& hub = *GameManager::Access;
     const ModeType kind = hub.settings.modeType;
     const int levelBefore = hub.Player.GetLevel();
+    const int experienceBefore = hub.Player.GetExperience();
+    const int totalBefore = hub.Player.totalExperience;
     playerPosition = _playerPosition;
 
     DrawResult();
-    DrawExperience(xpPrize);
     plusCash->SetText(fmt::format("+{}", moneyPrize));
     OpenPage(*ResultsPage, kFirstPageDelay);
     DrawTasks();
@@ -53,8 +54,10 @@ void NewFinishMenu::Show(int _playerPosition, int moneyPrize, int xpPrize, int c
     DrawNext();
 
     CreditRace(Won(), xpPrize);
+    const int xpCredited = hub.Player.totalExperience - totalBefore;  // With the booster's share.
     CreditChampionship(championshipMoney, championshipXp);
     hub.SaveProgress();
+    DrawExperience(xpCredited, levelBefore, experienceBefore);
 
     AddX3Button->interactable = _moneyPrize > 0;
     DrawWallet();
@@ -123,16 +126,18 @@ void NewFinishMenu::DrawResult() {
     celebration->SetActive(Won());
 }
 
-void NewFinishMenu::DrawExperience(int xpPrize) {
+/// The level as it is now that the race is paid. The brighter bar is what the player has of it, and the darker one
+/// what they had before the race: none when the race brought them to this level.
+void NewFinishMenu::DrawExperience(int xpCredited, int levelBefore, int experienceBefore) {
     const PlayerProfile& player = GameManager::Access->Player;
-    const auto have = static_cast<float>(player.GetExperience());
     const auto needed = static_cast<float>(player.GetExperienceToNextLevel());
+    const int held = player.GetLevel() == levelBefore ? experienceBefore : 0;
     currentPlayerLevel->SetText(std::to_string(player.GetLevel()));
     nextPlayerLevel->SetText(std::to_string(SaturatingAdd(player.GetLevel(), 1)));
     curXP->SetText(fmt::format("{}/{}", player.GetExperience(), player.GetExperienceToNextLevel()));
-    plusXP->SetText(fmt::format("+{}", xpPrize));
-    XPprogress->fillAmount = InverseLerp(0.0f, needed, have);
-    XPplusProgress->fillAmount = InverseLerp(0.0f, needed, have + static_cast<float>(xpPrize));
+    plusXP->SetText(fmt::format("+{}", xpCredited));
+    XPprogress->fillAmount = InverseLerp(0.0f, needed, static_cast<float>(held));
+    XPplusProgress->fillAmount = InverseLerp(0.0f, needed, static_cast<float>(player.GetExperience()));
 }
 
 void NewFinishMenu::DrawWallet() {

@@ -76,7 +76,7 @@ private:
 
     bool Won() const { return playerPosition == 0; }
     void DrawResult();
-    void DrawExperience(int xpPrize);
+    void DrawExperience(int xpCredited, int levelBefore, int experienceBefore);
     void DrawWallet();
     void DrawTasks();
     void DrawTasksBadge();

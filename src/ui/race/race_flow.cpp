@@ -28,6 +28,8 @@ void CycleCamera(SceneObjects& sceneObjects) {
     int& type = GameManager::Access->GameSettings.CamType;
     type = type >= 0 && type < kLastCameraType ? type + 1 : 0;
     sceneObjects.SetupCamera();
+    // The follow camera watches Drag races: it keeps to its side view, and takes the new view only as its type.
+    if (GameManager::Access->settings.GameMode == GameModes::Drag) sceneObjects.camFollow->ChangeCameraType();
 }
 
 void StartOverview(LevelManager& race) {

@@ -43,6 +43,7 @@ GarageVehicle& BuildCarRow(Object& list) {
     row.klass = Icon(top, Sprite(), 42.0f);
     Spacer(top);
     row.setup = Caption(Row(top));
+    row.owned = IconLabel(top, "car", {}, kGood, kCaptionSize);
     row.lockLevel = IconLabel(top, "lock", {}, kBad, kCaptionSize);
 
     const auto bottom = Row(tile, kTight).Dock(Align::Bottom, 42.0f, {kGap, 10.0f});

@@ -54,9 +54,7 @@ void BuildPauseScreen(GameCanvas& canvas, const GameSessionSettings& session) {
     BuildRaceHeading(menu, session);
     Box(menu).Height(kTight);
     PrimaryButton(menu, "pause.continue", "play").Bind("PauseMenu.ClosePause", pause, &PauseMenu::ClosePause);
-    if (session.GameMode != GameModes::Drag) {
-        SecondaryButton(menu, "race.camera", "video-switch").Bind("PauseMenu.ChangeCam", pause, &PauseMenu::ChangeCam);
-    }
+    SecondaryButton(menu, "race.camera", "video-switch").Bind("PauseMenu.ChangeCam", pause, &PauseMenu::ChangeCam);
     SecondaryButton(menu, "pause.overview", "rotate-3d").Bind("PauseMenu.Overview", pause, &PauseMenu::Overview);
     SecondaryButton(menu, "Settings", "settings").Bind("PauseMenu.OpenSettings", pause, &PauseMenu::OpenSettings);
 
@@ -81,12 +79,16 @@ void BuildOverviewPanels(GameCanvas& canvas) {
     overview.left = BuildHint(holder, Align::BottomLeft, -kHintWidth, "rotate-3d", "overview.turn").Frame();
     overview.right = BuildHint(holder, Align::BottomRight, kHintWidth, "magnify-plus", "overview.zoom").Frame();
 
-    const auto back =
-        Reveal(holder, "Back", {0.0f, kMargin}).Place(Align::TopLeft, {kMargin, -kPadding}, {240.0f, kControlHeight});
-    overview.BackButtonAnimation = back;
-    SecondaryButton(back, "Back", "chevron-left")
-        .Stretch()
+    const auto buttons =
+        Reveal(holder, "Back", {0.0f, kMargin}).Place(Align::TopLeft, {kMargin, -kPadding}, {500.0f, kControlHeight});
+    overview.BackButtonAnimation = buttons;
+    const auto row = buttons.Row(kSpace);
+    SecondaryButton(row, "Back", "chevron-left")
+        .Flexible()
         .Bind("OverviewUIAnimation.OnBackButtonPressed", overview, &OverviewUIAnimation::OnBackButtonPressed);
+    SecondaryButton(row, "overview.share", "share-variant")
+        .Flexible()
+        .Bind("OverviewUIAnimation.Share", overview, &OverviewUIAnimation::Share);
 }
 
 }  // namespace kv

@@ -104,11 +104,8 @@ void BuildPrepareScreen(GameCanvas& canvas, const GameSessionSettings& session) 
         canvas.pauseMenu->BackToGarage();
     });
     Spacer(buttons);
-    // A Drag race has a camera of its own.
-    if (session.GameMode != GameModes::Drag) {
-        IconButton(buttons, "video-switch", 120.0f)
-            .Bind("RacePrepareScreen.ChangeCam", prepare, &RacePrepareScreen::ChangeCam);
-    }
+    IconButton(buttons, "video-switch", 120.0f)
+        .Bind("RacePrepareScreen.ChangeCam", prepare, &RacePrepareScreen::ChangeCam);
     PrimaryButton(buttons, "race.start", "play")
         .Sized({460.0f, 120.0f})
         .Bind("RacePrepareScreen.Play", prepare, &RacePrepareScreen::Play);
