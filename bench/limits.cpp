@@ -18,6 +18,7 @@
 #include "sections.h"
 #include "support/temp_folder.h"
 #include "world/all_levels.h"
+#include "yardstick.h"
 
 namespace kv::bench {
 namespace {
@@ -68,6 +69,7 @@ const std::pair<std::string_view, int> kMenuTour[] = {
 
 struct Figures {
     Figure duelSpeed{"Duel without drawing (times real time, cpu)", AtLeast, 550};
+    Figure duelShare{"Duel as a share of the bare physics yardstick's speed", AtLeast, 0.7};
     Figure drawCalls{"Draw calls in a racing frame", AtMost, 150};
     Figure triangles{"Triangles in a racing frame", AtMost, 150'000};
     Figure raceRate{"Racing at 1280x720 (frames a second, wall, median)", AtLeast, 30};
@@ -82,8 +84,8 @@ struct Figures {
 
     void Print() const {
         Figure::PrintHeading();
-        for (const Figure* figure : {&duelSpeed, &drawCalls, &triangles, &raceRate, &showroomRate, &load, &allocations,
-                                     &drawAllocations, &memory, &boot, &menu, &rebuild}) {
+        for (const Figure* figure : {&duelSpeed, &duelShare, &drawCalls, &triangles, &raceRate, &showroomRate, &load,
+                                     &allocations, &drawAllocations, &memory, &boot, &menu, &rebuild}) {
             figure->Print();
         }
     }
@@ -156,6 +158,13 @@ void MeasureMenus(Playthrough& game, Figures& figures) {
 /// is run in this many rounds, apart in time, and each of its seconds counts at its quickest.
 constexpr int kDuelRounds = 3;
 
+/// Keeps the quicker of the two speeds of each second.
+void KeepQuicker(std::vector<double>& speeds, const std::vector<double>& again) {
+    speeds.resize(std::min(speeds.size(), again.size()));
+    for (std::size_t second = 0; second < speeds.size(); ++second)
+        speeds[second] = std::max(speeds[second], again[second]);
+}
+
 /// What each second of a race cost.
 struct RaceRun {
     Cost loading;
@@ -209,10 +218,7 @@ void MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes m
 
 /// Runs the Duel again, and keeps the quicker of the two speeds of each second.
 void RaceDuelAgain(Playthrough& game, const LevelTargetResults& level, std::vector<double>& duelSpeeds) {
-    const RaceRun again = RunRace(game, level, GameModes::Duel);
-    duelSpeeds.resize(std::min(duelSpeeds.size(), again.speeds.size()));
-    for (std::size_t second = 0; second < duelSpeeds.size(); ++second)
-        duelSpeeds[second] = std::max(duelSpeeds[second], again.speeds[second]);
+    KeepQuicker(duelSpeeds, RunRace(game, level, GameModes::Duel).speeds);
 }
 
 /// The one with the most to draw and to simulate.
@@ -239,19 +245,35 @@ void PrintLimits(const Options& options) {
         if (level.levelID.starts_with(options.only)) levels.push_back(&level);
     }
     std::vector<std::vector<double>> duelSpeeds(levels.size());
+    // The yardstick runs in each round beside the Duels, so that both meet the machine at the same speeds.
+    const bool anyDuel = std::any_of(levels.begin(), levels.end(), [](const LevelTargetResults* level) {
+        return level->ContainGameMode(GameModes::Duel);
+    });
+    const auto runYardstick = [anyDuel] { return anyDuel ? RunYardstick(kRaceSeconds) : std::vector<double>(); };
+    std::vector<double> yardstick = runYardstick();
     for (std::size_t i = 0; i < levels.size(); ++i)
         MeasureRace(game, *levels[i], HeaviestMode(*levels[i]), figures, duelSpeeds[i]);
     for (int round = 1; round < kDuelRounds; ++round) {
+        KeepQuicker(yardstick, runYardstick());
         for (std::size_t i = 0; i < levels.size(); ++i) {
             if (!duelSpeeds[i].empty()) RaceDuelAgain(game, *levels[i], duelSpeeds[i]);
         }
     }
+    const double yardstickSpeed = anyDuel ? Median(yardstick) : 0.0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (!duelSpeeds[i].empty()) figures.duelSpeed.Note(Median(duelSpeeds[i]), levels[i]->levelID + " Duel");
+        if (duelSpeeds[i].empty()) continue;
+        const std::string where = levels[i]->levelID + " Duel";
+        figures.duelSpeed.Note(Median(duelSpeeds[i]), where);
+        figures.duelShare.Note(Median(duelSpeeds[i]) / yardstickSpeed, where);
     }
     figures.memory.Note(PeakMegabytes(), "over the whole run");
     if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
     figures.Print();
+    if (anyDuel)
+        fmt::print(
+            "The yardstick, two of the physics library's own ray-cast vehicles on {} triangles, ran at {:.0f} times "
+            "real time.\n",
+            "20,000", yardstickSpeed);
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());
 }
 

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/terrain_collider.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/prefs.h"
@@ -272,6 +273,7 @@ TEST_F(CarControllerTest, WheelModelsSitOnTheGroundAndAWheelWithoutOneStops) {
     car.steerInput = 1.0f;
     car.RearLeftWheelCollider->wheelModel = nullptr;
     Run(1.0);
+    Graphics::BeforeDraw.Raise();  // The models move for frames that are drawn.
     const Object& model = *car.FrontRightWheelTransform;
     EXPECT_NEAR(model.Position().y, front.radius, 0.005f);
     EXPECT_NEAR(SignedAngle(car.Owner().Right(), model.Right(), kUp), car.orgSteerAngle, 0.5f);

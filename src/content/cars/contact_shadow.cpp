@@ -1,6 +1,7 @@
 #include "content/cars/contact_shadow.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
@@ -49,7 +50,19 @@ ContactShadow::ContactShadow(Kivo_CarControllerV3& owner, Vec2 low, Vec2 high)
     materials.front()->decal = true;
 }
 
+void ContactShadow::OnEnable() {
+    MeshRenderer::OnEnable();
+    Listen(Graphics::BeforeDraw, &ContactShadow::Show);
+}
+
 void ContactShadow::OnLateFrame() {
+    unshownTime += Time::Delta();
+    behind = true;
+}
+
+void ContactShadow::Show() {
+    if (!std::exchange(behind, false)) return;
+    const float deltaTime = std::exchange(unshownTime, 0.0f);
     if (car->rigid->IsKinematic()) return;
     Vec3 point;
     Vec3 normal;
@@ -60,7 +73,7 @@ void ContactShadow::OnLateFrame() {
         if (wheel->wheelCollider().IsGrounded()) touching += 1.0f;
     }
     float& darkness = materials.front()->color.a;
-    darkness = MoveTowards(darkness, touching > 2.0f ? kDarkness : 0.0f, kFadeRate * Time::Delta());
+    darkness = MoveTowards(darkness, touching > 2.0f ? kDarkness : 0.0f, kFadeRate * deltaTime);
     if (touching == 0.0f) return;
 
     const Object& body = car->Owner();

@@ -14,9 +14,14 @@ public:
     ContactShadow(Kivo_CarControllerV3& owner, Vec2 low, Vec2 high);
 
 private:
+    void OnEnable() override;
+    /// Only counts the time: the shade moves when a frame is going to be drawn.
     void OnLateFrame() override;
+    void Show();
 
     Ref<Kivo_CarControllerV3> car;
+    float unshownTime = 0.0f;  ///< Game time that the shade has yet to catch up on (s).
+    bool behind = false;
 };
 
 }  // namespace kv

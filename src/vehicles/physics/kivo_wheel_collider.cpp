@@ -3,6 +3,7 @@
 #include "engine/base/containers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/terrain_collider.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
@@ -74,6 +75,7 @@ void Kivo_WheelCollider::CreatePivot() {
 
 void Kivo_WheelCollider::OnEnable() {
     Listen(Kivo_SceneManager::OnBehaviorChanged, &Kivo_WheelCollider::CheckBehavior);
+    Listen(Graphics::BeforeDraw, &Kivo_WheelCollider::ShowModel);
 }
 
 void Kivo_WheelCollider::CheckBehavior() {
@@ -270,8 +272,20 @@ void Kivo_WheelCollider::ApplyBrakeTorque(float torque) {
 
 // The model
 
+/// The camber turns this wheel's own object, whose axes the car's physics reads, so it is kept every frame. The
+/// model only catches up when a frame is going to be drawn.
 void Kivo_WheelCollider::OnFrame() {
-    if (IsWorked()) WheelAlign();
+    if (!IsWorked()) return;
+    Object& object = Owner();
+    if (!object.IsActive()) return HardAlign();
+    if (!wheelModel) return SetEnabled(false);
+    modelLag += Time::Delta();
+    modelBehind = true;
+    SetCamber();
+}
+
+void Kivo_WheelCollider::ShowModel() {
+    if (std::exchange(modelBehind, false) && wheelModel) MoveModel(std::exchange(modelLag, 0.0f));
 }
 
 Vec3 Kivo_WheelCollider::HubPosition() const {
@@ -287,12 +301,22 @@ void Kivo_WheelCollider::WheelAlign() {
     if (!object.IsActive()) return HardAlign();
     if (!wheelModel) return SetEnabled(false);
 
+    MoveModel(Time::Delta());
+    SetCamber();
+}
+
+void Kivo_WheelCollider::MoveModel(float deltaTime) {
+    const Object& object = Owner();
     const WheelCollider& wheel = wheelCollider();
     const float target = wheel.IsGrounded() ? wheel.Compression() : wheel.suspensionDistance;
-    compression = Lerp(compression, target, Time::Delta() * kModelRate);
-    wheelRotation = Repeat(wheelRotation + wheel.Rpm() * kDegreesPerSecondPerRpm * Time::Delta(), 360.0f);
+    compression = Lerp(compression, target, deltaTime * kModelRate);
+    wheelRotation = Repeat(wheelRotation + wheel.Rpm() * kDegreesPerSecondPerRpm * deltaTime, 360.0f);
     wheelModel->SetPose(
         {HubPosition(), object.Rotation() * Euler(wheelRotation, wheel.steerAngle, object.Rotation().z)});
+}
+
+void Kivo_WheelCollider::SetCamber() {
+    Object& object = Owner();
     object.SetLocalRotation(AngleAxis(object.LocalPosition().x > 0.0f ? camber : -camber, kForward));
 }
 

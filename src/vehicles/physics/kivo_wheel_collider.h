@@ -82,6 +82,10 @@ protected:
     /// The controller is there, enabled and awake.
     bool IsWorked() const;
     Vec3 HubPosition() const;
+    /// Before a frame is drawn: eases the model to the suspension, and spins and steers it.
+    void ShowModel();
+    void MoveModel(float deltaTime);
+    void SetCamber();
     const Ground& GroundUnder() const;
     int SplatTextureUnder() const;
 
@@ -109,6 +113,8 @@ protected:
     bool inited = false;
     bool inGarage = false;
     float wheelRotation = 0.0f;  ///< The model's spin (degrees).
+    float modelLag = 0.0f;       ///< Game time that the model has yet to catch up on (s).
+    bool modelBehind = false;    ///< A frame ran since the model last moved.
     float wheelSlipAmountForward = 0.0f;
     float wheelSlipAmountSideways = 0.0f;
 
