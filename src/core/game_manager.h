@@ -10,6 +10,7 @@
 #include "core/player_profile.h"
 #include "core/settings_to_save.h"
 #include "engine/scene/object.h"
+#include "engine/storage/prefs.h"
 #include "progression/carrier_data.h"
 #include "progression/daily_event_data.h"
 
@@ -212,7 +213,9 @@ private:
     void OnAppPause(bool paused) override;
 
     void FindServices();
-    void ReportWriteFailure(const std::string& reason);
+    void ReportWriteFailure(const Prefs::WriteFailure& failure);
+    /// Once, when the stored file was found damaged at start-up.
+    void ReportDamagedSave();
     Routine WaitForAdLoading(Action OnVideoFinished);
 
     float lastAdTime = 0.0f;  ///< Session time from which the wait for an interstitial counts.

@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/save_messages.h"
 #include "core/stored_record.h"
 #include "data/car_catalogue.h"
 #include "data/data_manager.h"
@@ -26,6 +27,7 @@ void GameManager::OnDataLoaded() {
     // Stored as soon as it is loaded, a fresh one included.
     Prefs::SetString(kDailyEventKey, ToJson(dailyEventData));
     OnPlayerDataLoaded.Raise();
+    ReportDamagedSave();
     Player.LoadTime(ReadTimestamp(PlayerProfile::kBoosterKey, WallClock::Now()));
 }
 
@@ -40,10 +42,19 @@ void GameManager::SaveDailyEventData() {
     SaveProgress();
 }
 
-void GameManager::ReportWriteFailure(const std::string& /*reason*/) {
+void GameManager::ReportWriteFailure(const Prefs::WriteFailure& failure) {
     if (!dialog) return;
-    dialog->ShowDialog(Localization::Translate("SaveFailedHeader"), Localization::Translate("SaveFailedBody"),
+    dialog->ShowDialog(Localization::Translate("SaveFailedHeader"), WriteFailureText(failure),
                        Localization::Translate("OK"));
+}
+
+void GameManager::ReportDamagedSave() {
+    const auto& damage = Prefs::Damage();
+    if (!damage || !info) return;
+    const std::string lost = LostRecordsText(*damage);
+    if (lost.empty()) return;
+    info->ShowInfoMesage(Localization::Translate("SaveDamagedHeader"),
+                         fmt::format("{}\n{}", lost, damage->keptAs.string()));
 }
 
 void GameManager::LoadSettings() {

@@ -139,9 +139,32 @@ TEST_F(HubTest, AWonStageReachesItsChampionshipsRecord) {
 }
 
 TEST_F(HubTest, AFailedWriteIsToldToThePlayer) {
-    Prefs::OnWriteFailed.Raise("disk full");
+    Prefs::OnWriteFailed.Raise({.problem = WriteProblem::Full});
     EXPECT_TRUE(Hub().dialog->Animation->IsOpen());
     EXPECT_EQ(Hub().dialog->Header->GetText(), "Progress not saved");
+}
+
+TEST_F(HubTest, TheSaveFailedDialogSaysTheRealReasonAndTheFolder) {
+    const struct {
+        WriteProblem problem;
+        const char* says;
+    } kCases[] = {{WriteProblem::Full, "out of space"},
+                  {WriteProblem::ReadOnly, "may not be written"},
+                  {WriteProblem::Locked, "program is using"},
+                  {WriteProblem::Other, nullptr}};
+    for (const auto& [problem, says] : kCases) {
+        Prefs::OnWriteFailed.Raise({.problem = problem, .detail = "disk I/O error", .file = "/saves/prefs.db"});
+        ASSERT_TRUE(Hub().dialog->Animation->IsOpen());
+        const std::string body = Hub().dialog->Body->GetText();
+        for (const auto& other : kCases) {
+            if (other.says) {
+                EXPECT_EQ(body.find(other.says) != std::string::npos, other.says == says) << body;
+            }
+        }
+        EXPECT_THAT(body, testing::HasSubstr("/saves"));
+        Hub().dialog->Close();
+        Frames(30);
+    }
 }
 
 TEST_F(HubTest, AResetIsNotUndoneByAPendingSave) {

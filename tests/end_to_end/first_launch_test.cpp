@@ -1,4 +1,5 @@
 #include "data/inventory/player_data_manager.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "progression/daily_event_data.h"
 #include "support/game_test.h"
@@ -49,6 +50,31 @@ TEST_F(FirstLaunch, StoresTheDailyEventAsItWasLoaded) {
     Wait(0.1);
     KillAndRestart();
     EXPECT_EQ(FromJson<DailyEventDataToSave>(Prefs::GetString("DailyEventData")).LastDay, 42);
+}
+
+TEST_F(FirstLaunch, ADamagedPageIsToldOfOnceWithWhatItCost) {
+    errorsExpected = true;
+    game->Quit();
+    // The rows of the table that hold the cars.
+    const std::filesystem::path file = folder.Path() / "prefs.db";
+    std::string bytes = Files::Read(file).value();
+    constexpr std::size_t kPage = 4096;
+    for (std::size_t start = kPage; start < bytes.size(); start += kPage) {
+        const std::string_view page = std::string_view(bytes).substr(start, kPage);
+        if (page[0] == 0x0d && page.find("\"vehicleName\"") != std::string_view::npos) {
+            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), kPage, '\0');
+        }
+    }
+    ASSERT_NE(bytes, Files::Read(file).value());
+    ASSERT_TRUE(Files::Replace(file, bytes));
+
+    KillAndRestart();
+    EXPECT_TRUE(Shows("Saved game damaged"));
+    EXPECT_TRUE(Shows("your cars"));
+    EXPECT_EQ(Files::Read(folder.Path() / "prefs.db.damaged"), bytes);
+    ExpectTheStartersKit();
+    Restart();
+    EXPECT_FALSE(Shows("Saved game damaged"));
 }
 
 }  // namespace

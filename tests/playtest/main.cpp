@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/save_messages.h"
 #include "engine/base/strings.h"
 #include "engine/platform/screen.h"
 #include "playtest/commands.h"
@@ -27,7 +28,9 @@ void PlayScript(const Simulation::Settings& settings, glm::ivec2 size) {
         if (command.empty() || command.starts_with('#')) continue;
         if (command == "quit") {
             game.Quit();
-            return Print({{"ok", true}});
+            Reply reply{{"ok", true}};
+            if (const auto unsaved = Prefs::Unsaved()) reply["unsaved"] = WriteFailureText(*unsaved, /*closing=*/true);
+            return Print(reply);
         }
         Print(RunCommand(game, command));
     }

@@ -21,6 +21,13 @@ const struct {
      "Kill the game while it boots, sells, opens a box or pays for a race"},
     {{.name = "damage", .run = RunDamage, .count = 10'000, .patience = 120, .prepare = PrepareDamage},
      "Spoil something that is stored, or fill the disk, and play on"},
+    {{.name = "pages",
+      .run = RunPage,
+      .count = std::numeric_limits<int>::max(),
+      .patience = 300,
+      .prepare = PreparePages,
+      .available = VeteranPages},
+     "Zero each page of a veteran's save in turn; what can still be read must come back"},
     {{.name = "memory", .run = RunRaces, .count = 100, .countPerTrial = kAllInOneTrial, .patience = 3600},
      "Watch the heap over many races in one run; counts races"},
 };

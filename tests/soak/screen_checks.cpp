@@ -29,6 +29,7 @@ constexpr int kMostStepsHome = 30;
 /// For screens that want an answer, and so do not give way to the back key. The first that can be tapped is taken.
 constexpr std::string_view kWaysOut[] = {
     "Dialog.Close",
+    "InfoMessage.Close",
     "Dialog.Button1Click",
     "Boxes.OpenPrize(0)",
     "Boxes.OpenPrize(1)",

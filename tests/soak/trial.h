@@ -55,7 +55,14 @@ void RunDamage(Trial& trial);
 /// `count` races in one run of the game.
 void RunRaces(Trial& trial);
 
+/// Zeroes one page of a veteran's save, and checks that every record the library can still read comes back.
+void RunPage(Trial& trial);
+
 /// Plays the save that `RunDamage` starts from. Once, before those trials.
 void PrepareDamage(const std::filesystem::path& folder);
+/// The same save, for `RunPage`.
+void PreparePages(const std::filesystem::path& folder);
+/// How many pages that save has.
+int VeteranPages();
 
 }  // namespace kv::Soak

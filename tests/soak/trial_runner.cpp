@@ -34,7 +34,8 @@ public:
         fs::remove_all(root);
 
         std::uint64_t seed = series.firstSeed;
-        for (int left = series.count; left > 0; left -= series.countPerTrial, ++seed) {
+        const int count = series.available ? std::min(series.count, series.available()) : series.count;
+        for (int left = count; left > 0; left -= series.countPerTrial, ++seed) {
             if (Count(running) >= jobs) AwaitOne();
             Start(Trial(seed, std::min(left, series.countPerTrial), root / std::to_string(seed)));
         }

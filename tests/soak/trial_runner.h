@@ -14,6 +14,7 @@ struct Series {
     int countPerTrial = 1;
     unsigned patience = 0;  ///< A trial that takes longer hangs (s).
     void (*prepare)(const std::filesystem::path& folder) = nullptr;
+    int (*available)() = nullptr;  ///< After `prepare`: how many different trials there are.
     std::uint64_t firstSeed = 1;
 };
 

@@ -20,6 +20,8 @@ struct Store {
     PrefsDatabase::Keys changed;
     std::optional<PrefsDatabase> database;
     std::optional<double> retryAt;  ///< Real time; set while writing fails.
+    std::optional<WriteFailure> failing;
+    bool toldOfAll = false;  ///< Nothing was set since the player was told of the failure.
 };
 
 AppLocal<Store> store;
@@ -35,10 +37,7 @@ void Set(std::string_view key, PrefsDatabase::Value value) {
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
     store->changed.emplace(key);
-}
-
-void MarkAllChanged() {
-    for (const auto& entry : store->values) store->changed.insert(entry.first);
+    store->toldOfAll = false;
 }
 
 }  // namespace
@@ -75,17 +74,29 @@ void SetFloat(std::string_view key, float value) {
 }
 
 void Delete(std::string_view key) {
-    if (store->values.erase(std::string(key)) > 0) store->changed.emplace(key);
+    if (store->values.erase(std::string(key)) == 0) return;
+    store->changed.emplace(key);
+    store->toldOfAll = false;
 }
 
 void DeleteAll() {
-    MarkAllChanged();
+    for (const auto& entry : store->values) store->changed.insert(entry.first);
     store->values.clear();
+    store->toldOfAll = false;
 }
 
 void Open(const std::filesystem::path& folder) {
     store->values = store->database.emplace(folder).Load();
-    if (store->database->WasDamaged()) MarkAllChanged();
+}
+
+const std::optional<PrefsDatabase::Salvage>& Damage() {
+    static const std::optional<PrefsDatabase::Salvage> none;
+    return store->database ? store->database->Damage() : none;
+}
+
+std::optional<WriteFailure> Unsaved() {
+    if (store->changed.empty() || !store->database) return std::nullopt;
+    return store->failing;
 }
 
 void Commit(bool urgent) {
@@ -95,12 +106,16 @@ void Commit(bool urgent) {
         store->database->Store(store->values, store->changed);
         store->changed.clear();
         store->retryAt.reset();
-    } catch (const std::runtime_error& error) {
-        const bool wasFailing = store->retryAt.has_value();
+        store->failing.reset();
+    } catch (const PrefsDatabase::WriteError& error) {
         store->retryAt = Time::PreciseRealNow() + kRetrySeconds;
-        if (wasFailing) return;
-        Log::Error("progress could not be saved: {}", error.what());
-        OnWriteFailed.Raise(error.what());
+        const bool sameAsTold = store->failing && store->failing->problem == error.problem && store->toldOfAll;
+        store->failing =
+            WriteFailure{.problem = error.problem, .detail = error.what(), .file = store->database->File()};
+        if (sameAsTold) return;
+        store->toldOfAll = true;
+        Log::Error("progress could not be saved to {}: {}", store->failing->file.string(), error.what());
+        OnWriteFailed.Raise(*store->failing);
     }
 }
 

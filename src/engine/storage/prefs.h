@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/event.h"
+#include "engine/storage/prefs_database.h"
 
 /// The preference store: texts, integers and floats under keys, kept in `prefs.db`.
 ///
@@ -23,13 +25,28 @@ void SetFloat(std::string_view key, float value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-/// Raised with the reason when writing begins to fail. What was not written is kept, and tried again.
-inline Event<const std::string&> OnWriteFailed;
+/// A write that failed, and why.
+struct WriteFailure {
+    WriteProblem problem = WriteProblem::Other;
+    std::string detail;  ///< In the storage's own words, for the log.
+    std::filesystem::path file;
+};
+
+/// Raised when writing begins to fail, when the reason changes, and when a write fails again after something new
+/// was set since the last time. What was not written is kept, and tried again.
+inline Event<const WriteFailure&> OnWriteFailed;
+
+/// What was lost, when `Open` found the stored file damaged.
+const std::optional<PrefsDatabase::Salvage>& Damage();
+
+/// Why some of what was set is not on disk; none when all of it is, or when the store lives in memory alone.
+std::optional<WriteFailure> Unsaved();
 
 // Driven by the application. Without `Open` the store lives in memory alone.
 
-/// A file that is not a database is moved aside. Throws `std::runtime_error` when another copy of the game is
-/// using the folder, or when a stored file cannot be read.
+/// A damaged file is kept aside, and what could still be read of it is stored again. Throws `std::runtime_error`
+/// with a line for the player when another copy of the game is using the folder, or when the stored file cannot be
+/// read or repaired.
 void Open(const std::filesystem::path& folder);
 
 /// Writes what has changed. After a failure it waits a moment before it tries again, unless `urgent`.
