@@ -137,7 +137,8 @@ void PrefsDatabase::ReadRows(Values& values) {
     // A first run that was stopped before its first write leaves a database without tables.
     if (!Statement(connection.get(), "SELECT 1 FROM sqlite_master").Step()) return;
 
-    Statement rows(connection.get(), "SELECT key, value FROM prefs WHERE value IS NOT NULL");
+    // A null reads as an empty text, so that a record stored as one is seen to be damaged and not taken as absent.
+    Statement rows(connection.get(), "SELECT key, value FROM prefs");
     while (rows.Step()) values.insert_or_assign(rows.Text(0), rows.Value(1));
 
     // Reading does not touch the index or the free pages, but writes through damaged ones fail or get lost.
