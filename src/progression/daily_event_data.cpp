@@ -9,8 +9,7 @@ bool DailyEventStage::isStageComplete() const {
 }
 
 bool DailyEventDataToSave::NewDay() const {
-    return LastDay == 0 || stage.races.empty() ||
-           DateTime::FromBinary(LastDay).DayOfYear() != WallClock::Now().DayOfYear();
+    return LastDay == 0 || stage.races.empty() || !DateTime::FromBinary(LastDay).SameDay(WallClock::Now());
 }
 
 void DailyEventDataToSave::Fields(RecordIo& io) {

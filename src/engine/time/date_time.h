@@ -64,6 +64,8 @@ public:
     int DayOfYear() const { return Local().dayOfYear; }
     /// The local midnight that began this day.
     DateTime Date() const;
+    /// On the same local day, and not only on the same day of the year.
+    bool SameDay(DateTime other) const { return Date() == other.Date(); }
     /// In the form that `Parse` reads.
     std::string ToString() const;
 
