@@ -7,6 +7,7 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/storage/record.h"
+#include "engine/time/date_time.h"
 
 namespace kv {
 
@@ -20,6 +21,13 @@ std::optional<std::string> StoredRecordText(std::string_view key);
 
 /// Logs each thing that reading the record under `key` mended, and keeps the text as it was by `KeepDamagedText`.
 void ReportMended(std::string_view key, const JsonNotes& notes);
+
+/// For a record's check: each stored time that no clock could have written becomes 0, no time, and is noted.
+template <class... Times>
+void CheckStoredTimes(RecordIo& io, std::initializer_list<std::string_view> names, Times&... times) {
+    auto name = names.begin();
+    (io.Mend(*name++, times, DateTime::IsStoredTime(times), std::int64_t{0}, "stored time"), ...);
+}
 
 /// The JSON record under a preference key. None when there is no text, or when the text cannot stand as a record:
 /// that one is kept by `KeepDamagedText`, and the caller goes on with the record's defaults. A member that cannot

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_modes.h"
+#include "core/stored_record.h"
 #include "engine/storage/record.h"
 #include "vehicles/car_setup.h"
 
@@ -45,6 +46,8 @@ struct PlayerData {
         // A balance below zero is no debt, and no gift either.
         io.NotNegative("money, crystals, totalXp, xp, totalLaunches, rewardDay, specialOfferIteration, crystalsSpent",
                        money, crystals, totalXp, xp, totalLaunches, rewardDay, specialOfferIteration, crystalsSpent);
+        CheckStoredTimes(io, {"rewardTime", "xpTime", "dailyTaskTime", "firstLaunchTime", "packTimer"}, rewardTime,
+                         xpTime, dailyTaskTime, firstLaunchTime, packTimer);
     }
 };
 
@@ -113,7 +116,11 @@ struct TrialTaskData {
     bool prizeReceived = false;
     std::int64_t endTime = 0;
 
-    KV_FIELDS(id, currentAmounts, prizeReceived, endTime)
+    KV_CHECKED_FIELDS(id, currentAmounts, prizeReceived, endTime)
+    void Check(RecordIo& io) {
+        io.NotNegativeEach("currentAmounts", currentAmounts);
+        CheckStoredTimes(io, {"endTime"}, endTime);
+    }
 };
 
 /// A purchase for real money.
@@ -123,7 +130,10 @@ struct StorePurchase {
     std::int64_t date = 0;
 
     KV_CHECKED_FIELDS(id, cost, date)
-    void Check(RecordIo& io) { io.NotNegative("cost", cost); }
+    void Check(RecordIo& io) {
+        io.NotNegative("cost", cost);
+        CheckStoredTimes(io, {"date"}, date);
+    }
 };
 
 struct PlayerInfo {

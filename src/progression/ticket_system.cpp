@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/stored_record.h"
+
 namespace kv {
 
 namespace {
@@ -24,6 +26,11 @@ int TicketSystem::CheckTickets() {
     if (missingTicks == 0) lastTicketTime = 0;
     Tickets = MAX_TICKETS - static_cast<int>((missingTicks + kTicketTicks - 1) / kTicketTicks);
     return Tickets;
+}
+
+void TicketSystem::Check(RecordIo& io) {
+    io.Bound("Tickets", Tickets, 0, MAX_TICKETS, MAX_TICKETS);
+    CheckStoredTimes(io, {"lastTicketTime", "lastVideoTime"}, lastTicketTime, lastVideoTime);
 }
 
 bool TicketSystem::Attempt() {

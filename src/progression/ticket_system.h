@@ -33,7 +33,8 @@ struct TicketSystem {
     /// Negative while a ticket is missing, and else zero; as the clock has it.
     TimeSpan GetTimeToAllTickets() const;
 
-    KV_FIELDS(VideoWasWatched, Tickets, lastTicketTime, lastVideoTime)
+    KV_CHECKED_FIELDS(VideoWasWatched, Tickets, lastTicketTime, lastVideoTime)
+    void Check(RecordIo& io);
 
 private:
     /// As of the last recount, which no clock can lower.

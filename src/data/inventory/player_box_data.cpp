@@ -2,6 +2,7 @@
 
 #include "core/game_events.h"
 #include "core/saturating.h"
+#include "core/stored_record.h"
 #include "data/balance/balance_manager.h"
 #include "data/balance/boxes_balance.h"
 #include "engine/base/log.h"
@@ -20,6 +21,7 @@ void PlayerBox::Fields(RecordIo& io) {
     if (!type) io.Fail("a box without a type");
     boxType = *type;
     io.Bound("count", count, 0, PlayerBoxData::kMostBoxes, 0);
+    CheckStoredTimes(io, {"dateAdded"}, dateAdded);
 }
 
 void PlayerBoxData::ActionAfterContainerLoad() {

@@ -1,6 +1,7 @@
 #include "data/inventory/player_detail.h"
 
 #include "core/my_math.h"
+#include "core/stored_record.h"
 #include "data/balance/balance_manager.h"
 #include "data/balance/details_balance.h"
 
@@ -56,6 +57,7 @@ void PlayerDetail::Fields(RecordIo& io) {
     io("detailEffects", detailEffects);
     if (!io.IsReading()) return;
 
+    CheckStoredTimes(io, {"DateAdded"}, DateAdded);
     io.Bound("maxTuningSteps", maxSteps, 0, kMostSteps, 0);
     io.Bound("installedTuningSteps", installedTuningSteps, 0, maxSteps, 0);
     if (const std::size_t most = EnumMembers<Enums::DriveEffect>().size(); detailEffects.size() > most) {

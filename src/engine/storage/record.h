@@ -88,9 +88,37 @@ public:
         (Bound(TakeName(names), fields, T{}, std::numeric_limits<T>::max(), T{}), ...);
     }
 
+    /// While reading, each element of the list `name` that is below zero takes 0, and is noted.
+    template <class List>
+    void NotNegativeEach(std::string_view name, List& list) {
+        using T = std::remove_cvref_t<decltype(list[0])>;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Bound(fmt::format("{}[{}]", name, i), list[i], T{}, std::numeric_limits<T>::max(), T{});
+        }
+    }
+
     template <class T>
     void operator()(std::string_view name, T& field) {
-        if (!EnterMember(name, MayBeNull<T>())) return;
+        Member(name, field, MayBeNull<T>());
+    }
+
+    /// As a member, for an optional or pointer that is never written as null: a null read is noted while mending.
+    template <class T>
+    void NotNull(std::string_view name, T& field) {
+        Member(name, field, false);
+    }
+
+    /// While reading: a value that does not `fit` takes `fallback`, and is noted as `what` it is not.
+    template <class T>
+    void Mend(std::string_view name, T& value, bool fits, T fallback, std::string_view what) {
+        if (!IsReading() || fits) return;
+        const T stored = std::exchange(value, std::move(fallback));
+        Note(name, fmt::format("{} is no {}; it takes {}", stored, what, value));
+    }
+
+    template <class T>
+    void Member(std::string_view name, T& field, bool mayBeNull) {
+        if (!EnterMember(name, mayBeNull)) return;
         if constexpr (std::is_copy_assignable_v<T>) {
             // Anything that does not fit is refused before the field changes, except by a record's own checks.
             const std::size_t depth = Depth();

@@ -59,6 +59,8 @@ public:
     /// It is far beyond 2^53 and must never pass through a double.
     static DateTime FromBinary(std::int64_t stored);
     std::int64_t ToBinary() const;
+    /// Whether `ToBinary` could have given it, or it is 0, which stands for no time.
+    static bool IsStoredTime(std::int64_t stored);
 
     Calendar Local() const;
     int DayOfYear() const { return Local().dayOfYear; }
