@@ -48,10 +48,21 @@ struct SettingsToSave {
 
     static SettingsToSave DefaultsFor(int shaderLevel) { return {.Shadows = shaderLevel > kShaderLevelWithoutShadows}; }
 
-    KV_FIELDS(AutoGas, Sounds, Music, HandbrakeAsBrake, Cinematic, EcoBattery, ESP, ABS, TCS, Instructor,
-              InverseControl, MotionBlur, Slomo, CamRotationX, CamRotationY, CamRotationZ, Skidmarks, Smoke, Shadows,
-              AO, Bloom, Flares, Antialiasing, CinematicCamMode, HQShaders, tractionHelper, Reflections, AutoHandBrake,
-              WorldSpeed, ControlType, SmokeCount, ControlSens, TractionHelperStrength, CamHeight, CamType, DriftSize)
+    KV_CHECKED_FIELDS(AutoGas, Sounds, Music, HandbrakeAsBrake, Cinematic, EcoBattery, ESP, ABS, TCS, Instructor,
+                      InverseControl, MotionBlur, Slomo, CamRotationX, CamRotationY, CamRotationZ, Skidmarks, Smoke,
+                      Shadows, AO, Bloom, Flares, Antialiasing, CinematicCamMode, HQShaders, tractionHelper,
+                      Reflections, AutoHandBrake, WorldSpeed, ControlType, SmokeCount, ControlSens,
+                      TractionHelperStrength, CamHeight, CamType, DriftSize)
+    void Check(RecordIo& io) {
+        const SettingsToSave firstLaunch;
+        io.Bound("CamType", CamType, 0, 2, firstLaunch.CamType);
+        io.Bound("ControlType", ControlType, 0, std::numeric_limits<int>::max(), firstLaunch.ControlType);
+        io.Bound("SmokeCount", SmokeCount, 0, std::numeric_limits<int>::max(), firstLaunch.SmokeCount);
+        io.Bound("ControlSens", ControlSens, 0.0f, std::numeric_limits<float>::max(), firstLaunch.ControlSens);
+        io.Bound("TractionHelperStrength", TractionHelperStrength, 0.0f, std::numeric_limits<float>::max(),
+                 firstLaunch.TractionHelperStrength);
+        io.Bound("DriftSize", DriftSize, 0, std::numeric_limits<int>::max(), firstLaunch.DriftSize);
+    }
 };
 
 }  // namespace kv

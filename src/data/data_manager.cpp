@@ -4,6 +4,7 @@
 #include "core/stored_record.h"
 #include "data/car_catalogue.h"
 #include "data/keyed_records.h"
+#include "engine/base/log.h"
 #include "engine/time/date_time.h"
 #include "engine/time/time.h"
 #include "progression/championship_catalogue.h"
@@ -43,6 +44,11 @@ void DataManager::ReadRecord() {
         _data = std::move(*stored);
     } else if (GotOldData()) {
         ConvertOldPrefs();
+        // What the older keys held passes the checks that the next launch makes, so that it reads the same record.
+        JsonNotes notes;
+        _data = FromJsonMending<VORLAN::Data>(ToJson(_data), notes);
+        for (const std::string& note : notes)
+            Log::Warning("the older keys converted to \"{}\" are mended at {}", kRecordKey, note);
     } else {
         InitNewData();
     }

@@ -22,6 +22,10 @@ std::int64_t ReadOldTime(std::string_view key) {
     const std::string text = Prefs::GetString(key);
     const std::optional<std::int64_t> time = ParseInt64(text);
     if (!time && !text.empty()) KeepDamagedText(key, "expected a whole number");
+    if (time && !DateTime::IsStoredTime(*time)) {
+        KeepDamagedText(key, fmt::format("{} is no stored time", *time));
+        return 0;
+    }
     return time.value_or(0);
 }
 

@@ -26,7 +26,7 @@ struct EnumMap : std::map<Key, Value> {
         }
         for (const EnumMember& member : EnumMembers<Key>()) {
             std::optional<Value> value;
-            io(member.name, value);
+            io.NotNull(member.name, value);
             if (value) (*this)[static_cast<Key>(member.value)] = std::move(*value);
         }
     }

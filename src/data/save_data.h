@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_modes.h"
+#include "core/stored_record.h"
 #include "engine/storage/record.h"
 #include "vehicles/car_setup.h"
 
@@ -35,8 +36,19 @@ struct PlayerData {
     std::string LastCar;         ///< A model's name.
     std::int64_t packTimer = 0;  ///< Of the starter pack.
 
-    KV_FIELDS(level, totalXp, xp, xpToNextLevel, money, crystals, totalLaunches, rewardDay, rewardTime,
-              specialOfferIteration, xpTime, dailyTaskTime, firstLaunchTime, crystalsSpent, LastCar, packTimer)
+    KV_CHECKED_FIELDS(level, totalXp, xp, xpToNextLevel, money, crystals, totalLaunches, rewardDay, rewardTime,
+                      specialOfferIteration, xpTime, dailyTaskTime, firstLaunchTime, crystalsSpent, LastCar, packTimer)
+    void Check(RecordIo& io) {
+        constexpr int kMost = std::numeric_limits<int>::max();
+        const PlayerData newcomer;
+        io.Bound("level", level, 1, kMost, newcomer.level);
+        io.Bound("xpToNextLevel", xpToNextLevel, 0, kMost, newcomer.xpToNextLevel);
+        // A balance below zero is no debt, and no gift either.
+        io.NotNegative("money, crystals, totalXp, xp, totalLaunches, rewardDay, specialOfferIteration, crystalsSpent",
+                       money, crystals, totalXp, xp, totalLaunches, rewardDay, specialOfferIteration, crystalsSpent);
+        CheckStoredTimes(io, {"rewardTime", "xpTime", "dailyTaskTime", "firstLaunchTime", "packTimer"}, rewardTime,
+                         xpTime, dailyTaskTime, firstLaunchTime, packTimer);
+    }
 };
 
 struct MapData {
@@ -51,7 +63,11 @@ struct MapData {
     int raceCount = 0;
     int winCount = 0;
 
-    KV_FIELDS(id, isUnlocked, xpEarned, moneyEarned, driftEarned, travelDistance, raceCount, winCount)
+    KV_CHECKED_FIELDS(id, isUnlocked, xpEarned, moneyEarned, driftEarned, travelDistance, raceCount, winCount)
+    void Check(RecordIo& io) {
+        io.NotNegative("xpEarned, moneyEarned, driftEarned, travelDistance, raceCount, winCount", xpEarned, moneyEarned,
+                       driftEarned, travelDistance, raceCount, winCount);
+    }
 };
 
 struct GameModeData {
@@ -63,7 +79,11 @@ struct GameModeData {
     int raceCount = 0;
     int winCount = 0;
 
-    KV_FIELDS(gameMode, driftEarned, xpEarned, moneyEarned, travelDistance, raceCount, winCount)
+    KV_CHECKED_FIELDS(gameMode, driftEarned, xpEarned, moneyEarned, travelDistance, raceCount, winCount)
+    void Check(RecordIo& io) {
+        io.NotNegative("driftEarned, xpEarned, moneyEarned, travelDistance, raceCount, winCount", driftEarned, xpEarned,
+                       moneyEarned, travelDistance, raceCount, winCount);
+    }
 };
 
 struct ChampionshipData {
@@ -86,7 +106,8 @@ struct DailyTaskData {
     float currentAmount = 0.0f;
     bool prizeReceived = false;
 
-    KV_FIELDS(id, currentAmount, prizeReceived)
+    KV_CHECKED_FIELDS(id, currentAmount, prizeReceived)
+    void Check(RecordIo& io) { io.NotNegative("currentAmount", currentAmount); }
 };
 
 struct TrialTaskData {
@@ -95,7 +116,11 @@ struct TrialTaskData {
     bool prizeReceived = false;
     std::int64_t endTime = 0;
 
-    KV_FIELDS(id, currentAmounts, prizeReceived, endTime)
+    KV_CHECKED_FIELDS(id, currentAmounts, prizeReceived, endTime)
+    void Check(RecordIo& io) {
+        io.NotNegativeEach("currentAmounts", currentAmounts);
+        CheckStoredTimes(io, {"endTime"}, endTime);
+    }
 };
 
 /// A purchase for real money.
@@ -104,7 +129,11 @@ struct StorePurchase {
     float cost = 0.0f;
     std::int64_t date = 0;
 
-    KV_FIELDS(id, cost, date)
+    KV_CHECKED_FIELDS(id, cost, date)
+    void Check(RecordIo& io) {
+        io.NotNegative("cost", cost);
+        CheckStoredTimes(io, {"date"}, date);
+    }
 };
 
 struct PlayerInfo {
@@ -138,9 +167,15 @@ struct Data {
     std::int64_t saveDate = 0;
     int storePackIndex = 0;  ///< The starter pack on offer.
 
-    KV_FIELDS(version, maps, gameModes, championships, taskData, dailyTaskData, trialsTaskData, playerData,
-              vehiclesData, purchaseHistory, friendsList, rewardFriendsList, sessionTime, totalPlayedTime,
-              totalFullscreenAdsWatched, totalVideoAdsWatched, saveDate, storePackIndex)
+    KV_CHECKED_FIELDS(version, maps, gameModes, championships, taskData, dailyTaskData, trialsTaskData, playerData,
+                      vehiclesData, purchaseHistory, friendsList, rewardFriendsList, sessionTime, totalPlayedTime,
+                      totalFullscreenAdsWatched, totalVideoAdsWatched, saveDate, storePackIndex)
+    void Check(RecordIo& io) {
+        io.NotNegative(
+            "version, sessionTime, totalPlayedTime, totalFullscreenAdsWatched, totalVideoAdsWatched, "
+            "storePackIndex",
+            version, sessionTime, totalPlayedTime, totalFullscreenAdsWatched, totalVideoAdsWatched, storePackIndex);
+    }
 };
 
 }  // namespace kv::VORLAN

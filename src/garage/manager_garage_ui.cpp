@@ -1,6 +1,7 @@
 #include "garage/manager_garage_ui.h"
 
 #include "core/game_manager.h"
+#include "core/stored_record.h"
 #include "engine/base/strings.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
@@ -88,8 +89,11 @@ void ManagerGarageUI::SettleShare(bool& settled) {
 }
 
 DateTime ManagerGarageUI::ReadTimestamp(std::string_view key, DateTime fallback) {
-    const std::int64_t stored = ParseInt64(Prefs::GetString(key)).value_or(0);
-    return stored == 0 ? fallback : DateTime::FromBinary(stored);
+    const std::optional<std::int64_t> stored = ParseInt64(Prefs::GetString(key));
+    if (!stored && Prefs::Has(key)) {
+        KeepDamagedText(key, fmt::format("{} in place of the text of a stored time", Prefs::TypeOf(key)));
+    }
+    return stored.value_or(0) == 0 ? fallback : DateTime::FromBinary(*stored);
 }
 
 void ManagerGarageUI::WriteTimestamp(std::string_view key, DateTime time) {

@@ -19,7 +19,8 @@ struct DailyEventRace {
     float targetResult = 0.0f;  ///< Seconds, or drift points.
     bool completed = false;
 
-    KV_FIELDS(mode, mapID, targetResult, completed)
+    KV_CHECKED_FIELDS(mode, mapID, targetResult, completed)
+    void Check(RecordIo& io) { io.NotNegative("targetResult", targetResult); }
 };
 
 struct DailyEventStage {
@@ -36,7 +37,8 @@ struct DailyEventStage {
 
     bool isStageComplete() const;
 
-    KV_FIELDS(StageIteration, VideoAddTicketCount, races, prizeWasGet)
+    KV_CHECKED_FIELDS(StageIteration, VideoAddTicketCount, races, prizeWasGet)
+    void Check(RecordIo& io);
 };
 
 /// What is stored of the daily event.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/stored_record.h"
+
 namespace kv {
 
 namespace {
@@ -15,16 +17,20 @@ std::int64_t Shifted(std::int64_t stored, int tickets) {
 }  // namespace
 
 int TicketSystem::CheckTickets() {
-    std::int64_t missingTicks = -GetTimeToAllTickets().ticks;
-    if (missingTicks == 0) {
-        lastTicketTime = 0;
-    } else if (missingTicks > MAX_TICKETS * kTicketTicks) {
-        // The clock was set back: the wait is never longer than all the tickets take.
-        missingTicks = MAX_TICKETS * kTicketTicks;
-        lastTicketTime = Shifted(WallClock::Now().ToBinary(), MAX_TICKETS);
+    // A clock set back makes the wait longer than the missing tickets take. The tickets held stay, and the others
+    // come back as if they had just been spent.
+    if (-GetTimeToAllTickets().ticks > MostMissingTicks()) {
+        lastTicketTime = Shifted(WallClock::Now().ToBinary(), MAX_TICKETS - Held());
     }
+    const std::int64_t missingTicks = MissingTicks();
+    if (missingTicks == 0) lastTicketTime = 0;
     Tickets = MAX_TICKETS - static_cast<int>((missingTicks + kTicketTicks - 1) / kTicketTicks);
     return Tickets;
+}
+
+void TicketSystem::Check(RecordIo& io) {
+    io.Bound("Tickets", Tickets, 0, MAX_TICKETS, MAX_TICKETS);
+    CheckStoredTimes(io, {"lastTicketTime", "lastVideoTime"}, lastTicketTime, lastVideoTime);
 }
 
 bool TicketSystem::Attempt() {
@@ -55,13 +61,25 @@ bool TicketSystem::ShowVideo() {
 }
 
 TimeSpan TicketSystem::GetTimeToNextTicket() const {
-    const std::int64_t missingTicks = -GetTimeToAllTickets().ticks;
+    const std::int64_t missingTicks = MissingTicks();
     return {missingTicks == 0 ? 0 : -((missingTicks - 1) % kTicketTicks + 1)};
 }
 
 TimeSpan TicketSystem::GetTimeToAllTickets() const {
     if (lastTicketTime == 0) return {};
     return std::min(WallClock::Now() - DateTime::FromBinary(lastTicketTime), TimeSpan());
+}
+
+int TicketSystem::Held() const {
+    return std::clamp(Tickets, 0, MAX_TICKETS);
+}
+
+std::int64_t TicketSystem::MostMissingTicks() const {
+    return (MAX_TICKETS - Held()) * kTicketTicks;
+}
+
+std::int64_t TicketSystem::MissingTicks() const {
+    return std::min(-GetTimeToAllTickets().ticks, MostMissingTicks());
 }
 
 }  // namespace kv

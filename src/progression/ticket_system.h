@@ -28,11 +28,20 @@ struct TicketSystem {
     void WatchVideo();
     /// Starts the video lock; false while one is running.
     bool ShowVideo();
-    /// These two are negative while a ticket is missing, and else zero.
+    /// Negative while a ticket is missing, and else zero. It agrees with the next recount, whatever the clock did.
     TimeSpan GetTimeToNextTicket() const;
+    /// Negative while a ticket is missing, and else zero; as the clock has it.
     TimeSpan GetTimeToAllTickets() const;
 
-    KV_FIELDS(VideoWasWatched, Tickets, lastTicketTime, lastVideoTime)
+    KV_CHECKED_FIELDS(VideoWasWatched, Tickets, lastTicketTime, lastVideoTime)
+    void Check(RecordIo& io);
+
+private:
+    /// As of the last recount, which no clock can lower.
+    int Held() const;
+    std::int64_t MostMissingTicks() const;
+    /// Until all are back, no more than the tickets that are not held take.
+    std::int64_t MissingTicks() const;
 };
 
 }  // namespace kv

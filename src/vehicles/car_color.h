@@ -16,7 +16,8 @@ struct CarColor {
     /// True when no eye could tell the two apart.
     bool Equal(const CarColor& sample) const;
 
-    KV_FIELDS(col, mettalic, glossy)
+    KV_CHECKED_FIELDS(col, mettalic, glossy)
+    void Check(RecordIo& io) { io.NotNegative("mettalic, glossy", mettalic, glossy); }
 };
 
 }  // namespace kv

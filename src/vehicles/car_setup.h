@@ -80,8 +80,15 @@ struct CarSetup {
     /// Gives a car this record's looks, and its controller the values of the installed steps.
     void ConfigurateForRace(TunableCar& car, Kivo_CarControllerV3& controller) const;
 
-    KV_FIELDS(doHaveVehicle, currentItems, TunningProgress, TunningMaxSteps, carColor, wheelsColor, vehicleName,
-              xpEarned, moneyEarned, driftEarned, travelDistance, raceCount, winCount, AllCarDetails)
+    KV_CHECKED_FIELDS(doHaveVehicle, currentItems, TunningProgress, TunningMaxSteps, carColor, wheelsColor, vehicleName,
+                      xpEarned, moneyEarned, driftEarned, travelDistance, raceCount, winCount, AllCarDetails)
+    void Check(RecordIo& io) {
+        io.NotNegativeEach("currentItems", currentItems);
+        io.NotNegativeEach("TunningProgress", TunningProgress);
+        io.NotNegativeEach("TunningMaxSteps", TunningMaxSteps);
+        io.NotNegative("xpEarned, moneyEarned, driftEarned, travelDistance, raceCount, winCount", xpEarned, moneyEarned,
+                       driftEarned, travelDistance, raceCount, winCount);
+    }
 };
 
 }  // namespace kv::VehicleUtility

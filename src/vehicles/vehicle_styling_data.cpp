@@ -29,7 +29,7 @@ void VehicleStylingData::Fields(RecordIo& io) {
     io("currentStylingSet", currentStylingSet);
     io("carColors", carColors);
     io("wheelsColors", wheelsColors);
-    if (io.IsReading() && !HasIndex(carColors, currentStylingSet)) currentStylingSet = 0;
+    io.Bound("currentStylingSet", currentStylingSet, 0, std::max(Count(carColors) - 1, 0), 0);
 }
 
 }  // namespace kv

@@ -22,7 +22,11 @@ public:
         /// Variant 0 alone is owned, and chosen in every set.
         static StylingPart DefaultValues() { return {{0}, {}}; }
 
-        KV_FIELDS(stylingPartItemsHave, stylingPartItemInSet)
+        KV_CHECKED_FIELDS(stylingPartItemsHave, stylingPartItemInSet)
+        void Check(RecordIo& io) {
+            io.NotNegativeEach("stylingPartItemsHave", stylingPartItemsHave);
+            io.NotNegativeEach("stylingPartItemInSet", stylingPartItemInSet);
+        }
     };
 
     /// An opaque paint.
@@ -37,7 +41,8 @@ public:
         explicit MyColor(const CarColor& color);
         CarColor GetColor() const { return {{r, g, b, 1.0f}, mettalic, glossy}; }
 
-        KV_FIELDS(mettalic, glossy, r, g, b)
+        KV_CHECKED_FIELDS(mettalic, glossy, r, g, b)
+        void Check(RecordIo& io) { io.NotNegative("mettalic, glossy, r, g, b", mettalic, glossy, r, g, b); }
     };
 
     EnumMap<Enums::StylingPart, StylingPart> stylingParts;

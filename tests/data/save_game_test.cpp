@@ -135,8 +135,16 @@ TEST_F(SaveGameTest, PlayedTimeIsRealTimeCountedOnce) {
 }
 
 TEST_F(SaveGameTest, JunkUnderOneKeyIsKeptAndCostsNoOtherRecord) {
+    // An empty text is also what a null reads as.
+    const std::pair<std::string, std::function<void(const std::string&)>> junks[] = {
+        {"{\"cut", [](const std::string& key) { Prefs::SetString(key, "{\"cut"); }},
+        {"[1,2]", [](const std::string& key) { Prefs::SetString(key, "[1,2]"); }},
+        {"", [](const std::string& key) { Prefs::SetString(key, ""); }},
+        {"7", [](const std::string& key) { Prefs::SetInt(key, 7); }},
+        {"0.5", [](const std::string& key) { Prefs::SetFloat(key, 0.5f); }},
+    };
     for (const std::string key : {"GameSettings", "DailyEventData", "PlayerVehiclesData", "localData"}) {
-        for (const std::string junk : {"{\"cut", "[1,2]"}) {
+        for (const auto& [junk, store] : junks) {
             SCOPED_TRACE(key + " = " + junk);
             Player().AddMoney(123 - Player().GetMoney());
             Hub().GameSettings.CamType = 2;
@@ -144,11 +152,11 @@ TEST_F(SaveGameTest, JunkUnderOneKeyIsKeptAndCostsNoOtherRecord) {
             Hub().SaveDailyEventData();
             Restart([&] {
                 Prefs::Delete(key + ".damaged");
-                Prefs::SetString(key, junk);
+                store(key);
             });
             Restart();
 
-            EXPECT_EQ(Prefs::GetString(key + ".damaged"), junk);
+            EXPECT_EQ(Prefs::GetString(key + ".damaged", "absent"), junk);
             EXPECT_FALSE(Prefs::Has(key + ".damaged.2"));
             EXPECT_EQ(Player().GetMoney(), key == "localData" ? 20000 : 123);
             EXPECT_EQ(Hub().GameSettings.CamType, key == "GameSettings" ? 0 : 2);

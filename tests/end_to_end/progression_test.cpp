@@ -125,6 +125,14 @@ TEST_F(ProgressionTest, TheNextLoginPrizeWaitsForMidnight) {
     }
 }
 
+TEST_F(ProgressionTest, TheSameDayAYearLaterIsAnotherDay) {
+    Tap("HomeNew.OpenEverydays");
+    Tap(Day(0));
+    KillAndRestart(365.0 * kDay);
+    Tap("HomeNew.OpenEverydays");
+    EXPECT_TRUE(game->CanTap(Day(1)));
+}
+
 // Tasks
 
 TEST_F(ProgressionTest, ATaskIsClaimedOnceAndDoubledOnceAfterTheClaim) {

@@ -48,6 +48,56 @@ TEST(RecordTest, AbsentMembersKeepTheirDefaults) {
     EXPECT_EQ(book.count, 7);
 }
 
+struct Stint {
+    int laps = 1;
+    std::optional<Tyre> tyre;
+    KV_CHECKED_FIELDS(laps, tyre)
+    void Check(RecordIo& io) {
+        if (!tyre) io.Fail("a stint without a tyre");
+        io.Bound("laps", laps, 1, 99, 1);
+    }
+};
+
+struct Race {
+    Logbook book;
+    std::vector<Stint> stints;
+    KV_FIELDS(book, stints)
+};
+
+TEST(RecordTest, MendingKeepsWhatFitsAndSaysWhatDidNot) {
+    const struct {
+        std::string json;
+        std::string mended;  ///< Of the record, as it is written again.
+        std::vector<std::string> notes;
+    } cases[] = {
+        {R"({"book":{"name":null,"count":3000000000,"date":1e300}})",
+         R"({"book":{"name":"new","date":0,"count":7,"laps":[],"flags":[]},"stints":[]})",
+         {"book.name: null; it keeps its default", "book.date: expected a whole number; it keeps its default",
+          "book.count: the number is too large; it keeps its default"}},
+        {R"({"book":{"laps":[{"seconds":1},7,{"seconds":3e39,"tyre":2}],"flags":[true,"x",false]}})",
+         R"({"book":{"name":"new","date":0,"count":7,"laps":[{"seconds":1.0,"tyre":0},{"seconds":0.0,"tyre":0}],)"
+         R"("flags":[true,false]},"stints":[]})",
+         {"book.laps[1]: expected an object; it is left out",
+          "book.laps[2].seconds: expected a number; it keeps its default",
+          "book.laps[2].tyre: unknown value 2; it keeps its default",
+          "book.flags[1]: expected true or false; it is left out"}},
+        {R"({"book":[],"stints":[{"laps":0,"tyre":5},{"laps":2,"tyre":null},{"laps":500,"tyre":6}]})",
+         R"({"book":{"name":"new","date":0,"count":7,"laps":[],"flags":[]},)"
+         R"("stints":[{"laps":1,"tyre":5},{"laps":99,"tyre":6}]})",
+         {"book: expected an object; it keeps its default", "stints[0].laps: 0 is out of range; it takes 1",
+          "stints[1]: a stint without a tyre; it is left out", "stints[2].laps: 500 is out of range; it takes 99"}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.json);
+        JsonNotes notes;
+        EXPECT_EQ(ToJson(FromJsonMending<Race>(entry.json, notes)), entry.mended);
+        EXPECT_EQ(notes, entry.notes);
+        EXPECT_THROW(FromJson<Race>(entry.json), JsonError);
+    }
+    JsonNotes notes;
+    EXPECT_THAT([&] { FromJsonMending<Race>("[]", notes); }, ThrowsMessage<JsonError>(HasSubstr("expected an object")));
+}
+
 TEST(RecordTest, ErrorsNameThePlace) {
     const std::pair<std::string, const char*> cases[] = {
         {R"({"laps":[{},{"seconds":"x"}]})", "laps[1].seconds: expected a number"},

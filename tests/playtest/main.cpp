@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
@@ -15,8 +16,16 @@ void Print(const Reply& reply) {
 }
 
 DateTime ParseNow(const std::string& text) {
+    // The calendar ends with 9999, where the clock would stop and nothing that waits for a later day would come.
+    constexpr int kLastYear = 9998;
     const std::optional<DateTime> now = DateTime::Parse(text);
     if (!now) throw PlayError("--now takes a time such as 2030-01-01T12:00:00");
+    if (now->Local().year > kLastYear) {
+        throw PlayError(
+            fmt::format("--now takes a time in the year {} or before, so that the clock can run on: {} is "
+                        "too late",
+                        kLastYear, text));
+    }
     return *now;
 }
 

@@ -38,12 +38,34 @@ TEST_F(TicketsTest, ARefillNeverBanksTicketsBeyondThree) {
     EXPECT_EQ(tickets.CheckTickets(), 2);
 }
 
-TEST_F(TicketsTest, AClockSetBackCostsThreeHoursAtMost) {
-    tickets.Attempt();
-    MoveClock(-100.0 * kHour);
-    EXPECT_EQ(tickets.CheckTickets(), 0);
-    MoveClock(kHour);
-    EXPECT_EQ(tickets.CheckTickets(), 1);
+TEST_F(TicketsTest, AClockSetBackTakesNoTicketAwayAndThePanelAgreesWithPlay) {
+    // What the panel shows, checked against what Play would do.
+    const auto shown = [this] {
+        const int count = tickets.CheckTickets();
+        const double next = SecondsToNext();
+        if (count == TicketSystem::MAX_TICKETS) {
+            EXPECT_EQ(next, 0.0);
+        } else {
+            EXPECT_GT(next, 0.0);
+            EXPECT_LE(next, kHour);
+        }
+        TicketSystem played = tickets;
+        EXPECT_EQ(played.Attempt(), count > 0);
+        return count;
+    };
+    for (const int spent : {1, 2, 3}) {
+        for (const double back : {0.5 * kHour, 10.0 * kHour, 1000.0 * kHour}) {
+            SCOPED_TRACE(testing::Message() << spent << " spent, " << back / kHour << " h back");
+            tickets = {};
+            for (int i = 0; i < spent; ++i) ASSERT_TRUE(tickets.Attempt());
+            MoveClock(-back);
+            EXPECT_EQ(shown(), 3 - spent);
+            MoveClock(SecondsToNext());
+            EXPECT_EQ(shown(), 4 - spent);
+            MoveClock(back);
+            EXPECT_GE(shown(), 4 - spent);
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
+
 #include "engine/platform/device.h"
 #include "services/analytics/analytics_log.h"
 #include "services/analytics/attribution_id_constants.h"
@@ -99,6 +104,26 @@ TEST_F(AnalyticsTest, AFullLogIsSetAside) {
 
     EXPECT_EQ(std::filesystem::file_size(DataFolder() / "analytics.1.jsonl"), full.size());
     EXPECT_THAT(Sent("events1"), ElementsAre("garage {}"));
+}
+
+TEST_F(AnalyticsTest, ALogThatIsNoFileIsRefusedAtOnceWithOneLine) {
+    const std::pair<std::function<void()>, const char*> specials[] = {
+        {[&] { ASSERT_EQ(mkfifo(LogFile().c_str(), 0600), 0); }, "it is a pipe"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", LogFile()); }, "it is a device"},
+        {[&] { std::filesystem::create_directory(LogFile()); }, "it is a folder"},
+    };
+    for (const auto& [make, why] : specials) {
+        std::filesystem::remove_all(LogFile());
+        make();
+        AnalyticsLog log(DataFolder());
+        testing::internal::CaptureStderr();
+        log.Deliver(AnalyticsService::events1, "garage", {});
+        log.Deliver(AnalyticsService::events1, "garage", {});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::HasSubstr(LogFile().string() + ": " + why));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+    std::filesystem::remove_all(LogFile());
 }
 
 }  // namespace

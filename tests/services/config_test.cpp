@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "engine/platform/network.h"
 #include "services/config/links.h"
 #include "services/internet_checker.h"
@@ -22,6 +26,30 @@ TEST_F(ConfigTest, JunkCountsAsAbsentAndSpoilsNoOtherValue) {
     EXPECT_EQ(Config::ServiceId("a"), "");
     EXPECT_EQ(Config::ServiceId("b"), "id");
     EXPECT_EQ(Config::PassPhrase(), "secret");
+}
+
+TEST_F(ConfigTest, TheFileIsReadOnceAndOnlyWhenItIsAFileOfSaneSize) {
+    Configure(R"({"passPhrase": "secret"})");
+    ASSERT_TRUE(Files::Replace(DataFolder() / "config.json", R"({"passPhrase": "changed"})"));
+    EXPECT_EQ(Config::PassPhrase(), "secret");
+
+    const std::filesystem::path file = DataFolder() / "config.json";
+    const std::pair<std::function<void()>, const char*> specials[] = {
+        {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "it is a pipe"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", file); }, "it is a device"},
+        {[&] { std::filesystem::create_directory(file); }, "it is a folder"},
+        {[&] { ASSERT_TRUE(Files::Replace(file, R"({"passPhrase": ")" + std::string(2 << 20, 'x') + R"("})")); },
+         "it holds 2097170 bytes, more than the 1048576"},
+    };
+    for (const auto& [make, why] : specials) {
+        std::filesystem::remove_all(file);
+        make();
+        testing::internal::CaptureStderr();
+        Config::Reload();
+        EXPECT_EQ(Config::PassPhrase(), "");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(file.string() + " is not read: " + why));
+    }
+    std::filesystem::remove_all(file);
 }
 
 TEST_F(ConfigTest, OnlyHttpsAndMailAddressesOpen) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "soak/records.h"
 #include "soak/trial_runner.h"
 
 namespace kv::Soak {
@@ -28,6 +29,12 @@ const struct {
       .prepare = PreparePages,
       .available = VeteranPages},
      "Zero each page of a veteran's save in turn; what can still be read must come back"},
+    {{.name = "types", .run = RunStoredTypes, .count = 59, .patience = 300, .prepare = PrepareRecords},
+     "Store each key as each type that the database holds; counts cases"},
+    {{.name = "fields", .run = RunFieldValues, .count = 678, .patience = 300, .prepare = PrepareRecords},
+     "Make each field of each record null, negative or out of range; counts cases"},
+    {{.name = "files", .run = RunSpecialFiles, .count = 8, .patience = 300, .prepare = PrepareRecords},
+     "Make each file that the game reads a pipe, a device, a folder or a huge file; counts cases"},
     {{.name = "memory", .run = RunRaces, .count = 100, .countPerTrial = kAllInOneTrial, .patience = 3600},
      "Watch the heap over many races in one run; counts races"},
 };

@@ -2,6 +2,7 @@
 
 #include "core/game_events.h"
 #include "core/saturating.h"
+#include "core/stored_record.h"
 #include "data/balance/balance_manager.h"
 #include "data/balance/boxes_balance.h"
 #include "engine/base/log.h"
@@ -10,8 +11,17 @@
 namespace kv {
 
 void PlayerBox::Fields(RecordIo& io) {
-    io.Each("boxType, count, dateAdded", boxType, count, dateAdded);
-    if (io.IsReading()) count = Clamp(count, 0, PlayerBoxData::kMostBoxes);
+    // A box of no kind is no box.
+    std::optional<Enums::BoxType> type;
+    if (!io.IsReading()) type = boxType;
+    io("boxType", type);
+    io.Each("count, dateAdded", count, dateAdded);
+    if (!io.IsReading()) return;
+
+    if (!type) io.Fail("a box without a type");
+    boxType = *type;
+    io.Bound("count", count, 0, PlayerBoxData::kMostBoxes, 0);
+    CheckStoredTimes(io, {"dateAdded"}, dateAdded);
 }
 
 void PlayerBoxData::ActionAfterContainerLoad() {
@@ -19,6 +29,12 @@ void PlayerBoxData::ActionAfterContainerLoad() {
     PlayerDataItemsContainer::ActionAfterContainerLoad();
     for (const auto& box : data) {
         const LootBox* record = BalanceManager::Boxes().Find(box->boxType);
+        if (record == nullptr && box->count > 0) {
+            Log::Warning(
+                "the stored \"{}\" holds boxes of the kind \"{}\", which the Boxes balance lacks; they hold "
+                "nothing",
+                Key(), EnumName(box->boxType));
+        }
         box->LootBoxRef = record != nullptr ? record : &kEmptyBox;
     }
 }

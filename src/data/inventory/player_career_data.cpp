@@ -9,7 +9,7 @@ namespace kv {
 void PlayerCareerSeasonMission::Fields(RecordIo& io) {
     io("missionID", missionID);
     io("cupsCount", cupsCount);
-    if (io.IsReading()) cupsCount = Clamp(cupsCount, 0, CareerSeasonMission::kMaxCups);
+    io.Bound("cupsCount", cupsCount, 0, CareerSeasonMission::kMaxCups, 0);
 }
 
 bool PlayerCareerData::MissionComplete(const CareerSeasonMission& mission, int cups) {

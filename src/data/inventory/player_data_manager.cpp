@@ -81,8 +81,9 @@ void PlayerDataManager::Save() {
 }
 
 void PlayerDataManager::CheckDataConvert() {
-    if (!Prefs::GetString(Strings::DataConvertStatus).empty()) {
-        KeepDamagedText(Strings::DataConvertStatus, "expected a number");
+    if (const std::string_view type = Prefs::TypeOf(Strings::DataConvertStatus);
+        !type.empty() && type != "a whole number") {
+        KeepDamagedText(Strings::DataConvertStatus, fmt::format("{} in place of a whole number", type));
     }
     if (Prefs::GetInt(Strings::DataConvertStatus) != kConverted) Prefs::SetInt(Strings::DataConvertStatus, kConverted);
 

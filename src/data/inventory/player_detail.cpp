@@ -1,6 +1,7 @@
 #include "data/inventory/player_detail.h"
 
 #include "core/my_math.h"
+#include "core/stored_record.h"
 #include "data/balance/balance_manager.h"
 #include "data/balance/details_balance.h"
 
@@ -56,10 +57,17 @@ void PlayerDetail::Fields(RecordIo& io) {
     io("detailEffects", detailEffects);
     if (!io.IsReading()) return;
 
-    maxSteps = Clamp(maxSteps, 0, kMostSteps);
-    installedTuningSteps = Clamp(installedTuningSteps, 0, maxSteps);
-    detailEffects.resize(std::min(detailEffects.size(), EnumMembers<Enums::DriveEffect>().size()));
-    for (DriveEffect& effect : detailEffects) effect.effectValue = Clamp(effect.effectValue, -kMostPoints, kMostPoints);
+    CheckStoredTimes(io, {"DateAdded"}, DateAdded);
+    io.Bound("maxTuningSteps", maxSteps, 0, kMostSteps, 0);
+    io.Bound("installedTuningSteps", installedTuningSteps, 0, maxSteps, 0);
+    if (const std::size_t most = EnumMembers<Enums::DriveEffect>().size(); detailEffects.size() > most) {
+        io.Note("detailEffects",
+                fmt::format("{} effects are too many; the first {} are kept", detailEffects.size(), most));
+        detailEffects.resize(most);
+    }
+    for (DriveEffect& effect : detailEffects) {
+        io.Bound("detailEffects.effectValue", effect.effectValue, -kMostPoints, kMostPoints, 0);
+    }
 }
 
 }  // namespace kv

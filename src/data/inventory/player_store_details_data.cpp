@@ -1,6 +1,7 @@
 #include "data/inventory/player_store_details_data.h"
 
 #include "core/game_manager.h"
+#include "core/stored_record.h"
 #include "data/balance/balance_manager.h"
 #include "data/balance/store_balance.h"
 #include "data/inventory/player_data_manager.h"
@@ -17,6 +18,7 @@ void PlayerStoreDetailsData::ActionAfterContainerLoad() {
     const bool fits = data.size() == BalanceManager::Store().details.detailCards.size() &&
                       !FindIf(data, [](const auto& offer) { return offer->detail == nullptr; });
     if (!fits) {
+        if (!data.empty()) KeepDamagedText(Key(), "its offers do not fit the shop, which draws new ones");
         data.clear();
         resetTime = DateTime();
     }

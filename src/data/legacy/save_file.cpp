@@ -7,13 +7,19 @@
 #include "engine/storage/files.h"
 
 namespace kv::VORLAN {
+namespace {
+
+/// Far beyond any player's record.
+constexpr std::uintmax_t kMostBytes = 16 << 20;
+
+}  // namespace
 
 SaveFile::Contents SaveFile::Read() const {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return {};
 
     Contents contents;
-    if (const auto json = Cipher::Decipher(Files::Read(path).value_or(""), passPhrase)) {
+    if (const auto json = Cipher::Decipher(Files::Read(path, kMostBytes).value_or(""), passPhrase)) {
         contents.record = FromByteArray<Data>(std::as_bytes(std::span(*json)));
     }
     contents.damaged = !contents.record;

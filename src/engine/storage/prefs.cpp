@@ -46,6 +46,27 @@ bool Has(std::string_view key) {
     return store->values.contains(key);
 }
 
+std::string GetAsText(std::string_view key) {
+    const auto entry = store->values.find(key);
+    if (entry == store->values.end()) return {};
+    return std::visit(
+        [](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                return value;
+            } else {
+                return fmt::format("{}", value);
+            }
+        },
+        entry->second);
+}
+
+std::string_view TypeOf(std::string_view key) {
+    const auto entry = store->values.find(key);
+    if (entry == store->values.end()) return {};
+    constexpr std::string_view kTypes[] = {"a text", "a whole number", "a number"};
+    return kTypes[entry->second.index()];
+}
+
 std::string GetString(std::string_view key, std::string_view fallback) {
     const auto* text = Find<std::string>(key);
     return text ? *text : std::string(fallback);

@@ -15,6 +15,10 @@
 namespace kv::Prefs {
 
 bool Has(std::string_view key);
+/// What is stored under the key, whatever its type: a number as its decimal text, and an empty text when absent.
+std::string GetAsText(std::string_view key);
+/// "a text", "a whole number" or "a number"; empty when absent.
+std::string_view TypeOf(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0.0f);

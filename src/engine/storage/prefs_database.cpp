@@ -93,10 +93,10 @@ public:
 
     std::int64_t Integer(int column) { return sqlite3_column_int64(handle, column); }
 
-    /// None for NULL, which counts as absent.
+    /// A null reads as an empty text, so that a record stored as one is seen to be damaged and not taken as absent.
     std::optional<PrefsDatabase::Value> Value(int column) {
         switch (sqlite3_column_type(handle, column)) {
-            case SQLITE_NULL: return std::nullopt;
+            case SQLITE_NULL: return std::string();
             case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(handle, column)};
             case SQLITE_FLOAT: return sqlite3_column_double(handle, column);
             default: return Text(column);

@@ -18,6 +18,7 @@ namespace {
 /// Keeps members in order, and prints floats in the shortest form that reads back as the same float.
 using Json =
     nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Float = std::numeric_limits<float>;
 
 class Writer final : public RecordIo {
 public:
@@ -27,6 +28,7 @@ public:
 
     bool IsReading() const override { return false; }
     [[noreturn]] void Fail(std::string_view problem) const override { throw JsonError(std::string(problem)); }
+    void Note(std::string_view /*name*/, std::string_view /*problem*/) override {}
 
     void Transfer(bool& value) override { Here() = value; }
     void Transfer(std::int64_t& value) override { Here() = value; }
@@ -38,7 +40,7 @@ private:
     void BeginObject() override { Here() = Json::object(); }
     std::vector<std::string> MemberNames() const override { return {}; }
 
-    bool EnterMember(std::string_view name) override {
+    bool EnterMember(std::string_view name, bool /*mayBeNull*/) override {
         path.push_back(&Here()[std::string(name)]);
         return true;
     }
@@ -57,35 +59,47 @@ private:
     std::vector<Json*> path{&document};
 };
 
+/// Mending reads numbers as doubles, so that one beyond a float's range is one bad value and not a text that does not
+/// parse.
+using WideJson =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double>;
+
+template <class Json>
 class Reader final : public RecordIo {
 public:
-    explicit Reader(const Json& document) : RecordIo(EnumForm::Integer), path{{&document}} {}
+    Reader(const Json& document, JsonNotes* mended) : RecordIo(EnumForm::Integer), path{{&document}}, notes(mended) {}
 
     bool IsReading() const override { return true; }
 
-    [[noreturn]] void Fail(std::string_view problem) const override {
-        std::string place;
-        for (const Step& step : std::span(path).subspan(1)) {
-            place += step.member.empty() ? fmt::format("[{}]", step.index)
-                                         : fmt::format("{}{}", place.empty() ? "" : ".", step.member);
-        }
-        throw JsonError(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem));
+    [[noreturn]] void Fail(std::string_view problem) const override { throw JsonError(Placed(Place(), problem)); }
+
+    void Note(std::string_view name, std::string_view problem) override {
+        if (!notes) return;
+        const std::string place = Place();
+        notes->push_back(Placed(place.empty() ? std::string(name) : fmt::format("{}.{}", place, name), problem));
     }
 
-    void Transfer(bool& value) override { value = Expect(Here().is_boolean(), "true or false").get<bool>(); }
-    void Transfer(float& value) override { value = Expect(Here().is_number(), "a number").get<float>(); }
-    void Transfer(std::string& value) override { value = Expect(Here().is_string(), "a text").get<std::string>(); }
+    void Transfer(bool& value) override { value = Expect(Here().is_boolean(), "true or false").template get<bool>(); }
+    void Transfer(float& value) override {
+        const bool fits = Here().is_number() && std::abs(Here().template get<double>()) <= Float::max();
+        value = static_cast<float>(Expect(fits, "a number").template get<double>());
+    }
+    void Transfer(std::string& value) override {
+        value = Expect(Here().is_string(), "a text").template get<std::string>();
+    }
 
     void Transfer(std::int64_t& value) override {
-        constexpr float kLargestExact = 0x1p24f;
+        constexpr double kLargestExact = 0x1p53;
         bool whole = Here().is_number_integer();
         if (Here().is_number_unsigned()) {
-            whole = std::in_range<std::int64_t>(Here().get<std::uint64_t>());
+            whole = std::in_range<std::int64_t>(Here().template get<std::uint64_t>());
         } else if (Here().is_number_float()) {
-            const auto number = Here().get<float>();
+            const auto number = Here().template get<double>();
             whole = std::abs(number) <= kLargestExact && number == std::floor(number);
         }
-        value = Expect(whole, "a whole number").get<std::int64_t>();
+        Expect(whole, "a whole number");
+        value = Here().is_number_float() ? static_cast<std::int64_t>(Here().template get<double>())
+                                         : Here().template get<std::int64_t>();
     }
 
 private:
@@ -108,9 +122,13 @@ private:
         return names;
     }
 
-    bool EnterMember(std::string_view name) override {
+    bool EnterMember(std::string_view name, bool mayBeNull) override {
         const auto member = Here().find(name);
-        if (member == Here().end() || member->is_null()) return false;
+        if (member == Here().end()) return false;
+        if (member->is_null()) {
+            if (!mayBeNull) Note(name, "null; it keeps its default");
+            return false;
+        }
         path.push_back({&*member, name});
         return true;
     }
@@ -118,6 +136,26 @@ private:
     std::size_t BeginArray(std::size_t /*size*/) override { return Expect(Here().is_array(), "a list").size(); }
     void EnterElement(std::size_t index) override { path.push_back({&Here()[index], {}, index}); }
     void Leave() override { path.pop_back(); }
+
+    bool IsMending() const override { return notes != nullptr; }
+    void Mended(const JsonError& error, std::string_view outcome) override {
+        notes->push_back(fmt::format("{}; {}", error.what(), outcome));
+    }
+    std::size_t Depth() const override { return path.size(); }
+    void Unwind(std::size_t depth) override { path.resize(depth); }
+
+    static std::string Placed(const std::string& place, std::string_view problem) {
+        return place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem);
+    }
+
+    std::string Place() const {
+        std::string place;
+        for (const Step& step : std::span(path).subspan(1)) {
+            place += step.member.empty() ? fmt::format("[{}]", step.index)
+                                         : fmt::format("{}{}", place.empty() ? "" : ".", step.member);
+        }
+        return place;
+    }
 
     const Json& Here() const { return *path.back().value; }
 
@@ -127,6 +165,7 @@ private:
     }
 
     std::vector<Step> path;
+    JsonNotes* notes;  ///< Null while reading strictly.
 };
 
 std::optional<Color> ParseHexColor(std::string_view text) {
@@ -138,10 +177,19 @@ std::optional<Color> ParseHexColor(std::string_view text) {
 }
 
 /// Growing an ordered object copies its members recursively, so unbounded nesting would overflow the stack.
-bool RefuseDeepNesting(int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
+template <class Json>
+Json Parse(std::string_view text) {
     constexpr int kMaxDepth = 64;
-    if (depth > kMaxDepth) throw JsonError("nested too deeply");
-    return true;
+    const auto refuseDeepNesting = [](int depth, typename Json::parse_event_t /*event*/, Json& /*parsed*/) {
+        if (depth > kMaxDepth) throw JsonError("nested too deeply");
+        return true;
+    };
+    try {
+        return Json::parse(text, refuseDeepNesting);
+    } catch (const typename Json::exception& error) {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find("] ") + 2)));  // Without the library's error code.
+    }
 }
 
 }  // namespace
@@ -221,16 +269,16 @@ std::string WriteJson(const std::function<void(RecordIo&)>& transfer, JsonStyle 
     return writer.Document().dump(style.indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
-void ReadJson(std::string_view text, const std::function<void(RecordIo&)>& transfer) {
-    Json document;
-    try {
-        document = Json::parse(text, RefuseDeepNesting);
-    } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find("] ") + 2)));  // Without the library's error code.
+void ReadJson(std::string_view text, const std::function<void(RecordIo&)>& transfer, JsonNotes* notes) {
+    if (notes) {
+        const auto document = Parse<WideJson>(text);
+        Reader reader(document, notes);
+        transfer(reader);
+    } else {
+        const auto document = Parse<Json>(text);
+        Reader reader(document, notes);
+        transfer(reader);
     }
-    Reader reader(document);
-    transfer(reader);
 }
 
 }  // namespace kv

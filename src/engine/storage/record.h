@@ -1,8 +1,11 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,10 +29,21 @@
 // or, where a stored name differs from the field's, writes `void Fields(RecordIo& io) { io("id", levelId); }`.
 // A field is a bool, int, int64, float, string, enumeration, vector, colour, record, or an array, list, string-keyed
 // map, optional or shared pointer of those. Reading leaves absent and null members as they are and skips unknown ones.
+//
+// Read strictly, the first value that does not fit refuses the whole document. Read mending (`FromJsonMending`), a
+// member that cannot hold its value keeps the value it had, an element of a list that cannot stand is left out, and
+// each of these, and each null where a value belongs, becomes a note that says where and what.
 
 #define KV_FIELDS(...)                      \
     void Fields(::kv::RecordIo& io) {       \
         io.Each(#__VA_ARGS__, __VA_ARGS__); \
+    }
+
+/// As `KV_FIELDS`, for a record whose `void Check(RecordIo&)` checks what has been read.
+#define KV_CHECKED_FIELDS(...)              \
+    void Fields(::kv::RecordIo& io) {       \
+        io.Each(#__VA_ARGS__, __VA_ARGS__); \
+        if (io.IsReading()) Check(io);      \
     }
 
 namespace kv {
@@ -54,13 +68,73 @@ public:
     virtual ~RecordIo() = default;
 
     virtual bool IsReading() const = 0;
-    /// Throws a `JsonError` that names the current place. For a record that checks what it has read.
+    /// Throws a `JsonError` that names the current place. For a record that checks what it has read: read mending, a
+    /// record in a list that fails is left out of it, and one elsewhere keeps what it held before.
     [[noreturn]] virtual void Fail(std::string_view problem) const = 0;
+    /// For a record that mends what it has read: says what was wrong with its member `name`, and what became of it.
+    virtual void Note(std::string_view name, std::string_view problem) = 0;
+
+    /// While reading: a value below `least` takes `fallback`, one above `most` becomes `most`, and either is noted.
+    template <class T>
+    void Bound(std::string_view name, T& value, T least, T most, T fallback) {
+        if (!IsReading() || (value >= least && value <= most)) return;
+        const T stored = std::exchange(value, value < least ? fallback : most);
+        Note(name, fmt::format("{} is out of range; it takes {}", stored, value));
+    }
+
+    /// While reading, each of the comma-separated `names` that is below zero takes 0, and is noted.
+    template <class... T>
+    void NotNegative(std::string_view names, T&... fields) {
+        (Bound(TakeName(names), fields, T{}, std::numeric_limits<T>::max(), T{}), ...);
+    }
+
+    /// While reading, each element of the list `name` that is below zero takes 0, and is noted.
+    template <class List>
+    void NotNegativeEach(std::string_view name, List& list) {
+        using T = std::remove_cvref_t<decltype(list[0])>;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Bound(fmt::format("{}[{}]", name, i), list[i], T{}, std::numeric_limits<T>::max(), T{});
+        }
+    }
 
     template <class T>
     void operator()(std::string_view name, T& field) {
-        if (!EnterMember(name)) return;
-        Transfer(field);
+        Member(name, field, MayBeNull<T>());
+    }
+
+    /// As a member, for an optional or pointer that is never written as null: a null read is noted while mending.
+    template <class T>
+    void NotNull(std::string_view name, T& field) {
+        Member(name, field, false);
+    }
+
+    /// While reading: a value that does not `fit` takes `fallback`, and is noted as `what` it is not.
+    template <class T>
+    void Mend(std::string_view name, T& value, bool fits, T fallback, std::string_view what) {
+        if (!IsReading() || fits) return;
+        const T stored = std::exchange(value, std::move(fallback));
+        Note(name, fmt::format("{} is no {}; it takes {}", stored, what, value));
+    }
+
+    template <class T>
+    void Member(std::string_view name, T& field, bool mayBeNull) {
+        if (!EnterMember(name, mayBeNull)) return;
+        if constexpr (std::is_copy_assignable_v<T>) {
+            // Anything that does not fit is refused before the field changes, except by a record's own checks.
+            const std::size_t depth = Depth();
+            std::optional<T> before;
+            if (IsMending()) before.emplace(field);
+            try {
+                Transfer(field);
+            } catch (const JsonError& error) {
+                if (!before) throw;
+                field = std::move(*before);
+                Unwind(depth);
+                Mended(error, "it keeps its default");
+            }
+        } else {
+            Transfer(field);
+        }
         Leave();
     }
 
@@ -123,6 +197,15 @@ public:
 protected:
     enum class Shape { Text, Array, Other };
 
+    /// An empty optional or pointer is written as null.
+    template <class T>
+    static constexpr bool MayBeNull() {
+        return requires(T value) {
+            value.reset();
+            value.operator bool();
+        };
+    }
+
     explicit RecordIo(EnumForm form) : enumForm(form) {}
 
     /// What is being read here; `Other` while writing.
@@ -130,12 +213,19 @@ protected:
     virtual void BeginObject() = 0;
     /// Of the object being read; none while writing.
     virtual std::vector<std::string> MemberNames() const = 0;
-    /// False when there is nothing to read under that name.
-    virtual bool EnterMember(std::string_view name) = 0;
+    /// False when there is nothing to read under that name. A null where none `mayBeNull` is noted while mending.
+    virtual bool EnterMember(std::string_view name, bool mayBeNull = true) = 0;
     /// Returns the number of elements: `size` while writing.
     virtual std::size_t BeginArray(std::size_t size) = 0;
     virtual void EnterElement(std::size_t index) = 0;
     virtual void Leave() = 0;
+    /// True while reading mending.
+    virtual bool IsMending() const { return false; }
+    /// Records what mending did about an error.
+    virtual void Mended(const JsonError& /*error*/, std::string_view /*outcome*/) {}
+    /// How deep the current place is, and a way back there after an error.
+    virtual std::size_t Depth() const { return 0; }
+    virtual void Unwind(std::size_t /*depth*/) {}
 
 private:
     static std::string_view TakeName(std::string_view& names);
@@ -152,24 +242,45 @@ private:
                 list.resize(count);
             }
         }
+        std::vector<std::size_t> refused;
         for (std::size_t i = 0; i < count && i < list.size(); ++i) {
             EnterElement(i);
-            if constexpr (std::is_same_v<typename List::value_type, bool>) {
-                bool flag = list[i];
-                Transfer(flag);
-                list[i] = flag;
-            } else {
-                Transfer(list[i]);
+            const std::size_t depth = Depth();
+            try {
+                if constexpr (std::is_same_v<typename List::value_type, bool>) {
+                    bool flag = list[i];
+                    Transfer(flag);
+                    list[i] = flag;
+                } else {
+                    Transfer(list[i]);
+                }
+            } catch (const JsonError& error) {
+                if (!IsMending()) throw;
+                Unwind(depth);
+                if constexpr (requires { list.erase(list.begin()); }) {
+                    refused.push_back(i);
+                    Mended(error, "it is left out");
+                } else {
+                    list[i] = typename List::value_type();
+                    Mended(error, "it keeps its default");
+                }
             }
             Leave();
+        }
+        if constexpr (requires { list.erase(list.begin()); }) {
+            for (auto i = refused.rbegin(); i != refused.rend(); ++i) list.erase(list.begin() + *i);
         }
     }
 
     EnumForm enumForm;
 };
 
+/// What mending did: "money: null; it keeps its default".
+using JsonNotes = std::vector<std::string>;
+
 std::string WriteJson(const std::function<void(RecordIo&)>& transfer, JsonStyle style);
-void ReadJson(std::string_view text, const std::function<void(RecordIo&)>& transfer);
+/// Mends when given `notes`, and adds to them.
+void ReadJson(std::string_view text, const std::function<void(RecordIo&)>& transfer, JsonNotes* notes = nullptr);
 
 template <class T>
 std::string ToJson(const T& record, JsonStyle style = {}) {
@@ -181,6 +292,15 @@ std::string ToJson(const T& record, JsonStyle style = {}) {
 template <class T>
 T FromJson(std::string_view text, T defaults = T()) {
     ReadJson(text, [&defaults](RecordIo& io) { io.Transfer(defaults); });
+    return defaults;
+}
+
+/// Throws `JsonError` only when the text is no JSON or the record as a whole cannot stand; each thing that it
+/// mended is in `notes`.
+template <class T>
+T FromJsonMending(std::string_view text, JsonNotes& notes, T defaults = T()) {
+    ReadJson(
+        text, [&defaults](RecordIo& io) { io.Transfer(defaults); }, &notes);
     return defaults;
 }
 

@@ -60,6 +60,12 @@ DateTime DateTime::FromBinary(std::int64_t stored) {
     return DateTime(static_cast<std::int64_t>(static_cast<std::uint64_t>(stored) & kTickBits));
 }
 
+bool DateTime::IsStoredTime(std::int64_t stored) {
+    const auto bits = static_cast<std::uint64_t>(stored);
+    return stored == 0 ||
+           ((bits & ~kTickBits) == kLocalFlag && static_cast<std::int64_t>(bits & kTickBits) <= kLastTick);
+}
+
 std::int64_t DateTime::ToBinary() const {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) | kLocalFlag);
 }

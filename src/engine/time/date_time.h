@@ -59,11 +59,15 @@ public:
     /// It is far beyond 2^53 and must never pass through a double.
     static DateTime FromBinary(std::int64_t stored);
     std::int64_t ToBinary() const;
+    /// Whether `ToBinary` could have given it, or it is 0, which stands for no time.
+    static bool IsStoredTime(std::int64_t stored);
 
     Calendar Local() const;
     int DayOfYear() const { return Local().dayOfYear; }
     /// The local midnight that began this day.
     DateTime Date() const;
+    /// On the same local day, and not only on the same day of the year.
+    bool SameDay(DateTime other) const { return Date() == other.Date(); }
     /// In the form that `Parse` reads.
     std::string ToString() const;
 

@@ -29,7 +29,7 @@ std::string PackId() {
 
 bool StarterPack::DoPackAwailible() {
     const DateTime now = WallClock::Now();
-    if (now.DayOfYear() != ReadTimestamp(now.AddDays(2.0)).DayOfYear()) {
+    if (!now.SameDay(ReadTimestamp(now.AddDays(2.0)))) {
         WriteTimestamp(now);
         Hub().StarterPackTimer = kOfferSeconds;
     }

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "data/inventory/player_data_manager.h"
 #include "engine/base/containers.h"
+#include "engine/base/log.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -57,7 +58,11 @@ void DailyEvent::Save() {
 
 void DailyEvent::CheckStage() {
     Load();
-    if (data->NewDay() || !IsSound(data->stage)) {
+    const bool sound = IsSound(data->stage);
+    if (!sound && !data->NewDay()) {
+        Log::Warning("the stored \"DailyEventData\" holds a stage that cannot be played; the day starts anew");
+    }
+    if (data->NewDay() || !sound) {
         data->LastDay = WallClock::Now().ToBinary();
         NewStage(0);
         NewTickets();

@@ -53,7 +53,7 @@ void DailyBonus::Init() {
 }
 
 void DailyBonus::Check() {
-    isBonusAwalible = WallClock::Now().DayOfYear() != Timer.DayOfYear();
+    isBonusAwalible = !WallClock::Now().SameDay(Timer);
     for (int i = 0; i < Count(DaysButtons); ++i) {
         const bool today = isBonusAwalible && i == day;
         DaysButtons[i]->interactable = today;

@@ -45,7 +45,7 @@ bool EverydayPrize::Init() {
 }
 
 bool EverydayPrize::canGetPrizeToday() const {
-    return WallClock::Now().DayOfYear() != Timer.DayOfYear();
+    return !WallClock::Now().SameDay(Timer);
 }
 
 void EverydayPrize::Check() {

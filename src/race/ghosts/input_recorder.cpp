@@ -8,6 +8,12 @@
 #include "world/layers.h"
 
 namespace kv {
+namespace {
+
+/// Hours of driving.
+constexpr std::uintmax_t kMostGhostBytes = 64 << 20;
+
+}  // namespace
 
 bool InputRecorder::SaveData(std::span<const PlayerPositions> frames) {
     const auto file = GhostFile::PathFor(Scenes::Current());
@@ -16,7 +22,7 @@ bool InputRecorder::SaveData(std::span<const PlayerPositions> frames) {
 
 std::optional<InputRecorder::Ghost> InputRecorder::LoadData() {
     const auto file = GhostFile::PathFor(Scenes::Current());
-    const auto bytes = file ? Files::Read(*file) : std::nullopt;
+    const auto bytes = file ? Files::Read(*file, kMostGhostBytes) : std::nullopt;
     return bytes ? GhostFile::Decode(*bytes) : std::nullopt;
 }
 

@@ -35,7 +35,10 @@ void AnalyticsLog::Deliver(AnalyticsService service, std::string_view name, std:
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size + line.size() > kMaxBytes) std::filesystem::rename(file, folder / "analytics.1.jsonl", error);
 
-    if (!Files::Append(file, line) && !std::exchange(warned, true)) Log::Warning("Cannot write {}", file.string());
+    std::string problem;
+    if (!Files::Append(file, line, &problem) && !std::exchange(warned, true)) {
+        Log::Warning("analytics are not written to {}: {}", file.string(), problem);
+    }
 }
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "services/config/config.h"
 
+#include <map>
 #include <optional>
 
 #include "engine/base/app_local.h"
@@ -10,62 +11,54 @@
 namespace kv::Config {
 namespace {
 
-/// One text of a JSON object. Each is read on its own, so that a bad value spoils no other.
-struct Entry {
-    std::string_view key;
-    std::optional<std::string> text;
+/// Far more than any real file, and little enough to read at once.
+constexpr std::uintmax_t kMostBytes = 1 << 20;
 
-    void Fields(RecordIo& io) { io(key, text); }
-};
+/// The texts of one JSON object. A value of another type is left empty, and spoils no other.
+using Texts = std::map<std::string, std::optional<std::string>, std::less<>>;
 
-struct Section {
-    std::string_view name;
-    Entry entry;
-
-    void Fields(RecordIo& io) { io(name, entry); }
-};
-
-struct AnyObject {
-    void Fields(RecordIo& /*io*/) {}
-};
-
-/// The file's text if that is a JSON object, else an empty object's.
+/// The whole file, read once.
 struct Document {
-    std::string json = "{}";
+    Texts switches;
+    Texts links;
+    Texts serviceIds;
 
-    Document() {
-        if (Files::DataFolder().empty()) return;
-        std::optional<std::string> text = Files::Read(Files::DataFolder() / "config.json");
-        if (!text) return;
+    void Fields(RecordIo& io) {
+        io.Transfer(switches);
+        io("links", links);
+        io("serviceIds", serviceIds);
+    }
+
+    static Document Read() {
+        if (Files::DataFolder().empty()) return {};
+        const std::optional<std::string> text = Files::Read(Files::DataFolder() / "config.json", kMostBytes);
+        if (!text) return {};
         try {
-            FromJson<AnyObject>(*text);
-            json = std::move(*text);
+            JsonNotes notes;  // Of the sections among the switches, and of values that are no texts: all are absent.
+            return FromJsonMending<Document>(*text, notes);
         } catch (const JsonError& error) {
             Log::Warning("config.json is ignored: {}", error.what());
+            return {};
         }
     }
 };
 
-AppLocal<Document> document;
+AppLocal<std::optional<Document>> document;
 
-template <class Record>
-Record Read(Record wanted) {
-    try {
-        return FromJson(document->json, wanted);
-    } catch (const JsonError& error) {
-        Log::Warning("config.json: {}", error.what());
-        return wanted;
-    }
+const Document& Loaded() {
+    if (!*document) document->emplace(Document::Read());
+    return **document;
 }
 
-std::string TextIn(std::string_view section, std::string_view key) {
-    return Read(Section{section, {key}}).entry.text.value_or("");
+std::string TextIn(const Texts& texts, std::string_view key, std::string_view fallback = {}) {
+    const auto entry = texts.find(key);
+    return entry != texts.end() && entry->second ? *entry->second : std::string(fallback);
 }
 
 }  // namespace
 
 std::string Switch(std::string_view key, std::string_view fallback) {
-    return Read(Entry{key}).text.value_or(std::string(fallback));
+    return TextIn(Loaded().switches, key, fallback);
 }
 
 std::string PassPhrase() {
@@ -73,15 +66,15 @@ std::string PassPhrase() {
 }
 
 std::string LinkAddress(std::string_view name) {
-    return TextIn("links", name);
+    return TextIn(Loaded().links, name);
 }
 
 std::string ServiceId(std::string_view name) {
-    return TextIn("serviceIds", name);
+    return TextIn(Loaded().serviceIds, name);
 }
 
 void Reload() {
-    *document = Document();
+    document->emplace(Document::Read());
     OnUpdated.Raise();
 }
 
