@@ -45,11 +45,12 @@ TEST_F(FirstLaunch, StoresTheDailyEventAsItWasLoaded) {
     EXPECT_EQ(stored.LastDay, 0) << "the day's first stage is drawn in memory only";
     EXPECT_TRUE(stored.stage.races.empty());
 
-    Hub().dailyEventData.LastDay = 42;
+    const std::int64_t today = game->Now().ToBinary();
+    Hub().dailyEventData.LastDay = today;
     Hub().SaveDailyEventData();
     Wait(0.1);
     KillAndRestart();
-    EXPECT_EQ(FromJson<DailyEventDataToSave>(Prefs::GetString("DailyEventData")).LastDay, 42);
+    EXPECT_EQ(FromJson<DailyEventDataToSave>(Prefs::GetString("DailyEventData")).LastDay, today);
 }
 
 TEST_F(FirstLaunch, ADamagedPageIsToldOfOnceWithWhatItCost) {
