@@ -1,10 +1,13 @@
 #include "engine/application.h"
 
+#include <utility>
+
 #include "engine/base/app_local.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/pacing.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -29,7 +32,7 @@ Application::Application(const Settings& settings) {
     Graphics::SetOverlay(DrawUi);
 }
 
-void Application::Frame(double realSeconds) {
+bool Application::Frame(double realSeconds) {
     World& world = World::Get();
 
     Time::BeginFrame(realSeconds);
@@ -53,11 +56,14 @@ void Application::Frame(double realSeconds) {
 
     world.Run(World::Step::LateFrame);
 
-    if (drawing) Graphics::DrawFrame();
+    const bool drawn =
+        drawing && (std::exchange(redrawDue, false) || !Pacing::Requested().stillPicture || Tween::MovedAny());
+    if (drawn) Graphics::DrawFrame();
     Routines::ResumeAtEndOfFrame();
     world.DestroyPending();
     Audio::Update();
     Prefs::Commit();
+    return drawn;
 }
 
 void Application::SetPaused(bool paused) {

@@ -25,8 +25,10 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Runs one frame that lasts `realSeconds`.
-    void Frame(double realSeconds);
+    /// Runs one frame that lasts `realSeconds`. True when it was drawn: a still picture is not drawn again.
+    bool Frame(double realSeconds);
+    /// Draws the next frame even if the picture is still: when the window has lost what it showed, say.
+    void Redraw() { redrawDue = true; }
 
     /// Whether each frame is drawn. Off at first: the game runs the same either way.
     void SetDrawing(bool value) { drawing = value; }
@@ -37,6 +39,7 @@ public:
 
 private:
     bool drawing = false;
+    bool redrawDue = true;
 
     /// A member, so that a constructor that throws cleans up too.
     struct Teardown {
