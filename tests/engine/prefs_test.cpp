@@ -101,6 +101,8 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceDamagesNothingAndIsTriedAgain) {
     Launch();
     Prefs::SetString("save", "small");
     simulation->Frames(1);
+    // The file is written on a thread of its own, which the disk must not fill up under nor empty out under.
+    Prefs::Commit(/*urgent=*/true);
 
     int reports = 0;
     Prefs::OnWriteFailed.Subscribe(&Object::Create("dialog"), [&](const std::string&) { ++reports; });
@@ -108,6 +110,7 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceDamagesNothingAndIsTriedAgain) {
         const FullDisk full;
         Prefs::SetString("save", large);
         simulation->Run(10.0);
+        Prefs::Commit(/*urgent=*/true);
     }
     EXPECT_EQ(reports, 1);
     Launch();
@@ -135,7 +138,9 @@ TEST_F(PrefsTest, AKillLeavesEachFramesKeysAllStoredOrAllNot) {
                 Prefs::SetInt("paid", frame);
                 Prefs::SetString("goods", std::string(20'000, 'x') + std::to_string(frame));
                 simulation->Frames(1);
-                if (firstFrameStored[1] >= 0) close(std::exchange(firstFrameStored[1], -1));
+                if (firstFrameStored[1] < 0) continue;
+                Prefs::Commit(/*urgent=*/true);
+                close(std::exchange(firstFrameStored[1], -1));
             }
         }
         close(firstFrameStored[1]);

@@ -1,8 +1,11 @@
 #include "engine/storage/prefs.h"
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "engine/base/app_local.h"
@@ -15,10 +18,115 @@ namespace {
 
 constexpr double kRetrySeconds = 2.0;
 
+/// Changed keys with their new values; a changed key without a value is deleted.
+struct Batch {
+    PrefsDatabase::Values values;
+    PrefsDatabase::Keys changed;
+
+    void TakeNewer(Batch&& newer) {
+        for (const std::string& key : newer.changed) values.erase(key);
+        changed.merge(newer.changed);
+        values.merge(newer.values);
+    }
+
+    void TakeOlder(Batch&& older) {
+        for (const std::string& key : older.changed) {
+            if (!changed.insert(key).second) continue;
+            if (const auto entry = older.values.find(key); entry != older.values.end()) {
+                values.insert_or_assign(key, std::move(entry->second));
+            }
+        }
+    }
+};
+
+/// Writes the file on a thread of its own, so that a long text never holds a frame up. Each batch goes in one
+/// transaction, or in one with the batches that follow it, so the file always holds the state after some frame.
+class Writer {
+public:
+    explicit Writer(PrefsDatabase& file) : database(file), thread([this] { Run(); }) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    /// What has been started is written first.
+    ~Writer() {
+        {
+            const std::scoped_lock hold(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    /// Keeps `batch` for the next write.
+    void Add(Batch&& batch) {
+        const std::scoped_lock hold(mutex);
+        queued.TakeNewer(std::move(batch));
+    }
+
+    /// Writes what is kept, unless it is being written already.
+    void Start() {
+        {
+            const std::scoped_lock hold(mutex);
+            started = !queued.changed.empty();
+        }
+        wake.notify_all();
+    }
+
+    /// Until what has been started is written, or has failed.
+    void Wait() {
+        std::unique_lock hold(mutex);
+        idle.wait(hold, [this] { return !busy && !started; });
+    }
+
+    /// The outcome of the last write that ended since the last call: empty when it succeeded.
+    std::optional<std::optional<std::string>> TakeOutcome() {
+        const std::scoped_lock hold(mutex);
+        return std::exchange(outcome, std::nullopt);
+    }
+
+private:
+    void Run() {
+        std::unique_lock hold(mutex);
+        for (;;) {
+            wake.wait(hold, [this] { return stopping || started; });
+            if (!started) return;
+            Batch batch = std::exchange(queued, {});
+            started = false;
+            busy = true;
+            hold.unlock();
+
+            std::optional<std::string> failure;
+            try {
+                database.Store(batch.values, batch.changed);
+            } catch (const std::runtime_error& error) {
+                failure = error.what();
+            }
+
+            hold.lock();
+            if (failure) queued.TakeOlder(std::move(batch));
+            outcome = std::move(failure);
+            busy = false;
+            idle.notify_all();
+        }
+    }
+
+    PrefsDatabase& database;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    Batch queued;
+    bool started = false;
+    bool busy = false;
+    bool stopping = false;
+    std::optional<std::optional<std::string>> outcome;
+    std::thread thread;  ///< Last, so that it starts when the rest is ready.
+};
+
 struct Store {
     PrefsDatabase::Values values;
     PrefsDatabase::Keys changed;
     std::optional<PrefsDatabase> database;
+    std::optional<Writer> writer;   ///< After the file, which it uses until it ends.
     std::optional<double> retryAt;  ///< Real time; set while writing fails.
 };
 
@@ -39,6 +147,28 @@ void Set(std::string_view key, PrefsDatabase::Value value) {
 
 void MarkAllChanged() {
     for (const auto& entry : store->values) store->changed.insert(entry.first);
+}
+
+Batch TakeChanged() {
+    Batch batch;
+    for (const std::string& key : store->changed) {
+        if (const auto entry = store->values.find(key); entry != store->values.end()) batch.values.insert(*entry);
+    }
+    batch.changed = std::exchange(store->changed, {});
+    return batch;
+}
+
+/// Of the writes that have ended since the last look.
+void NoteOutcome() {
+    const auto outcome = store->writer->TakeOutcome();
+    if (!outcome) return;
+    if (!*outcome) return store->retryAt.reset();
+
+    const bool wasFailing = store->retryAt.has_value();
+    store->retryAt = Time::PreciseRealNow() + kRetrySeconds;
+    if (wasFailing) return;
+    Log::Error("progress could not be saved: {}", **outcome);
+    OnWriteFailed.Raise(**outcome);
 }
 
 }  // namespace
@@ -86,22 +216,17 @@ void DeleteAll() {
 void Open(const std::filesystem::path& folder) {
     store->values = store->database.emplace(folder).Load();
     if (store->database->WasDamaged()) MarkAllChanged();
+    store->writer.emplace(*store->database);
 }
 
 void Commit(bool urgent) {
-    if (store->changed.empty() || !store->database) return;
-    if (store->retryAt && !urgent && Time::PreciseRealNow() < *store->retryAt) return;
-    try {
-        store->database->Store(store->values, store->changed);
-        store->changed.clear();
-        store->retryAt.reset();
-    } catch (const std::runtime_error& error) {
-        const bool wasFailing = store->retryAt.has_value();
-        store->retryAt = Time::PreciseRealNow() + kRetrySeconds;
-        if (wasFailing) return;
-        Log::Error("progress could not be saved: {}", error.what());
-        OnWriteFailed.Raise(error.what());
-    }
+    if (!store->writer) return;
+    NoteOutcome();
+    if (!store->changed.empty()) store->writer->Add(TakeChanged());
+    if (!store->retryAt || urgent || Time::PreciseRealNow() >= *store->retryAt) store->writer->Start();
+    if (!urgent) return;
+    store->writer->Wait();
+    NoteOutcome();
 }
 
 }  // namespace kv::Prefs
