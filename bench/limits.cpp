@@ -223,6 +223,10 @@ GameModes HeaviestMode(const LevelTargetResults& level) {
 }  // namespace
 
 void PrintLimits(const Options& options) {
+    if (options.only == "launch") {
+        Figure::PrintHeading();
+        return PrintLaunchAndSaves();
+    }
     Figures figures;
     const TempFolder data;
     {
@@ -252,6 +256,7 @@ void PrintLimits(const Options& options) {
     figures.memory.Note(PeakMegabytes(), "over the whole run");
     if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
     figures.Print();
+    if (options.only.empty()) PrintLaunchAndSaves();
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());
 }
 

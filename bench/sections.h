@@ -14,6 +14,8 @@ struct Options {
 
 /// Plays the whole game, and prints each figure of its speed against its limit.
 void PrintLimits(const Options& options);
+/// The rows of that table for launching in real time, drawn, and for saving a long inventory.
+void PrintLaunchAndSaves();
 
 /// How each class drives in each setup, stock and fully upgraded.
 void PrintProvingGround();

@@ -1,0 +1,152 @@
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/scene_list.h"
+#include "content/scenes/boot_scene.h"
+#include "core/game_manager.h"
+#include "data/balance/balance_manager.h"
+#include "data/balance/details_balance.h"
+#include "data/inventory/player_data_manager.h"
+#include "engine/application.h"
+#include "engine/base/containers.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "figure.h"
+#include "meters.h"
+#include "playtest/playthrough.h"
+#include "sections.h"
+#include "support/temp_folder.h"
+
+namespace kv::bench {
+namespace {
+
+using enum Figure::Bound;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFps = 60;
+constexpr int kLaunchRounds = 2;
+constexpr int kSaveRounds = 5;
+constexpr double kLaunchLimitSeconds = 60.0;
+
+struct Figures {
+    Figure firstLaunch{"Launch to a garage that takes input, first launch (s)", AtMost, 5.0};
+    Figure laterLaunch{"Launch to a garage that takes input, later launch (s)", AtMost, 4.5};
+    Figure firstStall{"Longest frame under the logo, first launch (ms, wall)", AtMost, 50};
+    Figure laterStall{"Longest frame under the logo, later launch (ms, wall)", AtMost, 50};
+    /// About one core while the logo shows, rather than the rasteriser's threads drawing it again and again.
+    Figure logoProcessor{"Processor time under the logo (s, every thread)", AtMost, 4.0};
+    std::vector<Figure> saves;
+
+    void Print() const {
+        for (const Figure* figure : {&firstLaunch, &laterLaunch, &firstStall, &laterStall, &logoProcessor}) {
+            figure->Print();
+        }
+        for (const Figure& figure : saves) figure.Print();
+    }
+};
+
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Launch {
+    double toGarage = 0.0;        ///< Seconds.
+    double longestLogoFrame = 0;  ///< Milliseconds, after the first, which builds the logo.
+    double logoProcessor = 0.0;   ///< Seconds of every thread of the process.
+};
+
+/// As a player's launch runs: in real time, drawn, and paced as the main loop paces it.
+Launch LaunchIn(const std::filesystem::path& folder) {
+    Launch launch;
+    const Clock::time_point start = Clock::now();
+    const double processorAtStart = ProcessorSeconds();
+    Application application({.dataFolder = folder, .seed = 1});
+    application.SetDrawing(true);
+    StartGame();
+    for (Clock::time_point last = start; CurrentPhase() != Phase::garage;) {
+        const Clock::time_point frameStart = Clock::now();
+        const bool firstFrame = Scenes::Current().empty();
+        application.Frame(std::chrono::duration<double>(frameStart - std::exchange(last, frameStart)).count());
+        const Clock::time_point frameEnd = Clock::now();
+        launch.toGarage = std::chrono::duration<double>(frameEnd - start).count();
+        if (launch.toGarage > kLaunchLimitSeconds) throw PlayError("the garage did not open");
+        if (Scenes::Current() == kBootScene) {
+            launch.logoProcessor = ProcessorSeconds() - processorAtStart;
+            const double frameMs = std::chrono::duration<double, std::milli>(frameEnd - frameStart).count();
+            if (!firstFrame) launch.longestLogoFrame = std::max(launch.longestLogoFrame, frameMs);
+        }
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / kFps));
+    }
+    application.SetPaused(true);
+    return launch;
+}
+
+void MeasureLaunches(Figures& figures) {
+    for (int round = 0; round < kLaunchRounds; ++round) {
+        const TempFolder data;
+        for (const bool first : {true, false}) {
+            const Launch launch = LaunchIn(data.Path());
+            const std::string_view where = first ? "first launch" : "later launch";
+            (first ? figures.firstLaunch : figures.laterLaunch).Note(launch.toGarage);
+            (first ? figures.firstStall : figures.laterStall).Note(launch.longestLogoFrame);
+            figures.logoProcessor.Note(launch.logoProcessor, where);
+        }
+    }
+}
+
+/// A purchase, an opened box or a finished race: one detail changes, and both stores are saved.
+void MeasureSaves(Figures& figures) {
+    const TempFolder data;
+    Playthrough game({.dataFolder = data.Path(), .fps = kFps});
+    game.Until(Phase::garage);
+    PlayerDataManager& owned = *GameManager::Access->playerDataManager;
+    const std::vector<Detail> kinds = BalanceManager::Details().GetDetails({});
+    for (const int count : {18, 1'000, 10'000, 30'000}) {
+        const std::string counted =
+            count < 1'000 ? std::to_string(count) : fmt::format("{},{:03}", count / 1'000, count % 1'000);
+        for (int i = Count(owned.playerDetailData.data); i < count; ++i) {
+            owned.playerDetailData.AddDetail("", {kinds[i % Count(kinds)]});
+        }
+        owned.Save();
+        Prefs::Commit(/*urgent=*/true);
+
+        // What the frame that saves spends on it, without the writing of the file, which has a thread of its own.
+        Cost best{.wallMs = 1e9, .processorMs = 1e9};
+        for (int round = 0; round < kSaveRounds; ++round) {
+            PlayerDetail& detail = *owned.playerDetailData.data[static_cast<std::size_t>(round * 7 % count)];
+            detail.installedTuningSteps = detail.installedTuningSteps > 0 ? 0 : 1;
+            detail.MarkChanged();
+            const Cost cost = CostOf([&owned] {
+                owned.Save();
+                Prefs::Commit();
+            });
+            best = {std::min(best.wallMs, cost.wallMs), std::min(best.processorMs, cost.processorMs)};
+            Prefs::Commit(/*urgent=*/true);
+        }
+        // Ten milliseconds at ten thousand, and no worse than in proportion beyond.
+        const double limit = 10.0 * std::max(1.0, count / 10'000.0);
+        figures.saves.emplace_back(fmt::format("Save with {} details owned, main thread (ms, cpu)", counted), AtMost,
+                                   limit);
+        figures.saves.back().Note(best.processorMs, fmt::format("wall {:.1f}, best of {}", best.wallMs, kSaveRounds));
+    }
+}
+
+}  // namespace
+
+void PrintLaunchAndSaves() {
+    Figures figures;
+    MeasureLaunches(figures);
+    MeasureSaves(figures);
+    figures.Print();
+}
+
+}  // namespace kv::bench
