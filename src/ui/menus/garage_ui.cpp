@@ -32,8 +32,9 @@ namespace {
 using State = GarageUI::ScreenState;
 using CameraMode = GarageCamera::CameraModes;
 
-/// The garage is ready in its first frame, so it shows at once: a player who has waited for it should not wait more.
-constexpr float kFadeInSeconds = 0.25f;
+/// The garage is ready in its first frame, so it shows at once, as the first screen opens: a player who has waited
+/// for it should not wait more.
+constexpr float kFadeInSeconds = GarageUI::kScreenDelay;
 
 GameManager& Hub() {
     return *GameManager::Access;
