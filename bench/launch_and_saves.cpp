@@ -15,6 +15,7 @@
 #include "engine/base/containers.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/inspection.h"
 #include "figure.h"
 #include "meters.h"
 #include "playtest/playthrough.h"
@@ -33,8 +34,9 @@ constexpr int kSaveRounds = 5;
 constexpr double kLaunchLimitSeconds = 60.0;
 
 struct Figures {
-    Figure firstLaunch{"Launch to a garage that takes input, first launch (s)", AtMost, 5.0};
-    Figure laterLaunch{"Launch to a garage that takes input, later launch (s)", AtMost, 4.5};
+    Figure firstLaunch{"Launch to a garage that takes taps, first launch (s)", AtMost, 5.0};
+    Figure laterLaunch{"Launch to a garage that takes taps, later launch (s)", AtMost, 4.5};
+    Figure afterWaits{"From the end of the boot's waits to that (s)", AtMost, 0.5};
     Figure firstStall{"Longest frame under the logo, first launch (ms, wall)", AtMost, 50};
     Figure laterStall{"Longest frame under the logo, later launch (ms, wall)", AtMost, 50};
     /// About one core while the logo shows, rather than the rasteriser's threads drawing it again and again.
@@ -42,7 +44,8 @@ struct Figures {
     std::vector<Figure> saves;
 
     void Print() const {
-        for (const Figure* figure : {&firstLaunch, &laterLaunch, &firstStall, &laterStall, &logoProcessor}) {
+        for (const Figure* figure :
+             {&firstLaunch, &laterLaunch, &afterWaits, &firstStall, &laterStall, &logoProcessor}) {
             figure->Print();
         }
         for (const Figure& figure : saves) figure.Print();
@@ -58,8 +61,16 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// The player can tap the first screen of the garage, and not only its top bar.
+bool GarageTakesTaps() {
+    if (CurrentPhase() != Phase::garage) return false;
+    const std::optional<UiInspection::ControlInfo> found = Playthrough::FindControl("HomeNew.OpenMyVehicles");
+    return found && found->enabled && UiInspection::Reaches(found->pixels.Center(), *found->control);
+}
+
 struct Launch {
     double toGarage = 0.0;        ///< Seconds.
+    double afterWaits = 0.0;      ///< Seconds from the start of the frame that builds the garage, when they end.
     double longestLogoFrame = 0;  ///< Milliseconds, after the first, which builds the logo.
     double logoProcessor = 0.0;   ///< Seconds of every thread of the process.
 };
@@ -72,13 +83,16 @@ Launch LaunchIn(const std::filesystem::path& folder) {
     Application application({.dataFolder = folder, .seed = 1});
     application.SetDrawing(true);
     StartGame();
-    for (Clock::time_point last = start; CurrentPhase() != Phase::garage;) {
+    std::optional<Clock::time_point> garageBuilt;
+    for (Clock::time_point last = start; !GarageTakesTaps();) {
         const Clock::time_point frameStart = Clock::now();
         const bool firstFrame = Scenes::Current().empty();
         application.Frame(std::chrono::duration<double>(frameStart - std::exchange(last, frameStart)).count());
         const Clock::time_point frameEnd = Clock::now();
         launch.toGarage = std::chrono::duration<double>(frameEnd - start).count();
         if (launch.toGarage > kLaunchLimitSeconds) throw PlayError("the garage did not open");
+        if (!garageBuilt && Scenes::Current() == kGarageScene) garageBuilt = frameStart;
+        if (garageBuilt) launch.afterWaits = std::chrono::duration<double>(frameEnd - *garageBuilt).count();
         if (Scenes::Current() == kBootScene) {
             launch.logoProcessor = ProcessorSeconds() - processorAtStart;
             const double frameMs = std::chrono::duration<double, std::milli>(frameEnd - frameStart).count();
@@ -97,6 +111,7 @@ void MeasureLaunches(Figures& figures) {
             const Launch launch = LaunchIn(data.Path());
             const std::string_view where = first ? "first launch" : "later launch";
             (first ? figures.firstLaunch : figures.laterLaunch).Note(launch.toGarage);
+            figures.afterWaits.Note(launch.afterWaits, where);
             (first ? figures.firstStall : figures.laterStall).Note(launch.longestLogoFrame);
             figures.logoProcessor.Note(launch.logoProcessor, where);
         }
