@@ -1,5 +1,7 @@
 #include "engine/time/tween.h"
 
+#include "engine/platform/pacing.h"
+#include "engine/platform/screen.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
 
@@ -42,6 +44,27 @@ TEST_F(TweenTest, ItsEndMayStartItAgain) {
     Start(0, 1, 0.0f).Then([this] { Start(1, 5, 0.1f); });
     Run(0.2);
     EXPECT_EQ(value, 5.0f);
+}
+
+TEST_F(TweenTest, AStillPictureIsDrawnAgainOnlyWhileATweenMovesItOrWhenAsked) {
+    Screen::SetSize({16, 16});
+    App().SetDrawing(true);
+    Pacing::Requested().stillPicture = true;
+    const auto drawnOf = [this](int frames) {
+        int drawn = 0;
+        for (int i = 0; i < frames; ++i) drawn += App().Frame(1.0 / 60.0) ? 1 : 0;
+        return drawn;
+    };
+    EXPECT_EQ(drawnOf(5), 1);
+
+    Start(0.0f, 1.0f, 0.5f);
+    EXPECT_EQ(drawnOf(60), 30);
+    EXPECT_EQ(drawnOf(10), 0);
+
+    App().Redraw();
+    EXPECT_EQ(drawnOf(3), 1);
+    Pacing::Requested().stillPicture = false;
+    EXPECT_EQ(drawnOf(3), 3);
 }
 
 }  // namespace
