@@ -30,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFps = 60;
 constexpr int kLaunchRounds = 2;
-constexpr int kSaveRounds = 5;
+constexpr int kSaveRounds = 20;
 constexpr double kLaunchLimitSeconds = 60.0;
 
 struct Figures {
