@@ -56,14 +56,19 @@ bool Application::Frame(double realSeconds) {
 
     world.Run(World::Step::LateFrame);
 
-    const bool drawn =
-        drawing && (std::exchange(redrawDue, false) || !Pacing::Requested().stillPicture || Tween::MovedAny());
+    const bool drawn = drawing && (!Pacing::Requested().stillPicture || StillPictureChanged());
     if (drawn) Graphics::DrawFrame();
     Routines::ResumeAtEndOfFrame();
     world.DestroyPending();
     Audio::Update();
     Prefs::Commit();
     return drawn;
+}
+
+bool Application::StillPictureChanged() {
+    const std::optional<Vec2> hover = Input::Hover();
+    const bool hoverMoved = hover != std::exchange(lastHover, hover);
+    return std::exchange(redrawDue, false) || Tween::MovedAny() || !Input::Touches().empty() || hoverMoved;
 }
 
 void Application::SetPaused(bool paused) {

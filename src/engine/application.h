@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/audio/audio.h"
+#include "engine/math/math.h"
 #include "engine/time/date_time.h"
 
 namespace kv {
@@ -38,8 +40,12 @@ public:
     void SetPaused(bool paused);
 
 private:
+    /// Whether the picture may differ from the last one drawn, when the game says that it is still.
+    bool StillPictureChanged();
+
     bool drawing = false;
     bool redrawDue = true;
+    std::optional<Vec2> lastHover;  ///< Of the last frame: a control under the mouse looks different.
 
     /// A member, so that a constructor that throws cleans up too.
     struct Teardown {

@@ -1,5 +1,6 @@
 #include "engine/time/tween.h"
 
+#include "engine/input/input.h"
 #include "engine/platform/pacing.h"
 #include "engine/platform/screen.h"
 #include "engine/time/time.h"
@@ -46,7 +47,7 @@ TEST_F(TweenTest, ItsEndMayStartItAgain) {
     EXPECT_EQ(value, 5.0f);
 }
 
-TEST_F(TweenTest, AStillPictureIsDrawnAgainOnlyWhileATweenMovesItOrWhenAsked) {
+TEST_F(TweenTest, AStillPictureIsDrawnAgainOnlyWhenATweenOrThePlayerMovesSomethingOrWhenAsked) {
     Screen::SetSize({16, 16});
     App().SetDrawing(true);
     Pacing::Requested().stillPicture = true;
@@ -63,6 +64,14 @@ TEST_F(TweenTest, AStillPictureIsDrawnAgainOnlyWhileATweenMovesItOrWhenAsked) {
 
     App().Redraw();
     EXPECT_EQ(drawnOf(3), 1);
+    // A control under the mouse or a finger looks different.
+    Input::FeedHover(Vec2(3.0f, 4.0f));
+    EXPECT_EQ(drawnOf(3), 1);
+    Input::FeedTouchDown(1, {3.0f, 4.0f});
+    EXPECT_EQ(drawnOf(3), 3);
+    Input::FeedTouchUp(1, {3.0f, 4.0f});
+    drawnOf(1);
+    EXPECT_EQ(drawnOf(3), 0);
     Pacing::Requested().stillPicture = false;
     EXPECT_EQ(drawnOf(3), 3);
 }
