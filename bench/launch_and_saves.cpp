@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include "app/scene_list.h"
@@ -32,8 +36,11 @@ constexpr int kFps = 60;
 constexpr int kLaunchRounds = 2;
 constexpr int kSaveRounds = 20;
 constexpr double kLaunchLimitSeconds = 60.0;
+constexpr std::array kSavedCounts{18, 1'000, 10'000, 30'000};
 
-struct Figures {
+}  // namespace
+
+struct LaunchAndSaveFigures::Figures {
     Figure firstLaunch{"Launch to a garage that takes taps, first launch (s)", AtMost, 5.0};
     Figure laterLaunch{"Launch to a garage that takes taps, later launch (s)", AtMost, 4.5};
     Figure afterWaits{"From the end of the boot's waits to that (s)", AtMost, 0.5};
@@ -51,6 +58,8 @@ struct Figures {
         for (const Figure& figure : saves) figure.Print();
     }
 };
+
+namespace {
 
 double ProcessorSeconds() {
     rusage usage{};
@@ -104,30 +113,27 @@ Launch LaunchIn(const std::filesystem::path& folder) {
     return launch;
 }
 
-void MeasureLaunches(Figures& figures) {
+using Figures = LaunchAndSaveFigures::Figures;
+
+/// What one process measured, as lines of text for the process that waits for it.
+std::string MeasureAll() {
+    std::string lines;
     for (int round = 0; round < kLaunchRounds; ++round) {
         const TempFolder data;
         for (const bool first : {true, false}) {
             const Launch launch = LaunchIn(data.Path());
-            const std::string_view where = first ? "first launch" : "later launch";
-            (first ? figures.firstLaunch : figures.laterLaunch).Note(launch.toGarage);
-            figures.afterWaits.Note(launch.afterWaits, where);
-            (first ? figures.firstStall : figures.laterStall).Note(launch.longestLogoFrame);
-            figures.logoProcessor.Note(launch.logoProcessor, where);
+            lines += fmt::format("launch {:d} {} {} {} {}\n", first, launch.toGarage, launch.afterWaits,
+                                 launch.longestLogoFrame, launch.logoProcessor);
         }
     }
-}
 
-/// A purchase, an opened box or a finished race: one detail changes, and both stores are saved.
-void MeasureSaves(Figures& figures) {
+    // A purchase, an opened box or a finished race: one detail changes, and both stores are saved.
     const TempFolder data;
     Playthrough game({.dataFolder = data.Path(), .fps = kFps});
     game.Until(Phase::garage);
     PlayerDataManager& owned = *GameManager::Access->playerDataManager;
     const std::vector<Detail> kinds = BalanceManager::Details().GetDetails({});
-    for (const int count : {18, 1'000, 10'000, 30'000}) {
-        const std::string counted =
-            count < 1'000 ? std::to_string(count) : fmt::format("{},{:03}", count / 1'000, count % 1'000);
+    for (const int count : kSavedCounts) {
         for (int i = Count(owned.playerDetailData.data); i < count; ++i) {
             owned.playerDetailData.AddDetail("", {kinds[i % Count(kinds)]});
         }
@@ -147,21 +153,83 @@ void MeasureSaves(Figures& figures) {
             best = {std::min(best.wallMs, cost.wallMs), std::min(best.processorMs, cost.processorMs)};
             Prefs::Commit(/*urgent=*/true);
         }
-        // Ten milliseconds at ten thousand, and no worse than in proportion beyond.
-        const double limit = 10.0 * std::max(1.0, count / 10'000.0);
-        figures.saves.emplace_back(fmt::format("Save with {} details owned, main thread (ms, cpu)", counted), AtMost,
-                                   limit);
-        figures.saves.back().Note(best.processorMs, fmt::format("wall {:.1f}, best of {}", best.wallMs, kSaveRounds));
+        lines += fmt::format("save {} {} {}\n", count, best.processorMs, best.wallMs);
+    }
+    return lines;
+}
+
+void Note(Figures& figures, std::string_view lines) {
+    std::istringstream read{std::string(lines)};
+    for (std::string kind; read >> kind;) {
+        if (kind == "launch") {
+            bool first = false;
+            Launch launch;
+            read >> first >> launch.toGarage >> launch.afterWaits >> launch.longestLogoFrame >> launch.logoProcessor;
+            const std::string_view where = first ? "first launch" : "later launch";
+            (first ? figures.firstLaunch : figures.laterLaunch).Note(launch.toGarage);
+            figures.afterWaits.Note(launch.afterWaits, where);
+            (first ? figures.firstStall : figures.laterStall).Note(launch.longestLogoFrame);
+            figures.logoProcessor.Note(launch.logoProcessor, where);
+        } else if (kind == "save") {
+            int count = 0;
+            Cost best;
+            read >> count >> best.processorMs >> best.wallMs;
+            const std::size_t row =
+                static_cast<std::size_t>(IndexIf(kSavedCounts, [count](int n) { return n == count; }));
+            figures.saves.at(row).Note(best.processorMs,
+                                       fmt::format("wall {:.1f}, best of {}", best.wallMs, kSaveRounds));
+        } else {
+            throw std::runtime_error(fmt::format("the measuring process said: {}{}", kind,
+                                                 std::string(std::istreambuf_iterator<char>(read), {})));
+        }
     }
 }
 
 }  // namespace
 
-void PrintLaunchAndSaves() {
-    Figures figures;
-    MeasureLaunches(figures);
-    MeasureSaves(figures);
-    figures.Print();
+LaunchAndSaveFigures::LaunchAndSaveFigures() : figures(std::make_unique<Figures>()) {
+    for (const int count : kSavedCounts) {
+        const std::string counted =
+            count < 1'000 ? std::to_string(count) : fmt::format("{},{:03}", count / 1'000, count % 1'000);
+        // Ten milliseconds at ten thousand, and no worse than in proportion beyond.
+        figures->saves.emplace_back(fmt::format("Save with {} details owned, main thread (ms, cpu)", counted), AtMost,
+                                    10.0 * std::max(1.0, count / 10'000.0));
+    }
+}
+
+LaunchAndSaveFigures::~LaunchAndSaveFigures() = default;
+
+void LaunchAndSaveFigures::Measure() {
+    int channel[2];
+    if (pipe(channel) != 0) throw std::runtime_error("no pipe for the measuring process");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string lines;
+        try {
+            lines = MeasureAll();
+        } catch (const std::exception& error) {
+            lines = fmt::format("fault {}\n", error.what());
+        }
+        for (std::string_view left = lines; !left.empty();) {
+            const ssize_t written = write(channel[1], left.data(), left.size());
+            if (written <= 0) break;
+            left.remove_prefix(static_cast<std::size_t>(written));
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    close(channel[1]);
+    std::string lines;
+    char buffer[4096];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        lines.append(buffer, static_cast<std::size_t>(got));
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    Note(*figures, lines);
+}
+
+void LaunchAndSaveFigures::Print() const {
+    figures->Print();
 }
 
 }  // namespace kv::bench

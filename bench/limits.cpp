@@ -223,9 +223,11 @@ GameModes HeaviestMode(const LevelTargetResults& level) {
 }  // namespace
 
 void PrintLimits(const Options& options) {
+    LaunchAndSaveFigures launchAndSaves;
+    if (options.only.empty() || options.only == "launch") launchAndSaves.Measure();
     if (options.only == "launch") {
         Figure::PrintHeading();
-        return PrintLaunchAndSaves();
+        return launchAndSaves.Print();
     }
     Figures figures;
     const TempFolder data;
@@ -256,7 +258,7 @@ void PrintLimits(const Options& options) {
     figures.memory.Note(PeakMegabytes(), "over the whole run");
     if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
     figures.Print();
-    if (options.only.empty()) PrintLaunchAndSaves();
+    launchAndSaves.Print();
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());
 }
 
