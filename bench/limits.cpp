@@ -229,6 +229,12 @@ GameModes HeaviestMode(const LevelTargetResults& level) {
 }  // namespace
 
 void PrintLimits(const Options& options) {
+    LaunchAndSaveFigures launchAndSaves;
+    if (options.only.empty() || options.only == "launch") launchAndSaves.Measure();
+    if (options.only == "launch") {
+        Figure::PrintHeading();
+        return launchAndSaves.Print();
+    }
     Figures figures;
     const TempFolder data;
     {
@@ -274,6 +280,7 @@ void PrintLimits(const Options& options) {
             "The yardstick, two of the physics library's own ray-cast vehicles on {} triangles, ran at {:.0f} times "
             "real time.\n",
             "20,000", yardstickSpeed);
+    launchAndSaves.Print();
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());
 }
 

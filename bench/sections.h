@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,22 @@ struct Options {
 
 /// Plays the whole game, and prints each figure of its speed against its limit.
 void PrintLimits(const Options& options);
+/// The rows of that table for launching in real time, drawn, and for saving a long inventory. They are measured in
+/// a process of their own, so that its memory and its clocks stay apart from the rest of the run.
+class LaunchAndSaveFigures {
+public:
+    struct Figures;
+
+    LaunchAndSaveFigures();
+    ~LaunchAndSaveFigures();
+
+    /// While no `Application` is alive.
+    void Measure();
+    void Print() const;
+
+private:
+    std::unique_ptr<Figures> figures;
+};
 
 /// How each class drives in each setup, stock and fully upgraded.
 void PrintProvingGround();

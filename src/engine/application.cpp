@@ -1,10 +1,13 @@
 #include "engine/application.h"
 
+#include <utility>
+
 #include "engine/base/app_local.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/pacing.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -29,7 +32,7 @@ Application::Application(const Settings& settings) {
     Graphics::SetOverlay(DrawUi);
 }
 
-void Application::Frame(double realSeconds) {
+bool Application::Frame(double realSeconds) {
     World& world = World::Get();
 
     Time::BeginFrame(realSeconds);
@@ -53,11 +56,19 @@ void Application::Frame(double realSeconds) {
 
     world.Run(World::Step::LateFrame);
 
-    if (drawing) Graphics::DrawFrame();
+    const bool drawn = drawing && (!Pacing::Requested().stillPicture || StillPictureChanged());
+    if (drawn) Graphics::DrawFrame();
     Routines::ResumeAtEndOfFrame();
     world.DestroyPending();
     Audio::Update();
     Prefs::Commit();
+    return drawn;
+}
+
+bool Application::StillPictureChanged() {
+    const std::optional<Vec2> hover = Input::Hover();
+    const bool hoverMoved = hover != std::exchange(lastHover, hover);
+    return std::exchange(redrawDue, false) || Tween::MovedAny() || !Input::Touches().empty() || hoverMoved;
 }
 
 void Application::SetPaused(bool paused) {

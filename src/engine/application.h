@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/audio/audio.h"
+#include "engine/math/math.h"
 #include "engine/time/date_time.h"
 
 namespace kv {
@@ -25,8 +27,10 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Runs one frame that lasts `realSeconds`.
-    void Frame(double realSeconds);
+    /// Runs one frame that lasts `realSeconds`. True when it was drawn: a still picture is not drawn again.
+    bool Frame(double realSeconds);
+    /// Draws the next frame even if the picture is still: when the window has lost what it showed, say.
+    void Redraw() { redrawDue = true; }
 
     /// Whether each frame is drawn. Off at first: the game runs the same either way.
     void SetDrawing(bool value) { drawing = value; }
@@ -36,7 +40,12 @@ public:
     void SetPaused(bool paused);
 
 private:
+    /// Whether the picture may differ from the last one drawn, when the game says that it is still.
+    bool StillPictureChanged();
+
     bool drawing = false;
+    bool redrawDue = true;
+    std::optional<Vec2> lastHover;  ///< Of the last frame: a control under the mouse looks different.
 
     /// A member, so that a constructor that throws cleans up too.
     struct Teardown {

@@ -7,6 +7,7 @@
 #include "data/inventory/legacy/player_resource_data.h"
 #include "data/inventory/player_data_manager.h"
 #include "data/support.h"
+#include "engine/base/containers.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "support/hub_test.h"
@@ -113,6 +114,38 @@ TEST_F(InventoryTest, StoredTextsHaveTheirFixedSpelling) {
         {"PlayerCareerData", R"({"data":[{"missionID":"Chapter0.RaceSeason0.M0","cupsCount":2}]})"},
     };
     for (const auto& [key, text] : expected) EXPECT_THAT(Prefs::GetString(key), HasSubstr(text));
+}
+
+TEST_F(InventoryTest, ALongListOfDetailsIsStoredExactlyAsItIsAfterEveryKindOfChange) {
+    const std::vector<Detail> kinds = BalanceManager::Details().GetDetails({});
+    for (int i = 0; i < 600; ++i) Details().AddDetail(i % 3 ? "" : Cars().data.front()->id, {kinds[i % Count(kinds)]});
+    const auto expectStoredAsInMemory = [] {
+        Inventory().Save();
+        EXPECT_EQ(Prefs::GetString("PlayerDetailsData"), ToJson(Details(), {.enums = EnumForm::Name}));
+    };
+    expectStoredAsInMemory();
+
+    const std::vector<std::function<void(PlayerDetails&)>> changes = {
+        [](PlayerDetails& owned) { owned[5]->Upgrade(); },
+        [](PlayerDetails& owned) { owned[7]->installedOn = owned[8]->installedOn = "a car"; },
+        [](PlayerDetails& owned) {
+            owned[9]->detailEffects.push_back({Enums::DriveEffect::Mass, -3});
+        },
+        [](PlayerDetails& owned) { owned[9]->detailEffects.pop_back(); },  // As it was when stored before.
+        [](PlayerDetails& owned) { std::reverse(owned.begin(), owned.end()); },
+        [](PlayerDetails& owned) { owned.push_back(std::make_shared<PlayerDetail>(*owned.front())); },
+        [](PlayerDetails& owned) { owned.front()->ID = "Engine.K1.G1.Race"; },
+    };
+    for (const auto& change : changes) {
+        change(Details().data);
+        Details().waitForSave = true;
+        expectStoredAsInMemory();
+    }
+    Details().TerminateDetail(*Details().data[3]);
+    expectStoredAsInMemory();
+    Details().data.clear();
+    Details().waitForSave = true;
+    expectStoredAsInMemory();
 }
 
 TEST_F(InventoryTest, ConversionCopiesLooksIntoTheFirstSet) {

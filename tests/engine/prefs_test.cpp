@@ -168,34 +168,47 @@ private:
     sqlite3* database = nullptr;
 };
 
+/// While it lives, this thread, and the threads it starts, may not write where the permissions forbid it, as root
+/// otherwise may. The store's writer thread is started with the store, so a test that writes through it holds one of
+/// these from before the launch.
+class WithoutAccessOverride {
+public:
+    WithoutAccessOverride() : before(SetOverride(false)) {}
+    WithoutAccessOverride(const WithoutAccessOverride&) = delete;
+    WithoutAccessOverride& operator=(const WithoutAccessOverride&) = delete;
+    ~WithoutAccessOverride() { SetOverride(before); }
+
+private:
+    /// Whether it was allowed before.
+    static bool SetOverride(bool allowed) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, 2> data{};
+        if (syscall(SYS_capget, &header, data.data()) != 0) return false;
+        constexpr std::uint32_t kOverride = 1u << CAP_DAC_OVERRIDE;
+        const bool was = (data[0].effective & kOverride) != 0;
+        data[0].effective =
+            allowed ? data[0].effective | (data[0].permitted & kOverride) : data[0].effective & ~kOverride;
+        syscall(SYS_capset, &header, data.data());
+        return was;
+    }
+
+    bool before;
+};
+
 /// While it lives, the folder may not be written, also by a process that may otherwise write anywhere.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(std::filesystem::path path) : folder(std::move(path)) {
         using enum std::filesystem::perms;
         std::filesystem::permissions(folder, owner_read | owner_exec | group_read | group_exec);
-        OverrideAccess(false);
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-    ~ReadOnlyFolder() {
-        OverrideAccess(true);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    }
+    ~ReadOnlyFolder() { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); }
 
 private:
-    /// Of this thread, which is the one that writes.
-    static void OverrideAccess(bool allowed) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        std::array<__user_cap_data_struct, 2> data{};
-        if (syscall(SYS_capget, &header, data.data()) != 0) return;
-        constexpr std::uint32_t kOverride = 1u << CAP_DAC_OVERRIDE;
-        data[0].effective =
-            allowed ? data[0].effective | (data[0].permitted & kOverride) : data[0].effective & ~kOverride;
-        syscall(SYS_capset, &header, data.data());
-    }
-
     std::filesystem::path folder;
+    WithoutAccessOverride noOverride;
 };
 
 TEST_F(PrefsTest, AFileThatCannotBeUsedAtStartIsNamedWithWhatToDo) {
@@ -279,6 +292,8 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceDamagesNothingAndIsTriedAgain) {
     Launch();
     Prefs::SetString("save", "small");
     simulation->Frames(1);
+    // The file is written on a thread of its own, which the disk must not fill up under nor empty out under.
+    Prefs::Commit(/*urgent=*/true);
 
     int reports = 0;
     Prefs::OnWriteFailed.Subscribe(&Object::Create("dialog"), [&](const Prefs::WriteFailure&) { ++reports; });
@@ -286,6 +301,7 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceDamagesNothingAndIsTriedAgain) {
         const FullDisk full;
         Prefs::SetString("save", large);
         simulation->Run(10.0);
+        Prefs::Commit(/*urgent=*/true);
     }
     EXPECT_EQ(reports, 1);
     Launch();
@@ -311,12 +327,14 @@ TEST_F(PrefsTest, AFailedWriteSaysWhyAndIsToldAgainWhenMoreIsLeftUnsaved) {
         {WriteProblem::Locked, [&] { return std::make_shared<OtherProgram>(file, "BEGIN IMMEDIATE"); }},
         {WriteProblem::Full, [&] { return std::make_shared<FullDisk>(); }},
     };
+    const WithoutAccessOverride noOverride;
     for (const auto& [problem, arrange] : kCases) {
         SCOPED_TRACE(static_cast<int>(problem));
         std::filesystem::remove(file);
         Launch();
         Prefs::SetString("save", "small");
         simulation->Frames(1);
+        Prefs::Commit(true);
         std::vector<WriteProblem> told;
         Prefs::OnWriteFailed.Subscribe(&Object::Create("dialog"),
                                        [&](const Prefs::WriteFailure& failure) { told.push_back(failure.problem); });
@@ -324,15 +342,18 @@ TEST_F(PrefsTest, AFailedWriteSaysWhyAndIsToldAgainWhenMoreIsLeftUnsaved) {
             const auto held = arrange();
             Prefs::SetString("save", std::string(100'000, 'x'));
             simulation->Run(5.0);
+            Prefs::Commit(true);  // The frames ran faster than the disk.
             EXPECT_EQ(told, std::vector{problem}) << "once, while nothing new is left unsaved";
             Prefs::SetInt("more", 1);
             simulation->Run(3.0);
+            Prefs::Commit(true);
             EXPECT_EQ(told, std::vector(2, problem)) << "again, for what was set since";
             ASSERT_TRUE(Prefs::Unsaved());
             EXPECT_EQ(Prefs::Unsaved()->problem, problem);
             EXPECT_EQ(Prefs::Unsaved()->file, file);
         }
         simulation->Run(3.0);
+        Prefs::Commit(true);
         EXPECT_FALSE(Prefs::Unsaved());
         EXPECT_EQ(told.size(), 2u);
     }
@@ -350,7 +371,9 @@ TEST_F(PrefsTest, AKillLeavesEachFramesKeysAllStoredOrAllNot) {
                 Prefs::SetInt("paid", frame);
                 Prefs::SetString("goods", std::string(20'000, 'x') + std::to_string(frame));
                 simulation->Frames(1);
-                if (firstFrameStored[1] >= 0) close(std::exchange(firstFrameStored[1], -1));
+                if (firstFrameStored[1] < 0) continue;
+                Prefs::Commit(/*urgent=*/true);
+                close(std::exchange(firstFrameStored[1], -1));
             }
         }
         close(firstFrameStored[1]);

@@ -116,6 +116,35 @@ TEST(RecordTest, ErrorsNameThePlace) {
 
 using AssetTest = EngineTest;
 
+TEST(RecordTest, RecordsHaveOneTraceExactlyWhenTheyHaveOneText) {
+    const Logbook base{"ab", 3, 1, {{0.1f, Tyre::Hard}}, {true, false}};
+    const auto with = [&base](const std::function<void(Logbook&)>& change) {
+        Logbook changed = base;
+        change(changed);
+        return changed;
+    };
+    const Logbook others[] = {
+        with([](Logbook& book) { book.name = "a"; }),
+        with([](Logbook& book) { book.name = std::string("ab\0", 3); }),
+        with([](Logbook& book) { book.date = 4; }),
+        with([](Logbook& book) { book.laps[0].seconds = 0.2f; }),
+        with([](Logbook& book) { book.laps[0].tyre = Tyre::Wet; }),
+        with([](Logbook& book) { book.laps.push_back({}); }),
+        with([](Logbook& book) { book.flags = {true}; }),
+        with([](Logbook& book) {
+            book.flags = {false, true};
+        }),
+    };
+    for (const EnumForm form : {EnumForm::Integer, EnumForm::Name}) {
+        EXPECT_EQ(TraceOf(base, form), TraceOf(with([](Logbook&) {}), form));
+        for (const Logbook& other : others) {
+            EXPECT_NE(TraceOf(other, form), TraceOf(base, form)) << ToJson(other, {.enums = form});
+        }
+    }
+    // Under names, an enumeration is traced by its name, which may be all that differs between two texts.
+    EXPECT_NE(TraceOf(base, EnumForm::Integer), TraceOf(base, EnumForm::Name));
+}
+
 TEST_F(AssetTest, AMissingAssetIsNamed) {
     EXPECT_THAT([] { Assets::Load<Logbook>("no/such.json"); }, ThrowsMessage<AssetError>(HasSubstr("no/such.json")));
 }

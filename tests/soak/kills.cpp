@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "engine/base/log.h"
+#include "engine/storage/prefs.h"
 #include "soak/deals.h"
 #include "soak/frame_watcher.h"
 #include "soak/holdings.h"
@@ -50,6 +51,8 @@ Play PlayDeal(const Deal& deal, Rehearsal& rehearsal) {
         Settle(game);
         deal.approach(game);
         rehearsal.before = Holdings::Now();
+        // The file is written on a thread of its own, a little after each frame: the deal starts from what is stored.
+        Prefs::Commit(/*urgent=*/true);
 
         const auto look = [&] {
             if (!rehearsal.quietFrames && Holdings::Now() != rehearsal.before) rehearsal.quietFrames = frames - 1;

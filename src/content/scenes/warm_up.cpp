@@ -6,6 +6,7 @@
 #include "content/kit/kit.h"
 #include "content/tracks/track_picture.h"
 #include "data/car_catalogue.h"
+#include "engine/platform/pacing.h"
 #include "engine/render/graphics.h"
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
@@ -14,8 +15,8 @@
 namespace kv {
 namespace {
 
-/// Longer than a frame can count for, so that a slow first launch holds the logo a little instead of leaving work over.
-constexpr std::chrono::milliseconds kWorkPerFrame(600);
+/// Short enough that the logo never stalls; a job that takes longer has a frame to itself.
+constexpr std::chrono::milliseconds kWorkPerFrame(25);
 
 /// What the menus draw and the logo does not, so that its shaders are compiled by the time they need them.
 void AddMenuSamples(Object& parent) {
@@ -35,9 +36,14 @@ void WarmUp::OnStart() {
     After(RealSeconds(delay), [this] { Listen(Graphics::BeforeDraw, &WarmUp::Work); });
 }
 
+void WarmUp::OnDestroy() {
+    Pacing::Requested().stillPicture = false;
+}
+
 void WarmUp::Work() {
     const auto end = std::chrono::steady_clock::now() + kWorkPerFrame;
     for (; !jobs.empty() && std::chrono::steady_clock::now() < end; jobs.pop_front()) jobs.front()();
+    if (jobs.empty()) Pacing::Requested().stillPicture = true;
 }
 
 }  // namespace kv

@@ -34,8 +34,13 @@ public:
     /// All containers exist now, whether they were loaded or created.
     virtual void ActionAfterContainerLoad() = 0;
     virtual void Fields(RecordIo& io) = 0;
+    /// What is stored under the key.
+    virtual std::string SavedText() { return ToJson(*this, {.enums = kStoredEnums}); }
 
     PlayerDataItems& GetInstance() { return *this; }
+
+protected:
+    static constexpr EnumForm kStoredEnums = EnumForm::Name;
 };
 
 /// Something that can mark the container that it is saved with.
@@ -75,9 +80,17 @@ public:
         T _value{};
     };
 
+    /// The item's text in the last save, kept for as long as the item has the same trace. Not stored.
+    struct SavedForm {
+        std::string trace;
+        std::string text;
+    };
+
     virtual ~PlayerDataItem() = default;
 
     virtual void ActionAfterItemLoad() {}
+
+    SavedForm savedForm;
 };
 
 /// A saved list of items. They are shared, so an item keeps its address while the list grows or is sorted, and a
@@ -113,6 +126,33 @@ public:
     }
 
     void Fields(RecordIo& io) override { io("data", data); }
+
+protected:
+    /// `SavedText` for a container whose `Fields` hold `data` alone. Only the items that have changed since the
+    /// last save are written again, so that a long list costs little more than a look at each item.
+    std::string ListText() {
+        std::string text;
+        text.reserve(lastListLength);
+        text += R"({"data":[)";
+        std::string trace;
+        for (const auto& item : data) {
+            trace.clear();
+            WriteTrace([&item](RecordIo& io) { io.Transfer(*item); }, kStoredEnums, trace);
+            PlayerDataItem::SavedForm& saved = item->savedForm;
+            if (saved.trace != trace || saved.text.empty()) {
+                saved.text = ToJson(*item, {.enums = kStoredEnums});
+                saved.trace.swap(trace);
+            }
+            if (&item != &data.front()) text += ',';
+            text += saved.text;
+        }
+        text += "]}";
+        lastListLength = text.size();
+        return text;
+    }
+
+private:
+    std::size_t lastListLength = 0;
 };
 
 }  // namespace kv

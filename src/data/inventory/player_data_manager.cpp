@@ -74,7 +74,7 @@ void PlayerDataManager::Save() {
     bool wroteAny = false;
     for (PlayerDataItems* container : itemsToSave) {
         if (!std::exchange(container->waitForSave, false)) continue;
-        Prefs::SetString(container->Key(), ToJson(*container, {.enums = EnumForm::Name}));
+        Prefs::SetString(container->Key(), container->SavedText());
         wroteAny = true;
     }
     if (wroteAny) GameManager::Access->DataManager->SaveData();

@@ -39,8 +39,9 @@ public:
             }
             const Clock::time_point now = Clock::now();
             window.SyncSize();
-            application.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-            window.Swap();
+            if (application.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count())) {
+                window.Swap();
+            }
             Pace(now);
         }
         application.SetPaused(true);
@@ -63,6 +64,7 @@ private:
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
                 window.SetFullscreen(!window.IsFullscreen());
             }
+            if (event.type == SDL_WINDOWEVENT) application.Redraw();
             devices.Handle(event);
         }
         const bool hidden = inBackground || window.IsMinimized();

@@ -1,8 +1,11 @@
 #include "engine/storage/prefs.h"
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "engine/base/app_local.h"
@@ -15,10 +18,123 @@ namespace {
 
 constexpr double kRetrySeconds = 2.0;
 
+/// Changed keys with their new values; a changed key without a value is deleted.
+struct Batch {
+    PrefsDatabase::Values values;
+    PrefsDatabase::Keys changed;
+
+    void TakeNewer(Batch&& newer) {
+        for (const std::string& key : newer.changed) values.erase(key);
+        changed.merge(newer.changed);
+        values.merge(newer.values);
+    }
+
+    void TakeOlder(Batch&& older) {
+        for (const std::string& key : older.changed) {
+            if (!changed.insert(key).second) continue;
+            if (const auto entry = older.values.find(key); entry != older.values.end()) {
+                values.insert_or_assign(key, std::move(entry->second));
+            }
+        }
+    }
+};
+
+/// Writes the file on a thread of its own, so that a long text never holds a frame up. Each batch goes in one
+/// transaction, or in one with the batches that follow it, so the file always holds the state after some frame.
+class Writer {
+public:
+    explicit Writer(PrefsDatabase& file) : database(file), thread([this] { Run(); }) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    /// What has been started is written first.
+    ~Writer() {
+        {
+            const std::scoped_lock hold(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    /// Keeps `batch` for the next write.
+    void Add(Batch&& batch) {
+        const std::scoped_lock hold(mutex);
+        queued.TakeNewer(std::move(batch));
+    }
+
+    /// Writes what is kept, unless it is being written already.
+    void Start() {
+        {
+            const std::scoped_lock hold(mutex);
+            started = !queued.changed.empty();
+        }
+        wake.notify_all();
+    }
+
+    /// Until what has been started is written, or has failed.
+    void Wait() {
+        std::unique_lock hold(mutex);
+        idle.wait(hold, [this] { return !busy && !started; });
+    }
+
+    /// Whether some of what was added is not written yet.
+    bool HasQueued() {
+        const std::scoped_lock hold(mutex);
+        return busy || !queued.changed.empty();
+    }
+
+    /// The outcome of the last write that ended since the last call: empty when it succeeded.
+    std::optional<std::optional<PrefsDatabase::WriteError>> TakeOutcome() {
+        const std::scoped_lock hold(mutex);
+        return std::exchange(outcome, std::nullopt);
+    }
+
+private:
+    void Run() {
+        std::unique_lock hold(mutex);
+        for (;;) {
+            wake.wait(hold, [this] { return stopping || started; });
+            if (!started) return;
+            Batch batch = std::exchange(queued, {});
+            started = false;
+            busy = true;
+            hold.unlock();
+
+            std::optional<PrefsDatabase::WriteError> failure;
+            try {
+                database.Store(batch.values, batch.changed);
+            } catch (const PrefsDatabase::WriteError& error) {
+                failure = error;
+            } catch (const std::runtime_error& error) {
+                failure.emplace(error.what(), WriteProblem::Other);
+            }
+
+            hold.lock();
+            if (failure) queued.TakeOlder(std::move(batch));
+            outcome = std::move(failure);
+            busy = false;
+            idle.notify_all();
+        }
+    }
+
+    PrefsDatabase& database;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    Batch queued;
+    bool started = false;
+    bool busy = false;
+    bool stopping = false;
+    std::optional<std::optional<PrefsDatabase::WriteError>> outcome;
+    std::thread thread;  ///< Last, so that it starts when the rest is ready.
+};
+
 struct Store {
     PrefsDatabase::Values values;
     PrefsDatabase::Keys changed;
     std::optional<PrefsDatabase> database;
+    std::optional<Writer> writer;   ///< After the file, which it uses until it ends.
     std::optional<double> retryAt;  ///< Real time; set while writing fails.
     std::optional<WriteFailure> failing;
     bool toldOfAll = false;  ///< Nothing was set since the player was told of the failure.
@@ -38,6 +154,35 @@ void Set(std::string_view key, PrefsDatabase::Value value) {
     entry->second = std::move(value);
     store->changed.emplace(key);
     store->toldOfAll = false;
+}
+
+Batch TakeChanged() {
+    Batch batch;
+    for (const std::string& key : store->changed) {
+        if (const auto entry = store->values.find(key); entry != store->values.end()) batch.values.insert(*entry);
+    }
+    batch.changed = std::exchange(store->changed, {});
+    return batch;
+}
+
+/// Of the writes that have ended since the last look.
+void NoteOutcome() {
+    auto outcome = store->writer->TakeOutcome();
+    if (!outcome) return;
+    if (!*outcome) {
+        store->retryAt.reset();
+        store->failing.reset();
+        return;
+    }
+
+    store->retryAt = Time::PreciseRealNow() + kRetrySeconds;
+    const PrefsDatabase::WriteError& error = **outcome;
+    const bool sameAsTold = store->failing && store->failing->problem == error.problem && store->toldOfAll;
+    store->failing = WriteFailure{.problem = error.problem, .detail = error.what(), .file = store->database->File()};
+    if (sameAsTold) return;
+    store->toldOfAll = true;
+    Log::Error("progress could not be saved to {}: {}", store->failing->file.string(), error.what());
+    OnWriteFailed.Raise(*store->failing);
 }
 
 }  // namespace
@@ -108,6 +253,7 @@ void DeleteAll() {
 
 void Open(const std::filesystem::path& folder) {
     store->values = store->database.emplace(folder).Load();
+    store->writer.emplace(*store->database);
 }
 
 const std::optional<PrefsDatabase::Salvage>& Damage() {
@@ -116,28 +262,18 @@ const std::optional<PrefsDatabase::Salvage>& Damage() {
 }
 
 std::optional<WriteFailure> Unsaved() {
-    if (store->changed.empty() || !store->database) return std::nullopt;
+    if (!store->writer || (store->changed.empty() && !store->writer->HasQueued())) return std::nullopt;
     return store->failing;
 }
 
 void Commit(bool urgent) {
-    if (store->changed.empty() || !store->database) return;
-    if (store->retryAt && !urgent && Time::PreciseRealNow() < *store->retryAt) return;
-    try {
-        store->database->Store(store->values, store->changed);
-        store->changed.clear();
-        store->retryAt.reset();
-        store->failing.reset();
-    } catch (const PrefsDatabase::WriteError& error) {
-        store->retryAt = Time::PreciseRealNow() + kRetrySeconds;
-        const bool sameAsTold = store->failing && store->failing->problem == error.problem && store->toldOfAll;
-        store->failing =
-            WriteFailure{.problem = error.problem, .detail = error.what(), .file = store->database->File()};
-        if (sameAsTold) return;
-        store->toldOfAll = true;
-        Log::Error("progress could not be saved to {}: {}", store->failing->file.string(), error.what());
-        OnWriteFailed.Raise(*store->failing);
-    }
+    if (!store->writer) return;
+    NoteOutcome();
+    if (!store->changed.empty()) store->writer->Add(TakeChanged());
+    if (!store->retryAt || urgent || Time::PreciseRealNow() >= *store->retryAt) store->writer->Start();
+    if (!urgent) return;
+    store->writer->Wait();
+    NoteOutcome();
 }
 
 }  // namespace kv::Prefs

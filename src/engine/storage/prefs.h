@@ -10,8 +10,9 @@
 
 /// The preference store: texts, integers and floats under keys, kept in `prefs.db`.
 ///
-/// Reads and writes go to memory. All that one frame writes reaches the disk as one transaction at the frame's end,
-/// so a crash leaves the state before that frame or after it. A value of another type reads as absent.
+/// Reads and writes go to memory. All that one frame writes reaches the disk as one transaction after the frame's
+/// end, so a crash leaves the state after some frame. A value of another type reads as absent. The disk is written
+/// on a thread of its own; the application waits for it when it pauses and when it ends.
 namespace kv::Prefs {
 
 bool Has(std::string_view key);
@@ -53,7 +54,8 @@ std::optional<WriteFailure> Unsaved();
 /// read or repaired.
 void Open(const std::filesystem::path& folder);
 
-/// Writes what has changed. After a failure it waits a moment before it tries again, unless `urgent`.
+/// Starts writing what has changed. After a failure it waits a moment before it tries again, unless `urgent`, which
+/// also waits until the write has ended.
 void Commit(bool urgent = false);
 
 }  // namespace kv::Prefs

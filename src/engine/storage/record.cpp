@@ -59,6 +59,54 @@ private:
     std::vector<Json*> path{&document};
 };
 
+/// Every value with its length or width, and the shape around it, so that different texts never give one trace.
+class Tracer final : public RecordIo {
+public:
+    Tracer(EnumForm form, std::string& into) : RecordIo(form), trace(into) {}
+
+    bool IsReading() const override { return false; }
+    [[noreturn]] void Fail(std::string_view problem) const override { throw JsonError(std::string(problem)); }
+    void Note(std::string_view /*name*/, std::string_view /*problem*/) override {}
+
+    void Transfer(bool& value) override { Mark(value ? 'T' : 'F'); }
+    void Transfer(std::int64_t& value) override { Mark('i', &value, sizeof value); }
+    void Transfer(float& value) override { Mark('f', &value, sizeof value); }
+    void Transfer(std::string& value) override { Text('s', value); }
+
+private:
+    Shape StoredShape() const override { return Shape::Other; }
+    void BeginObject() override { Mark('{'); }
+    std::vector<std::string> MemberNames() const override { return {}; }
+
+    bool EnterMember(std::string_view name, bool /*mayBeNull*/) override {
+        Text('m', name);
+        return true;
+    }
+
+    std::size_t BeginArray(std::size_t size) override {
+        Mark('[', &size, sizeof size);
+        return size;
+    }
+
+    void EnterElement(std::size_t /*index*/) override {}
+    void Leave() override { Mark(')'); }
+
+    void Mark(char kind) { trace.push_back(kind); }
+
+    void Mark(char kind, const void* bytes, std::size_t length) {
+        trace.push_back(kind);
+        trace.append(static_cast<const char*>(bytes), length);
+    }
+
+    void Text(char kind, std::string_view text) {
+        const std::size_t length = text.size();
+        Mark(kind, &length, sizeof length);
+        trace.append(text);
+    }
+
+    std::string& trace;
+};
+
 /// Mending reads numbers as doubles, so that one beyond a float's range is one bad value and not a text that does not
 /// parse.
 using WideJson =
@@ -267,6 +315,11 @@ std::string WriteJson(const std::function<void(RecordIo&)>& transfer, JsonStyle 
     Writer writer(style.enums);
     transfer(writer);
     return writer.Document().dump(style.indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+void WriteTrace(const std::function<void(RecordIo&)>& transfer, EnumForm enums, std::string& trace) {
+    Tracer tracer(enums, trace);
+    transfer(tracer);
 }
 
 void ReadJson(std::string_view text, const std::function<void(RecordIo&)>& transfer, JsonNotes* notes) {

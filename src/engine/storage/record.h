@@ -281,11 +281,22 @@ using JsonNotes = std::vector<std::string>;
 std::string WriteJson(const std::function<void(RecordIo&)>& transfer, JsonStyle style);
 /// Mends when given `notes`, and adds to them.
 void ReadJson(std::string_view text, const std::function<void(RecordIo&)>& transfer, JsonNotes* notes = nullptr);
+/// Appends to `trace`.
+void WriteTrace(const std::function<void(RecordIo&)>& transfer, EnumForm enums, std::string& trace);
 
 template <class T>
 std::string ToJson(const T& record, JsonStyle style = {}) {
     // One list of fields serves both directions; writing changes none of them.
     return WriteJson([&record](RecordIo& io) { io.Transfer(const_cast<T&>(record)); }, style);
+}
+
+/// A short binary account of all that `ToJson` would write, made several times as fast: two records with the same
+/// trace have the same text. For keeping texts of records that have not changed.
+template <class T>
+std::string TraceOf(const T& record, EnumForm enums = EnumForm::Integer) {
+    std::string trace;
+    WriteTrace([&record](RecordIo& io) { io.Transfer(const_cast<T&>(record)); }, enums, trace);
+    return trace;
 }
 
 /// Throws `JsonError`.

@@ -18,6 +18,7 @@ struct RunningTween {
 };
 
 AppLocal<std::vector<RunningTween>> runningTweens;
+AppLocal<bool> movedAny;
 
 }  // namespace
 
@@ -76,11 +77,16 @@ void Tween::Stop() {
 
 void Tween::AdvanceAll() {
     std::vector<RunningTween>& all = *runningTweens;
+    *movedAny = !all.empty();
     // By index, since handlers start more tweens. Those wait for the next frame.
     for (std::size_t i = 0, count = all.size(); i < count; ++i) {
         if (all[i].run.Alive()) all[i].tween->Advance();
     }
     std::erase_if(all, [](const RunningTween& entry) { return !entry.run.Alive(); });
+}
+
+bool Tween::MovedAny() {
+    return *movedAny;
 }
 
 void Tween::Advance() {

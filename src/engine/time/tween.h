@@ -56,6 +56,8 @@ public:
 
     /// Driven by the application.
     static void AdvanceAll();
+    /// Whether the last `AdvanceAll` moved anything.
+    static bool MovedAny();
 
 private:
     struct Motion {

@@ -32,8 +32,9 @@ namespace {
 using State = GarageUI::ScreenState;
 using CameraMode = GarageCamera::CameraModes;
 
-constexpr float kFadeInDelay = 1.0f;
-constexpr float kFadeInSeconds = 1.0f;
+/// The garage is ready in its first frame, so it shows at once, as the first screen opens: a player who has waited
+/// for it should not wait more.
+constexpr float kFadeInSeconds = GarageUI::kScreenDelay;
 
 GameManager& Hub() {
     return *GameManager::Access;
@@ -45,8 +46,7 @@ bool IsHeaderWindow(State state) {
 
 void FadeInFromLoading() {
     if (Hub().fade->colorState == Background::ColorState::Dark) {
-        const auto clear = [] { Hub().fade->SetBGColor(Background::ColorState::Transparent, kFadeInSeconds); };
-        Hub().InvokeFunction(clear, kFadeInDelay, /*realtime=*/true);
+        Hub().fade->SetBGColor(Background::ColorState::Transparent, kFadeInSeconds);
     }
     Hub().HideLoading();
 }
