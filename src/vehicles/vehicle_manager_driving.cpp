@@ -26,6 +26,27 @@ constexpr float kLeastScoringSpeed = 30.0f;  ///< km/h.
 
 constexpr float kFlippedRoll = 115.0f;  ///< Degrees either way.
 
+// Keys turn the front wheels at so many degrees a second, slower as the car goes faster, so that a tap at speed is a
+// small correction whatever the lock; they let go of the steering much faster than they take it.
+constexpr float kKeyWheelRateAtRest = 150.0f;  ///< Degrees a second.
+constexpr float kKeyWheelRateAtSpeed = 30.0f;
+constexpr float kKeyEasingSpeed = 100.0f;  ///< km/h, from which on the slower rate holds.
+constexpr float kKeySteerRates[2] = {0.5f, 5.0f};  ///< Of the whole lock a second, at the least and the most.
+constexpr float kKeySlideRate = 4.0f;  ///< The least for a car set up to slide, which is caught by the steering.
+constexpr float kKeyCentringRate = 10.0f;
+// Nor do they turn the wheels further than the tyres can use at that speed, unless the car is set up to slide.
+constexpr float kKeyReachAtRest = 30.0f;  ///< Degrees of steering.
+constexpr float kKeyReachAtSpeed = 10.0f;
+constexpr float kKeyReachSpeed = 100.0f;  ///< km/h, from which on the smaller angle holds.
+
+void EaseKeySteering(const Kivo_CarControllerV3& car, bool slides) {
+    const float wheelRate = Lerp(kKeyWheelRateAtRest, kKeyWheelRateAtSpeed, Clamp01(car.speed / kKeyEasingSpeed));
+    const float lock = std::max(car.steerAngle, 1.0f);
+    const float reach = Lerp(kKeyReachAtRest, kKeyReachAtSpeed, Clamp01(car.speed / kKeyReachSpeed));
+    const float rate = Clamp(wheelRate / lock, slides ? kKeySlideRate : kKeySteerRates[0], kKeySteerRates[1]);
+    VirtualInput::SetKeySteering(rate, kKeyCentringRate, slides ? 1.0f : reach / lock);
+}
+
 }  // namespace
 
 void VehicleManager::OnFrame() {
@@ -51,6 +72,7 @@ void VehicleManager::Inputs() {
     horizontalInput = VirtualInput::Axis(VirtualInput::kHorizontal);
 
     Kivo_CarControllerV3& car = *vehicle;
+    EaseKeySteering(car, DriftMode);
     car.gasInput = autoGas && verticalInput >= 0.0f ? 1.0f : Clamp01(verticalInput);
     car.steerInput = blockSteering ? 0.0f : horizontalInput;
     car.handbrakeInput = VirtualInput::ButtonHeld(VirtualInput::kJump) ? 1.0f : 0.0f;
