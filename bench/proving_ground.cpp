@@ -146,8 +146,9 @@ using Below = const Row*;
 int PrintRow(const CarModel& model, const TestCar& which, bool gravel, const Row& row, Below below) {
     const bool grips = which.setup != Enums::Setup::Drift;
     const auto within = [](float value, float least, float most) { return value >= least && value <= most; };
-    std::string line = fmt::format("{:<6}{:<3}{:<9}{:<6}{:<6}", EnumName(which.setup), EnumName(model.klass),
-                                   EnumName(model.model), which.upgraded ? "best" : "stock", gravel ? "gravel" : "road");
+    std::string line =
+        fmt::format("{:<6}{:<3}{:<9}{:<6}{:<6}", EnumName(which.setup), EnumName(model.klass), EnumName(model.model),
+                    which.upgraded ? "best" : "stock", gravel ? "gravel" : "road");
     line += Cell(row.sprint.seconds, !below || row.sprint.seconds < below->sprint.seconds, 6, 1);
     line += Cell(row.sprint.topSpeed, !below || row.sprint.topSpeed > below->sprint.topSpeed, 6, 0);
     line += Cell(row.stop, row.stop <= StopTarget(model.klass, gravel), 6, 0);
@@ -174,8 +175,10 @@ void PrintProvingGround() {
     fmt::print(
         "The first model of each class, stock and with the best details, on flat asphalt and gravel, driven by keys\n"
         "without assists. It sprints to {:.0f} km/h, stops from there by the foot brake and by the handbrake alone,\n"
-        "slides for {} s on full lock and throttle from {:.0f} and from {:.0f} km/h, and at {:.0f} km/h on throttle takes "
-        "a tap of\nthe steering key of {} s and of {} s: the heading {} s after the release, the seconds from the release "
+        "slides for {} s on full lock and throttle from {:.0f} and from {:.0f} km/h, and at {:.0f} km/h on throttle "
+        "takes "
+        "a tap of\nthe steering key of {} s and of {} s: the heading {} s after the release, the seconds from the "
+        "release "
         "until the\ncar is within a tenth of its final heading, and how much it turns on after the first figure "
         "(per cent). A star marks a figure that misses "
         "its target.\n\n",

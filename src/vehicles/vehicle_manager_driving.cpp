@@ -30,7 +30,7 @@ constexpr float kFlippedRoll = 115.0f;  ///< Degrees either way.
 // small correction whatever the lock; they let go of the steering much faster than they take it.
 constexpr float kKeyWheelRateAtRest = 150.0f;  ///< Degrees a second.
 constexpr float kKeyWheelRateAtSpeed = 30.0f;
-constexpr float kKeyEasingSpeed = 100.0f;  ///< km/h, from which on the slower rate holds.
+constexpr float kKeyEasingSpeed = 100.0f;          ///< km/h, from which on the slower rate holds.
 constexpr float kKeySteerRates[2] = {0.5f, 5.0f};  ///< Of the whole lock a second, at the least and the most.
 constexpr float kKeySlideRate = 4.0f;  ///< The least for a car set up to slide, which is caught by the steering.
 constexpr float kKeyCentringRate = 10.0f;

@@ -61,8 +61,7 @@ bool KeysHold(std::string_view button) {
 
 void ReadDrivingKeys() {
     float& steering = Entry(state->axes, kHorizontal).keys;
-    const float wanted =
-        KeyDirection(AnyHeld({Keys::kLeft, "A"}), AnyHeld({Keys::kRight, "D"})) * state->keyReach;
+    const float wanted = KeyDirection(AnyHeld({Keys::kLeft, "A"}), AnyHeld({Keys::kRight, "D"})) * state->keyReach;
     float step = Time::RealDelta();
     if (wanted == 0.0f || wanted * steering < 0.0f || std::abs(steering) > std::abs(wanted)) {
         // Back to the middle at the centring rate, and on from there towards the other key at the steering rate.
