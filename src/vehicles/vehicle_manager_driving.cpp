@@ -32,19 +32,24 @@ constexpr float kKeyWheelRateAtRest = 150.0f;  ///< Degrees a second.
 constexpr float kKeyWheelRateAtSpeed = 30.0f;
 constexpr float kKeyEasingSpeed = 100.0f;          ///< km/h, from which on the slower rate holds.
 constexpr float kKeySteerRates[2] = {0.5f, 5.0f};  ///< Of the whole lock a second, at the least and the most.
-constexpr float kKeySlideRate = 4.0f;  ///< The least for a car set up to slide, which is caught by the steering.
+constexpr float kKeySlideRate = 4.0f;  ///< The least while a car set up to slide has its tail out.
 constexpr float kKeyCentringRate = 10.0f;
 // Nor do they turn the wheels further than the tyres can use at that speed, unless the car is set up to slide.
 constexpr float kKeyReachAtRest = 30.0f;  ///< Degrees of steering.
 constexpr float kKeyReachAtSpeed = 10.0f;
 constexpr float kKeyReachSpeed = 100.0f;  ///< km/h, from which on the smaller angle holds.
+// A car set up to slide has the whole lock, but turns in as gently as the others until its tail is out or the
+// handbrake is pulled; then the keys move fast, to catch the slide.
+constexpr float kKeySlidingDriftAngle = 0.1f;
 
-void EaseKeySteering(const Kivo_CarControllerV3& car, bool slides) {
+void EaseKeySteering(const Kivo_CarControllerV3& car, bool setUpToSlide) {
+    const bool sliding =
+        setUpToSlide && (std::abs(car.driftAngle) > kKeySlidingDriftAngle || car.handbrakeInput > 0.0f);
     const float wheelRate = Lerp(kKeyWheelRateAtRest, kKeyWheelRateAtSpeed, Clamp01(car.speed / kKeyEasingSpeed));
     const float lock = std::max(car.steerAngle, 1.0f);
     const float reach = Lerp(kKeyReachAtRest, kKeyReachAtSpeed, Clamp01(car.speed / kKeyReachSpeed));
-    const float rate = Clamp(wheelRate / lock, slides ? kKeySlideRate : kKeySteerRates[0], kKeySteerRates[1]);
-    VirtualInput::SetKeySteering(rate, kKeyCentringRate, slides ? 1.0f : reach / lock);
+    const float rate = Clamp(wheelRate / lock, sliding ? kKeySlideRate : kKeySteerRates[0], kKeySteerRates[1]);
+    VirtualInput::SetKeySteering(rate, kKeyCentringRate, setUpToSlide ? 1.0f : reach / lock);
 }
 
 }  // namespace
