@@ -97,6 +97,30 @@ TEST(CarFeel, HoldingASteeringKeyAtSpeedScrubsARaceOrRallyCarWithoutSpinning) {
     }
 }
 
+TEST(CarFeel, AShortTapOfASteeringKeyAtSpeedIsASmallCorrectionThatStays) {
+    const auto yaw = [](const Kivo_CarControllerV3& car) { return EulerAngles(car.rigid->Rotation()).y; };
+    for (const TestCar& which :
+         {TestCar{0, Enums::Setup::Race}, TestCar{0, Enums::Setup::Rally, true}, TestCar{35, Enums::Setup::Race, true},
+          TestCar{35, Enums::Setup::Rally}, TestCar{0, Enums::Setup::Drift}, TestCar{35, Enums::Setup::Drift, true}}) {
+        SCOPED_TRACE(testing::Message() << "model " << which.model << ", setup " << static_cast<int>(which.setup)
+                                        << ", upgraded " << which.upgraded);
+        TestDrive drive(which);
+        ASSERT_TRUE(drive.SpeedUpTo(100.0f));
+        const float start = yaw(drive.car);
+        HoldKeys({Keys::kUp, Keys::kRight});
+        drive.Run(0.2);
+        HoldKeys({Keys::kUp});
+        drive.Run(0.3);
+        const float soon = std::remainder(yaw(drive.car) - start, 360.0f);
+        drive.Run(1.7);
+        const float later = std::remainder(yaw(drive.car) - start, 360.0f);
+        EXPECT_GT(soon, 2.0f);
+        EXPECT_LT(soon, 8.0f);
+        // Neither turning on nor swinging back once the key is up.
+        EXPECT_NEAR(later, soon, 0.15f * soon);
+    }
+}
+
 TEST(CarFeel, HalfTheStickSteersHalfTheLock) {
     for (const float speed : {20.0f, 100.0f}) {
         TestDrive drive({0, Enums::Setup::Race});
