@@ -32,7 +32,7 @@ constexpr float kKeyWheelRateAtRest = 150.0f;  ///< Degrees a second.
 constexpr float kKeyWheelRateAtSpeed = 30.0f;
 constexpr float kKeyEasingSpeed = 100.0f;          ///< km/h, from which on the slower rate holds.
 constexpr float kKeySteerRates[2] = {0.5f, 5.0f};  ///< Of the whole lock a second, at the least and the most.
-constexpr float kKeySlideRate = 4.0f;  ///< The least while a car set up to slide has its tail out.
+constexpr float kKeySlideRate = 4.0f;              ///< The least while a car set up to slide has its tail out.
 constexpr float kKeyCentringRate = 10.0f;
 // Nor do they turn the wheels further than the tyres can use at that speed, unless the car is set up to slide.
 constexpr float kKeyReachAtRest = 30.0f;  ///< Degrees of steering.
