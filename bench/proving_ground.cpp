@@ -6,6 +6,10 @@
 #include "engine/base/containers.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "playtest/phase.h"
+#include "playtest/playthrough.h"
+#include "playtest/race_driving.h"
+#include "playtest/race_start.h"
 #include "playtest/test_car.h"
 #include "sections.h"
 
@@ -31,6 +35,14 @@ constexpr float kShortTapLeast = 2.0f;    ///< Degrees.
 constexpr float kShortTapMost = 8.0f;
 constexpr float kSettleTime = 0.3f;  ///< s after the release.
 constexpr float kMostRunOn = 0.1f;   ///< Of the heading that the tap gave.
+
+/// The tracks over which the autopilot times each class: a road for the cars that grip or slide, a dirt one for
+/// Rally cars.
+constexpr std::array<std::pair<Enums::Setup, std::string_view>, 3> kTimedTracks{{
+    {Enums::Setup::Race, "Vuzoz_Map.valley"},
+    {Enums::Setup::Rally, "Forest.maple"},
+    {Enums::Setup::Drift, "Vuzoz_Map.valley"},
+}};
 
 /// Not a number where the car never gets there, here and below.
 constexpr float kNever = std::numeric_limits<float>::quiet_NaN();
@@ -169,6 +181,42 @@ std::vector<CarModel> Models() {
     return CarCatalogue::All();
 }
 
+/// Seconds, or not a number when the race does not end with a time.
+float AutopilotTime(Playthrough& game, const TestCar& which, std::string_view level) {
+    StartSandboxRace(level, GameModes::Time, which.Owned());
+    const float seconds = DriveRace(game).playerResult;
+    game.Until(Phase::finish);
+    return seconds > 0.0f ? seconds : kNever;
+}
+
+/// The first model of each class, stock and with the best details: each should beat the one a class below.
+int PrintAutopilotTimes(const std::vector<CarModel>& models) {
+    fmt::print(
+        "\nThe autopilot's time in a Time race, by the same models. A star marks a car no quicker than the "
+        "same kind of car a class below.\n\n");
+    fmt::print("{:<16}{:<20}{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}\n", "", "", "K1", "K2", "K3", "K4", "K5", "K6");
+    Playthrough game({.fps = kFps});
+    game.Until(Phase::garage);
+    int misses = 0;
+    for (const auto& [setup, level] : kTimedTracks) {
+        for (const bool upgraded : {false, true}) {
+            std::string line =
+                fmt::format("{:<16}{:<20}", fmt::format("{} {}", EnumName(setup), upgraded ? "best" : "stock"), level);
+            float below = kNever;
+            for (int i = 0; i < Count(models); ++i) {
+                if (i > 0 && models[i].klass == models[i - 1].klass) continue;
+                const float seconds = AutopilotTime(game, {i, setup, upgraded}, level);
+                const bool met = std::isnan(below) || seconds < below;
+                line += Cell(seconds, met, 7, 2);
+                misses += met && !std::isnan(seconds) ? 0 : 1;
+                below = seconds;
+            }
+            fmt::print("{}\n", line);
+        }
+    }
+    return misses;
+}
+
 }  // namespace
 
 void PrintProvingGround() {
@@ -208,7 +256,8 @@ void PrintProvingGround() {
             fmt::print("\n");
         }
     }
-    fmt::print("{} figures miss their targets.\n", misses);
+    misses += PrintAutopilotTimes(models);
+    fmt::print("\n{} figures miss their targets.\n", misses);
 }
 
 }  // namespace kv::bench
