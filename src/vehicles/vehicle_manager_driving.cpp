@@ -26,6 +26,12 @@ constexpr float kLeastScoringSpeed = 30.0f;  ///< km/h.
 
 constexpr float kFlippedRoll = 115.0f;  ///< Degrees either way.
 
+// A car set up to slide has the steering helper turn its travel after its nose, as a car that grips does, while its
+// tail is in; the helper fades as the tail comes out, and lets a slide be. So a touch of the steering on a straight
+// leaves it pointing where it was put, instead of swinging back as the nose and the travel come together.
+constexpr float kDriftCarTravelHelp = 0.5f;
+constexpr float kDriftAngleHelpFades[2] = {0.05f, 0.15f};  ///< From the whole help to none: short of a scoring slide.
+
 // Keys turn the front wheels at so many degrees a second, slower as the car goes faster, so that a tap at speed is a
 // small correction whatever the lock; they let go of the steering much faster than they take it.
 constexpr float kKeyWheelRateAtRest = 150.0f;  ///< Degrees a second.
@@ -65,6 +71,10 @@ void VehicleManager::OnFrame() {
 
     if (!DriftMode) {
         car.steeringSensitivity = MyMath::Remap(car.speed, 0.0f, car.maxspeed, kSteeringAtRest, kSteeringAtTopSpeed);
+    } else {
+        car.steerHelperLinearVelStrength =
+            kDriftCarTravelHelp *
+            (1.0f - InverseLerp(kDriftAngleHelpFades[0], kDriftAngleHelpFades[1], std::abs(car.driftAngle)));
     }
     ScoreDrift();
     if (updateSpeedInfo && speedInfo) speedInfo->UpdateSpeedText(car.speed);
