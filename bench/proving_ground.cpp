@@ -5,13 +5,18 @@
 #include "data/car_catalogue.h"
 #include "engine/base/containers.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "playtest/phase.h"
 #include "playtest/playthrough.h"
 #include "playtest/race_driving.h"
 #include "playtest/race_start.h"
 #include "playtest/test_car.h"
+#include "race/level_manager.h"
 #include "sections.h"
+#include "vehicles/ai/car_motion.h"
+#include "world/track_course.h"
 
 namespace kv::bench {
 namespace {
@@ -43,6 +48,23 @@ constexpr std::array<std::pair<Enums::Setup, std::string_view>, 3> kTimedTracks{
     {Enums::Setup::Rally, "Forest.maple"},
     {Enums::Setup::Drift, "Vuzoz_Map.valley"},
 }};
+
+// A drift by keys through the first bend of the Quayside Loop, a right-hander of about 60 m: throttle up to the bend,
+// a flick of the handbrake with the steering into it, then throttle with the steering held, and the opposite key while
+// the tail swings wider than `kBendWidestSlip`.
+constexpr auto kBendTrack = "Harbour.quay";
+constexpr float kBendApproach = 90.0f;      ///< km/h, held on the straight.
+constexpr float kBendTurnIn = 240.0f;       ///< m along the route.
+constexpr float kBendApproachLine = -6.0f;  ///< m right of the middle.
+constexpr float kBendAimAhead = 15.0f;      ///< m.
+constexpr float kBendAimBand = 0.02f;       ///< Radians either way that the driver lets be.
+constexpr float kBendFlick = 0.2f;          ///< s.
+constexpr float kBendWidestSlip = 35.0f;
+constexpr float kBendWatch = 8.0f;           ///< s from the flick on.
+constexpr std::array kBendFps{60, 30, 144};  ///< The others are held to the first.
+constexpr float kLeastBendSlide = 5.0f;      ///< s of unbroken scoring.
+constexpr float kBendSlideSpread = 0.1f;     ///< Of the slide at the first frame rate.
+constexpr float kSpun = 90.0f;               ///< Degrees between the nose and the travel.
 
 /// Not a number where the car never gets there, here and below.
 constexpr float kNever = std::numeric_limits<float>::quiet_NaN();
@@ -217,6 +239,95 @@ int PrintAutopilotTimes(const std::vector<CarModel>& models) {
     return misses;
 }
 
+struct BendDrift {
+    float slide = 0.0f;  ///< The longest unbroken run of scoring frames (s).
+    float entry = 0.0f;  ///< km/h at the flick.
+    float exit = 0.0f;   ///< km/h at the end.
+    float widestSlip = 0.0f;
+};
+
+BendDrift DriveBendByKeys(const TestCar& which, int fps) {
+    using KeyList = std::initializer_list<std::string_view>;
+    Playthrough game({.fps = fps});
+    game.Until(Phase::garage);
+    StartSandboxRace(kBendTrack, GameModes::Drift, which.Owned());
+    game.Until(Phase::prepare);
+    game.Tap("RacePrepareScreen.Play");
+    game.Until(Phase::racing);
+
+    const VehicleManager& manager = *CurrentRace()->playerVehicle;
+    const Kivo_CarControllerV3& car = *manager.vehicle;
+    const Route& route = Scenes::Find<TrackCourse>()->route;
+    float along = 0.0f;
+    for (int frame = 0; along < kBendTurnIn && frame < 60 * fps; ++frame) {
+        // On the outside of the bend, steering by taps towards a point a little ahead.
+        const Vec3 aim = route.At(along + kBendAimAhead).Beside(kBendApproachLine) - car.rigid->Position();
+        const float off = TurnBetween(car.rigid->Velocity(), aim);
+        const std::string_view steer = off > kBendAimBand ? Keys::kRight : off < -kBendAimBand ? Keys::kLeft : "";
+        const bool gas = car.speed < kBendApproach;
+        if (steer.empty()) {
+            HoldKeys(gas ? KeyList{Keys::kUp} : KeyList{});
+        } else {
+            HoldKeys(gas ? KeyList{Keys::kUp, steer} : KeyList{steer});
+        }
+        game.Frames(1);
+        along = route.LocateNear(car.rigid->Position(), along);
+    }
+    BendDrift drift{.entry = car.speed};
+    HoldKeys({Keys::kRight, Keys::kSpace});
+    game.Run(kBendFlick);
+    float run = 0.0f;
+    for (int frame = 0; frame < RoundToInt(kBendWatch * static_cast<float>(fps)); ++frame) {
+        const float slip = SlipAngle(car);
+        HoldKeys(slip > kBendWidestSlip ? KeyList{Keys::kUp, Keys::kLeft} : KeyList{Keys::kUp, Keys::kRight});
+        const float before = manager.driftCount;
+        game.Frames(1);
+        run = manager.driftCount > before ? run + Time::Delta() : 0.0f;
+        drift.slide = std::max(drift.slide, run);
+        drift.widestSlip = std::max(drift.widestSlip, slip);
+    }
+    drift.exit = car.speed;
+    HoldKeys({});
+    return drift;
+}
+
+/// The stock drift starter at each frame rate, and the stock race starter under the same keys.
+int PrintBendDrift(const std::vector<CarModel>& models) {
+    const auto starter = [&models](Enums::AwalibleVehicles model) {
+        return static_cast<int>(FindIf(models, [model](const CarModel& car) { return car.model == model; }) -
+                                models.data());
+    };
+    fmt::print(
+        "\nBy keys through the first bend of the Quayside Loop: throttle to {:.0f} km/h on the outside, at {:.0f} m a "
+        "flick of the\nhandbrake with the steering in for {} s, then throttle and the steering held, the other way "
+        "while the slip\nis wider than {:.0f} degrees. The longest unbroken scoring slide: a Drift car's is {:.0f} s "
+        "or more, the same\nwithin {:.0f}% at every frame rate. A Race car slows and does not spin (over {:.0f} "
+        "degrees).\n\n",
+        kBendApproach, kBendTurnIn, kBendFlick, kBendWidestSlip, kLeastBendSlide, kBendSlideSpread * 100.0f, kSpun);
+    fmt::print("{:<20}{:>5}{:>8}{:>8}{:>8}{:>8}\n", "", "fps", "slide s", "entry", "exit", "slip");
+    int misses = 0;
+    const TestCar drifter{starter(Enums::AwalibleVehicles::Stroud), Enums::Setup::Drift};
+    std::array<BendDrift, kBendFps.size()> drifts;
+    for (int i = 0; i < Count(kBendFps); ++i) drifts[i] = DriveBendByKeys(drifter, kBendFps[i]);
+    const float usual = drifts.front().slide;
+    for (int i = 0; i < Count(kBendFps); ++i) {
+        const int fps = kBendFps[i];
+        const BendDrift& drift = drifts[i];
+        const bool met = drift.slide >= kLeastBendSlide && std::abs(drift.slide - usual) <= kBendSlideSpread * usual;
+        std::string line = fmt::format("{:<20}{:>5}", "Stroud Drift stock", fps) + Cell(drift.slide, met, 8, 2);
+        line += Cell(drift.entry, true, 8, 0) + Cell(drift.exit, true, 8, 0) + Cell(drift.widestSlip, true, 8, 0);
+        misses += met ? 0 : 1;
+        fmt::print("{}\n", line);
+    }
+    const BendDrift scrub = DriveBendByKeys({starter(Enums::AwalibleVehicles::Pipit), Enums::Setup::Race}, 60);
+    std::string line = fmt::format("{:<20}{:>5}", "Pipit Race stock", 60) + Cell(scrub.slide, true, 8, 2);
+    line += Cell(scrub.entry, true, 8, 0) + Cell(scrub.exit, scrub.exit < scrub.entry, 8, 0);
+    line += Cell(scrub.widestSlip, scrub.widestSlip <= kSpun, 8, 0);
+    misses += (scrub.exit < scrub.entry ? 0 : 1) + (scrub.widestSlip <= kSpun ? 0 : 1);
+    fmt::print("{}\n", line);
+    return misses;
+}
+
 }  // namespace
 
 void PrintProvingGround() {
@@ -257,6 +368,7 @@ void PrintProvingGround() {
         }
     }
     misses += PrintAutopilotTimes(models);
+    misses += PrintBendDrift(models);
     fmt::print("\n{} figures miss their targets.\n", misses);
 }
 
