@@ -26,6 +26,38 @@ constexpr float kLeastScoringSpeed = 30.0f;  ///< km/h.
 
 constexpr float kFlippedRoll = 115.0f;  ///< Degrees either way.
 
+// A car set up to slide has the steering helper turn its travel after its nose, as a car that grips does, while its
+// tail is in; the helper fades as the tail comes out, and lets a slide be. So a touch of the steering on a straight
+// leaves it pointing where it was put, instead of swinging back as the nose and the travel come together.
+constexpr float kDriftCarTravelHelp = 0.5f;
+constexpr float kDriftAngleHelpFades[2] = {0.05f, 0.15f};  ///< From the whole help to none: short of a scoring slide.
+
+// Keys turn the front wheels at so many degrees a second, slower as the car goes faster, so that a tap at speed is a
+// small correction whatever the lock; they let go of the steering much faster than they take it.
+constexpr float kKeyWheelRateAtRest = 150.0f;  ///< Degrees a second.
+constexpr float kKeyWheelRateAtSpeed = 30.0f;
+constexpr float kKeyEasingSpeed = 100.0f;          ///< km/h, from which on the slower rate holds.
+constexpr float kKeySteerRates[2] = {0.5f, 5.0f};  ///< Of the whole lock a second, at the least and the most.
+constexpr float kKeySlideRate = 4.0f;              ///< The least while a car set up to slide has its tail out.
+constexpr float kKeyCentringRate = 10.0f;
+// Nor do they turn the wheels further than the tyres can use at that speed, unless the car is set up to slide.
+constexpr float kKeyReachAtRest = 30.0f;  ///< Degrees of steering.
+constexpr float kKeyReachAtSpeed = 10.0f;
+constexpr float kKeyReachSpeed = 100.0f;  ///< km/h, from which on the smaller angle holds.
+// A car set up to slide has the whole lock, but turns in as gently as the others until its tail is out or the
+// handbrake is pulled; then the keys move fast, to catch the slide.
+constexpr float kKeySlidingDriftAngle = 0.1f;
+
+void EaseKeySteering(const Kivo_CarControllerV3& car, bool setUpToSlide) {
+    const bool sliding =
+        setUpToSlide && (std::abs(car.driftAngle) > kKeySlidingDriftAngle || car.handbrakeInput > 0.0f);
+    const float wheelRate = Lerp(kKeyWheelRateAtRest, kKeyWheelRateAtSpeed, Clamp01(car.speed / kKeyEasingSpeed));
+    const float lock = std::max(car.steerAngle, 1.0f);
+    const float reach = Lerp(kKeyReachAtRest, kKeyReachAtSpeed, Clamp01(car.speed / kKeyReachSpeed));
+    const float rate = Clamp(wheelRate / lock, sliding ? kKeySlideRate : kKeySteerRates[0], kKeySteerRates[1]);
+    VirtualInput::SetKeySteering(rate, kKeyCentringRate, setUpToSlide ? 1.0f : reach / lock);
+}
+
 }  // namespace
 
 void VehicleManager::OnFrame() {
@@ -39,6 +71,10 @@ void VehicleManager::OnFrame() {
 
     if (!DriftMode) {
         car.steeringSensitivity = MyMath::Remap(car.speed, 0.0f, car.maxspeed, kSteeringAtRest, kSteeringAtTopSpeed);
+    } else {
+        car.steerHelperLinearVelStrength =
+            kDriftCarTravelHelp *
+            (1.0f - InverseLerp(kDriftAngleHelpFades[0], kDriftAngleHelpFades[1], std::abs(car.driftAngle)));
     }
     ScoreDrift();
     if (updateSpeedInfo && speedInfo) speedInfo->UpdateSpeedText(car.speed);
@@ -51,6 +87,7 @@ void VehicleManager::Inputs() {
     horizontalInput = VirtualInput::Axis(VirtualInput::kHorizontal);
 
     Kivo_CarControllerV3& car = *vehicle;
+    EaseKeySteering(car, DriftMode);
     car.gasInput = autoGas && verticalInput >= 0.0f ? 1.0f : Clamp01(verticalInput);
     car.steerInput = blockSteering ? 0.0f : horizontalInput;
     car.handbrakeInput = VirtualInput::ButtonHeld(VirtualInput::kJump) ? 1.0f : 0.0f;

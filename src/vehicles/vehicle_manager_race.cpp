@@ -78,13 +78,14 @@ void VehicleManager::ConfigChassis(float rearTorqueShare) {
     for (const auto& wheel : car.allWheelColliders) ConfigWheel(wheel->wheelCollider(), DriftMode);
 }
 
-/// A drift tyre keeps all its grip past the peak, which is what makes a slide easy to hold.
+/// A drift tyre keeps all its grip past the peak, which is what makes a slide easy to hold. The sideways peak comes
+/// early enough that a car answers a touch of the steering at once and settles as soon as it is let go.
 void VehicleManager::ConfigWheel(WheelCollider& wheel, bool drift) {
     const float slidingGrip = drift ? 1.0f : 0.75f;
     wheel.forwardFriction =
         Kivo_WheelCollider::SetFrictionCurves(wheel.forwardFriction, drift ? 0.3f : 0.2f, 1.0f, 0.8f, slidingGrip);
     wheel.sidewaysFriction =
-        Kivo_WheelCollider::SetFrictionCurves(wheel.sidewaysFriction, 0.3f, 1.0f, drift ? 0.5f : 0.25f, slidingGrip);
+        Kivo_WheelCollider::SetFrictionCurves(wheel.sidewaysFriction, 0.2f, 1.0f, drift ? 0.5f : 0.25f, slidingGrip);
 }
 
 void VehicleManager::ConfigSharedHandling() {

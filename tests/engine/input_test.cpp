@@ -49,6 +49,33 @@ TEST_F(InputTest, KeysDriveWhileAWidgetRestsAndSteeringEasesIn) {
     EXPECT_EQ(VirtualInput::Axis(VirtualInput::kHorizontal), 0.5f);
 }
 
+TEST_F(InputTest, SteeringByKeysReachesAsFarAsItIsAllowedAndCentresFast) {
+    VirtualInput::SetKeySteering(/*rate=*/2.0f, /*centringRate=*/10.0f, /*reach=*/0.5f);
+    Input::FeedKey("D", true);
+    Run(0.1);
+    EXPECT_NEAR(VirtualInput::Axis(VirtualInput::kHorizontal), 0.2f, 0.04f);
+    Run(0.5);
+    EXPECT_EQ(VirtualInput::Axis(VirtualInput::kHorizontal), 0.5f);
+
+    // The other key: back across the middle at the centring rate, then out at the steering rate.
+    Input::FeedKey("D", false);
+    Input::FeedKey("A", true);
+    Run(0.1);
+    EXPECT_NEAR(VirtualInput::Axis(VirtualInput::kHorizontal), -0.1f, 0.04f);
+    Input::FeedKey("A", false);
+    Run(0.05);
+    EXPECT_EQ(VirtualInput::Axis(VirtualInput::kHorizontal), 0.0f);
+
+    // A smaller reach pulls a held key back to it.
+    Input::FeedKey("D", true);
+    Run(0.5);
+    VirtualInput::SetKeySteering(2.0f, 10.0f, 0.25f);
+    Run(0.05);
+    EXPECT_EQ(VirtualInput::Axis(VirtualInput::kHorizontal), 0.25f);
+    VirtualInput::SetKeySteering(4.0f, 10.0f);
+    Input::FeedKey("D", false);
+}
+
 TEST_F(InputTest, TwoFingersAndTheWheelBothPinch) {
     Input::FeedTouchDown(0, {100, 100});
     Input::FeedTouchDown(1, {200, 100});

@@ -62,9 +62,9 @@ void HoldKeys(std::initializer_list<std::string_view> keys) {
     }
 }
 
-TestDrive::TestDrive(const TestCar& which, const Settings& settings)
+TestDrive::TestDrive(const TestCar& which, const Settings& settings, const PhysicsMaterial& surface)
     : Simulation(settings), manager(which.SpawnForPlayer()), car(*manager.vehicle) {
-    AddYard();
+    AddYard(surface);
     Run(1.0);
 }
 

@@ -45,7 +45,8 @@ struct TestDrive : Simulation {
     VehicleManager& manager;
     Kivo_CarControllerV3& car;
 
-    explicit TestDrive(const TestCar& which, const Settings& settings = {});
+    explicit TestDrive(const TestCar& which, const Settings& settings = {},
+                       const PhysicsMaterial& surface = Surface::kAsphalt);
 
     /// On full throttle. False when the car does not get there in half a minute.
     bool SpeedUpTo(float speed);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/base/containers.h"
 #include "engine/input/input.h"
+#include "engine/input/virtual_input.h"
 #include "playtest/test_car.h"
 #include "support/engine_test.h"
 #include "support/waveform.h"
@@ -72,6 +73,66 @@ TEST(CarFeel, NoCarTipsAtFullLockAndRaceCarsGrip) {
         HoldKeys({Keys::kLeft, Keys::kSpace});
         EXPECT_FALSE(drive.RunUntil([&] { return !(Angle(drive.car.Owner().Up(), kUp) < 12.0f); }, 3.0));
     });
+}
+
+TEST(CarFeel, HoldingASteeringKeyAtSpeedScrubsARaceOrRallyCarWithoutSpinning) {
+    constexpr int kModelsPerClass = 7;
+    for (const Enums::Setup setup : {Enums::Setup::Race, Enums::Setup::Rally}) {
+        for (int model = 0; model < 6 * kModelsPerClass; model += kModelsPerClass) {
+            for (const bool upgraded : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "model " << model << ", setup " << static_cast<int>(setup)
+                                                << ", upgraded " << upgraded);
+                TestDrive drive({model, setup, upgraded});
+                ASSERT_TRUE(drive.SpeedUpTo(120.0f));
+                HoldKeys({Keys::kUp, Keys::kRight});
+                float meanSlip = 0.0f;
+                for (int frame = 0; frame < 3 * 60; ++frame) {
+                    drive.Frames(1);
+                    meanSlip += SlipAngle(drive.car) / (3 * 60);
+                }
+                EXPECT_LT(meanSlip, 15.0f);
+                EXPECT_GT(meanSlip, 2.0f) << "it still turns";
+            }
+        }
+    }
+}
+
+TEST(CarFeel, AShortTapOfASteeringKeyAtSpeedIsASmallCorrectionThatStays) {
+    const auto yaw = [](const Kivo_CarControllerV3& car) { return EulerAngles(car.rigid->Rotation()).y; };
+    for (const TestCar& which :
+         {TestCar{0, Enums::Setup::Race}, TestCar{0, Enums::Setup::Rally, true}, TestCar{35, Enums::Setup::Race, true},
+          TestCar{35, Enums::Setup::Rally}, TestCar{0, Enums::Setup::Drift}, TestCar{35, Enums::Setup::Drift, true}}) {
+        SCOPED_TRACE(testing::Message() << "model " << which.model << ", setup " << static_cast<int>(which.setup)
+                                        << ", upgraded " << which.upgraded);
+        TestDrive drive(which);
+        ASSERT_TRUE(drive.SpeedUpTo(100.0f));
+        const float start = yaw(drive.car);
+        HoldKeys({Keys::kUp, Keys::kRight});
+        drive.Run(0.2);
+        HoldKeys({Keys::kUp});
+        drive.Run(0.3);
+        const float soon = std::remainder(yaw(drive.car) - start, 360.0f);
+        drive.Run(1.7);
+        const float later = std::remainder(yaw(drive.car) - start, 360.0f);
+        EXPECT_GT(soon, 2.0f);
+        EXPECT_LT(soon, 8.0f);
+        // Neither turning on nor swinging back once the key is up.
+        EXPECT_NEAR(later, soon, 0.15f * soon);
+    }
+}
+
+TEST(CarFeel, HalfTheStickSteersHalfTheLock) {
+    for (const float speed : {20.0f, 100.0f}) {
+        TestDrive drive({0, Enums::Setup::Race});
+        ASSERT_TRUE(drive.SpeedUpTo(speed));
+        VirtualInput::FeedAnalogue(VirtualInput::kHorizontal, 0.5f);
+        drive.Run(0.5);
+        const Kivo_CarControllerV3& car = drive.car;
+        EXPECT_NEAR(car.FrontLeftWheelCollider->wheelCollider().steerAngle, 0.5f * car.steerAngle,
+                    0.05f * car.steerAngle + 0.1f)
+            << speed;
+        VirtualInput::FeedAnalogue(VirtualInput::kHorizontal, 0.0f);
+    }
 }
 
 TEST(CarFeel, HigherClassesAndUpgradesAreFaster) {

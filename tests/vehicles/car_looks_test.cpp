@@ -229,6 +229,9 @@ TEST_F(CarLooksTest, AnOlderSetupDressesACarAndMakesItDrift) {
     AddYard();
     HoldKeys({"Up"});
     Run(3.0);
+    // Without the drift force of today's preset, the handbrake kicks the tail out.
+    HoldKeys({"Space", "Right"});
+    Run(0.3);
     HoldKeys({"Up", "Right"});
     EXPECT_TRUE(Sim().RunUntil([&] { return car.vehicle->driftingNow; }, 3.0));
 }

@@ -51,11 +51,11 @@ const DetailsBalance::EffectRanges& DetailsBalance::GetMinMaxDriveEffects(Enums:
     static const std::map<Enums::Setup, EffectRanges> bySetup{
         {Enums::Setup::Undefined, {}},
         {Enums::Setup::Race, WithSharedRanges({
-            {EnginePower, {250, 1500}}, {BrakesPower, {350, 3000}}, {MaximumSpeed, {100, 500}}, {TurningAngle, {150, 300}}})},
+            {EnginePower, {250, 1500}}, {BrakesPower, {770, 6600}}, {MaximumSpeed, {100, 500}}, {TurningAngle, {150, 300}}})},
         {Enums::Setup::Rally, WithSharedRanges({
-            {EnginePower, {100, 1500}}, {BrakesPower, {200, 3000}}, {MaximumSpeed, {100, 500}}, {TurningAngle, {150, 450}}})},
+            {EnginePower, {250, 1500}}, {BrakesPower, {770, 6600}}, {MaximumSpeed, {100, 500}}, {TurningAngle, {150, 450}}})},
         {Enums::Setup::Drift, WithSharedRanges({
-            {EnginePower, {350, 1500}}, {BrakesPower, {200, 3000}}, {MaximumSpeed, {25, 150}}, {TurningAngle, {175, 450}}})},
+            {EnginePower, {350, 1500}}, {BrakesPower, {770, 6600}}, {MaximumSpeed, {25, 150}}, {TurningAngle, {175, 450}}})},
     };
     // clang-format on
     return bySetup.at(setup);

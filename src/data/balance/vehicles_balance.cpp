@@ -44,7 +44,7 @@ MinMaxValue VehiclesBalance::GetMinMaxDriveEffect(Enums::DriveEffect effect) {
         {SuspensionStrength, {8000, 25000}},
         {SuspensionDamp, {500, 5000}},
         {Downforce, {100, 500}},
-        {BrakesPower, {200, 1000}},
+        {BrakesPower, {440, 2200}},
         {MaximumSpeed, {100, 250}},
         {TurningAngle, {150, 250}},
         {GearShift, {500, 1000}},

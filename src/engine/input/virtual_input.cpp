@@ -13,8 +13,8 @@ namespace kv::VirtualInput {
 namespace {
 
 // A key is all or nothing, so steering by keys eases in: a short tap is a small correction.
-constexpr float kKeySteerRate = 4.0f;   ///< Of full lock per second.
-constexpr float kKeyCentreRate = 8.0f;  ///< Back to the middle, or across it.
+constexpr float kKeySteerRate = 4.0f;    ///< Of full lock per second.
+constexpr float kKeyCentreRate = 10.0f;  ///< Back to the middle, or across it.
 
 struct AxisState {
     VirtualAxis widget;
@@ -33,6 +33,9 @@ struct State {
     std::map<std::string, AxisState, std::less<>> axes;
     std::map<std::string, ButtonState, std::less<>> buttons{{std::string(kJump), {}}, {std::string(kGearUp), {}}};
     Vec3 mousePosition;
+    float keySteerRate = kKeySteerRate;
+    float keyCentreRate = kKeyCentreRate;
+    float keyReach = 1.0f;
 };
 
 AppLocal<State> state;
@@ -58,9 +61,16 @@ bool KeysHold(std::string_view button) {
 
 void ReadDrivingKeys() {
     float& steering = Entry(state->axes, kHorizontal).keys;
-    const float wanted = KeyDirection(AnyHeld({Keys::kLeft, "A"}), AnyHeld({Keys::kRight, "D"}));
-    const bool centring = wanted == 0.0f || wanted * steering < 0.0f;
-    steering = MoveTowards(steering, wanted, (centring ? kKeyCentreRate : kKeySteerRate) * Time::RealDelta());
+    const float wanted = KeyDirection(AnyHeld({Keys::kLeft, "A"}), AnyHeld({Keys::kRight, "D"})) * state->keyReach;
+    float step = Time::RealDelta();
+    if (wanted == 0.0f || wanted * steering < 0.0f || std::abs(steering) > std::abs(wanted)) {
+        // Back to the middle at the centring rate, and on from there towards the other key at the steering rate.
+        const float towards = wanted * steering > 0.0f ? wanted : 0.0f;
+        const float centring = std::min(std::abs(steering - towards), state->keyCentreRate * step);
+        steering = MoveTowards(steering, towards, centring);
+        step = state->keyCentreRate > 0.0f ? step - centring / state->keyCentreRate : 0.0f;
+    }
+    steering = MoveTowards(steering, wanted, state->keySteerRate * step);
 
     Entry(state->axes, kVertical).keys = KeyDirection(AnyHeld({Keys::kDown, "S"}), AnyHeld({Keys::kUp, "W"}));
 }
@@ -101,6 +111,12 @@ bool ButtonPressed(std::string_view name) {
 bool ButtonReleased(std::string_view name) {
     const ButtonState& button = Entry(state->buttons, name);
     return !button.held && button.heldBefore;
+}
+
+void SetKeySteering(float rate, float centringRate, float reach) {
+    state->keySteerRate = rate;
+    state->keyCentreRate = centringRate;
+    state->keyReach = Clamp01(reach);
 }
 
 void FeedAnalogue(std::string_view name, float value) {

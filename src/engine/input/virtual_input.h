@@ -33,6 +33,11 @@ bool ButtonHeld(std::string_view name);
 bool ButtonPressed(std::string_view name);
 bool ButtonReleased(std::string_view name);
 
+/// How steering by keys moves: towards the held key at `rate` whole travels a second, as far as `reach` (0..1) of the
+/// travel, and back to the middle (or across it) at `centringRate`. Whoever drives sets them from the car's speed;
+/// they hold until set again.
+void SetKeySteering(float rate, float centringRate, float reach = 1.0f);
+
 /// The position of an analogue device, a gamepad or a script, on one of the two driving axes.
 void FeedAnalogue(std::string_view name, float value);
 

@@ -15,10 +15,13 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR;
 constexpr int kMouseTouchId = -1;
 constexpr float kDeadZone = 0.12f;  ///< Of a stick's or a trigger's travel.
+constexpr float kHalfway = 0.5f;
 
+/// The dead zone is taken out of the first half of the travel alone, so that a stick pushed halfway steers half.
 float PastDeadZone(Sint16 raw) {
-    const float value = static_cast<float>(raw) / SDL_JOYSTICK_AXIS_MAX;
-    return Sign(value) * InverseLerp(kDeadZone, 1.0f, std::abs(value));
+    const float travel = std::min(std::abs(static_cast<float>(raw) / SDL_JOYSTICK_AXIS_MAX), 1.0f);
+    const float value = travel < kHalfway ? kHalfway * InverseLerp(kDeadZone, kHalfway, travel) : travel;
+    return Sign(static_cast<float>(raw)) * value;
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& finger) {

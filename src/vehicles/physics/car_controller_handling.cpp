@@ -11,6 +11,7 @@ namespace {
 constexpr float kLeastDriftSpeed = 10.0f;  ///< km/h.
 constexpr float kDriftPerSlip = 0.75f;
 constexpr float kLeastDriftAngle = 0.2f;
+constexpr float kGrippingDriftAngle = 0.05f;  ///< Below it the counter-steering leaves the wheels alone.
 
 constexpr float kSteerHelperDivisor = 1000.0f;
 constexpr float kYawRatePerSteer = 3.0f;  ///< The yaw rate that the helper expects of a degree of steering (1/s).
@@ -44,6 +45,11 @@ void AntiRollBar(RigidBody& body, const WheelCollider& first, const WheelCollide
 }
 
 }  // namespace
+
+float Kivo_CarControllerV3::_counterSteerInput() const {
+    if (!applyCounterSteering) return 0.0f;
+    return Sign(driftAngle) * std::max(std::abs(driftAngle) - kGrippingDriftAngle, 0.0f) * counterSteeringFactor;
+}
 
 void Kivo_CarControllerV3::SteeringLock() {
     const float fastness = speed < highspeedsteerAngleAtspeed ? speed / highspeedsteerAngleAtspeed : 1.0f;

@@ -85,7 +85,9 @@ public:
     float _boostInput();
     float _fuelInput();
     float _steerInput() const { return steerInput + _counterSteerInput(); }
-    float _counterSteerInput() const { return applyCounterSteering ? driftAngle * counterSteeringFactor : 0.0f; }
+    /// Against the drift angle, but only past the slip of a car that still grips, so that it never swings a car
+    /// that is merely turning back out of its turn.
+    float _counterSteerInput() const;
 
     /// Along the car's own forward axis (m/s).
     float ForwardSpeed() const;

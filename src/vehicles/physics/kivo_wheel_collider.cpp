@@ -28,6 +28,9 @@ constexpr float kHandbrakeGrip = 0.75f;
 constexpr float kFrontPerRearBrake = 5.0f;
 constexpr float kLeastTcsRpm = 100.0f;
 constexpr float kPerCent = 100.0f;
+/// The wheels follow the steering more slowly the faster the car goes, but they come back towards the middle at
+/// least this fast (1/s), or a car would run on in its turn after the steering has been let go.
+constexpr float kLettingGoSensitivity = 15.0f;
 
 }  // namespace
 
@@ -238,7 +241,10 @@ void Kivo_WheelCollider::ApplySteering() {
     const float target =
         Clamp(car.steerAngle * car._steerInput(), -car.steerAngle, car.steerAngle) * steeringMultiplier;
     float& steer = wheelCollider().steerAngle;
-    steer = Lerp(steer, target, car.steeringSensitivity * Time::kPhysicsStep);
+    const bool lettingGo = std::abs(target) < std::abs(steer) || target * steer < 0.0f;
+    const float sensitivity =
+        lettingGo ? std::max(car.steeringSensitivity, kLettingGoSensitivity) : car.steeringSensitivity;
+    steer = Lerp(steer, target, sensitivity * Time::kPhysicsStep);
 }
 
 void Kivo_WheelCollider::Brake() {
