@@ -58,6 +58,41 @@ std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, const QueryFilter& filter
     return nearest;
 }
 
+std::optional<RaycastHit> SphereCast(Vec3 from, Vec3 to, float radius, const QueryFilter& filter) {
+    // The ball goes on by its gap to the nearest shape, which it cannot have touched on the way. Shapes are asked only
+    // this far beyond the ball, so that a mesh gives few triangles at a time.
+    constexpr float kLookAhead = 1.0f;   // m
+    constexpr float kTouching = 0.002f;  // m
+    constexpr int kMostSteps = 64;
+
+    std::vector<const Shape*> shapes;
+    VisitShapes(glm::min(from, to) - radius, glm::max(from, to) + radius, filter,
+                [&shapes](const Shape& shape) { shapes.push_back(&shape); });
+    const float length = glm::distance(from, to);
+    const Vec3 direction = length > 0.0f ? (to - from) / length : Vec3(0.0f);
+    float travelled = 0.0f;
+    std::optional<RaycastHit> nearest;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const Vec3 center = from + direction * travelled;
+        const float reach = radius + std::min(kLookAhead, length - travelled);
+        float gap = reach;
+        bool seen = false;
+        for (const Shape* shape : shapes) {
+            const std::optional<Vec3> point = shape->ClosestPoint(center, reach);
+            if (!point || glm::distance(*point, center) >= gap) continue;
+            gap = glm::distance(*point, center);
+            seen = true;
+            nearest = RaycastHit{&shape->collider, *point, gap > 0.0f ? (center - *point) / gap : -direction};
+        }
+        if (seen && gap <= radius + kTouching) break;
+        travelled += gap - radius;
+        if (travelled >= length) return std::nullopt;
+    }
+    // Out of steps, the ball is creeping along the last surface that it came near: as good as touching it.
+    if (nearest) nearest->distance = travelled;
+    return nearest;
+}
+
 void OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& found, const QueryFilter& filter) {
     found.clear();
     VisitShapes(center - radius, center + radius, filter, [&](const Shape& shape) {
