@@ -15,6 +15,9 @@ struct Options {
 /// Plays the whole game, and prints each figure of its speed against its limit.
 void PrintLimits(const Options& options);
 
+/// Over whole races on every track, how often the chase view's near plane cuts into the scenery.
+void PrintCameraClearance(const Options& options);
+
 /// How each class drives in each setup, stock and fully upgraded.
 void PrintProvingGround();
 
