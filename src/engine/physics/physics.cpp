@@ -59,30 +59,54 @@ std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, const QueryFilter& filter
 }
 
 std::optional<RaycastHit> SphereCast(Vec3 from, Vec3 to, float radius, const QueryFilter& filter) {
-    // The ball goes on by its gap to the nearest shape, which it cannot have touched on the way. Shapes are asked only
-    // this far beyond the ball, so that a mesh gives few triangles at a time.
-    constexpr float kLookAhead = 1.0f;   // m
+    // The ball goes on by its gap to the nearest shape, which it cannot have touched on the way. A mesh is read once,
+    // as the triangles that come near the ball's path.
     constexpr float kTouching = 0.002f;  // m
     constexpr int kMostSteps = 64;
+    struct Piece {
+        std::array<Vec3, 3> corners;
+        Collider* collider;
+    };
 
-    std::vector<const Shape*> shapes;
-    VisitShapes(glm::min(from, to) - radius, glm::max(from, to) + radius, filter,
-                [&shapes](const Shape& shape) { shapes.push_back(&shape); });
+    const Vec3 low = glm::min(from, to) - radius, high = glm::max(from, to) + radius;
+    const Vec3 middle = (low + high) * 0.5f;
+    const Vec3 size = high - low;
+    const float halfSide = std::max({size.x, size.y, size.z}) * 0.5f;
+    std::vector<const Shape*> solids;
+    std::vector<Piece> pieces;
+    std::vector<std::array<Vec3, 3>> triangles;
+    VisitShapes(low, high, filter, [&](const Shape& shape) {
+        triangles.clear();
+        if (!shape.Triangles(middle, halfSide, triangles)) return solids.push_back(&shape);
+        for (const std::array<Vec3, 3>& corners : triangles) {
+            const Vec3 normal = Normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
+            const float start = glm::dot(normal, from - corners[0]), end = glm::dot(normal, to - corners[0]);
+            // A path that stays beyond the ball's reach from the triangle's plane, on one side, never touches it.
+            if ((start > radius && end > radius) || (start < -radius && end < -radius)) continue;
+            pieces.push_back({corners, &shape.collider});
+        }
+    });
+
     const float length = glm::distance(from, to);
     const Vec3 direction = length > 0.0f ? (to - from) / length : Vec3(0.0f);
     float travelled = 0.0f;
     std::optional<RaycastHit> nearest;
     for (int step = 0; step < kMostSteps; ++step) {
         const Vec3 center = from + direction * travelled;
-        const float reach = radius + std::min(kLookAhead, length - travelled);
-        float gap = reach;
+        float gap = radius + (length - travelled);
         bool seen = false;
-        for (const Shape* shape : shapes) {
-            const std::optional<Vec3> point = shape->ClosestPoint(center, reach);
-            if (!point || glm::distance(*point, center) >= gap) continue;
-            gap = glm::distance(*point, center);
+        const auto consider = [&](Vec3 point, Collider* collider) {
+            const float distance = glm::distance(point, center);
+            if (distance >= gap) return;
+            gap = distance;
             seen = true;
-            nearest = RaycastHit{&shape->collider, *point, gap > 0.0f ? (center - *point) / gap : -direction};
+            nearest = RaycastHit{collider, point, distance > 0.0f ? (center - point) / distance : -direction};
+        };
+        for (const Piece& piece : pieces) {
+            consider(ClosestOnTriangle(center, piece.corners[0], piece.corners[1], piece.corners[2]), piece.collider);
+        }
+        for (const Shape* shape : solids) {
+            if (const std::optional<Vec3> point = shape->ClosestPoint(center, gap)) consider(*point, &shape->collider);
         }
         if (seen && gap <= radius + kTouching) break;
         travelled += gap - radius;
