@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/base/app_local.h"
 #include "engine/physics/internal/space.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
@@ -12,6 +13,20 @@ using physics::Space;
 using physics::ToBullet;
 
 constexpr float kLongestRay = 10000.0f;  ///< m.
+
+/// A triangle of a mesh near a cast ball's path.
+struct Piece {
+    std::array<Vec3, 3> corners;
+    Collider* collider;
+};
+
+/// Kept from one cast to the next, so that casts allocate nothing once these have grown.
+struct CastScratch {
+    std::vector<const Shape*> solids;
+    std::vector<Piece> pieces;
+    std::vector<std::array<Vec3, 3>> triangles;
+};
+AppLocal<CastScratch> castScratch;
 
 template <class Visitor>
 void VisitShapes(Vec3 min, Vec3 max, const QueryFilter& filter, Visitor&& visit) {
@@ -63,18 +78,14 @@ std::optional<RaycastHit> SphereCast(Vec3 from, Vec3 to, float radius, const Que
     // as the triangles that come near the ball's path.
     constexpr float kTouching = 0.002f;  // m
     constexpr int kMostSteps = 64;
-    struct Piece {
-        std::array<Vec3, 3> corners;
-        Collider* collider;
-    };
 
     const Vec3 low = glm::min(from, to) - radius, high = glm::max(from, to) + radius;
     const Vec3 middle = (low + high) * 0.5f;
     const Vec3 size = high - low;
     const float halfSide = std::max({size.x, size.y, size.z}) * 0.5f;
-    std::vector<const Shape*> solids;
-    std::vector<Piece> pieces;
-    std::vector<std::array<Vec3, 3>> triangles;
+    auto& [solids, pieces, triangles] = *castScratch;
+    solids.clear();
+    pieces.clear();
     VisitShapes(low, high, filter, [&](const Shape& shape) {
         triangles.clear();
         if (!shape.Triangles(middle, halfSide, triangles)) return solids.push_back(&shape);
