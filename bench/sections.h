@@ -32,6 +32,9 @@ private:
     std::unique_ptr<Figures> figures;
 };
 
+/// Over whole races on every track, how often the chase view's near plane cuts into the scenery.
+void PrintCameraClearance(const Options& options);
+
 /// How each class drives in each setup, stock and fully upgraded.
 void PrintProvingGround();
 

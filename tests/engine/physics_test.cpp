@@ -199,6 +199,37 @@ TEST_F(PhysicsTest, QueriesFindTheNearestColliderThatTheFilterAllows) {
     EXPECT_NEAR(glm::distance(ground.ClosestPoint({-7.0f, 3.0f, -14.0f}), Vec3(-7.0f, 1.0f, -14.0f)), 0.0f, 0.01f);
 }
 
+TEST_F(PhysicsTest, ABallStopsWhereItFirstTouchesAndPassesWhatItClears) {
+    AddSheet(Place("wall", {0.0f, 0.0f, 10.0f}, Euler(-90.0f, 0.0f, 0.0f)), 5.0f, 20);  // Faces -z.
+    Place("post", {3.0f, 2.0f, 5.0f}).Add<BoxCollider>(Vec3(0.2f, 4.0f, 0.2f));
+    Crate({-3.0f, 0.5f, 5.0f});
+
+    struct Case {
+        Vec3 from, to;
+        QueryFilter filter;
+        float distance;  ///< -1: nothing is touched.
+    };
+    const float postClear = std::sqrt(0.5f * 0.5f - 0.4f * 0.4f);  // The ball's middle passes 0.4 beside its edge.
+    for (const auto& [from, to, filter, distance] : {
+             Case{{0.0f, 2.0f, 0.0f}, {0.0f, 2.0f, 20.0f}, {}, 9.5f},
+             Case{{0.0f, 2.0f, 9.8f}, {0.0f, 2.0f, 0.0f}, {}, 0.0f},
+             Case{{0.0f, 2.0f, 0.0f}, {0.0f, 2.0f, 9.0f}, {}, -1.0f},
+             Case{{3.5f, 2.0f, 0.0f}, {3.5f, 2.0f, 9.0f}, {}, 5.0f - 0.1f - postClear},
+             Case{{3.7f, 2.0f, 0.0f}, {3.7f, 2.0f, 9.0f}, {}, -1.0f},
+             Case{{-3.0f, 0.5f, 0.0f}, {-3.0f, 0.5f, 9.0f}, {}, 5.0f - 0.5f - 0.5f},
+             Case{{-3.0f, 0.6f, 0.0f}, {-3.0f, 0.6f, 9.0f}, {.bodies = false}, -1.0f},
+         }) {
+        const auto hit = Physics::SphereCast(from, to, 0.5f, filter);
+        SCOPED_TRACE(testing::Message() << "from " << from.x << "," << from.z << " to " << to.z);
+        ASSERT_EQ(hit.has_value(), distance >= 0.0f);
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, distance, 0.01f);
+        if (distance > 0.0f) {
+            EXPECT_NEAR(glm::distance(hit->point, from + Normalized(to - from) * hit->distance), 0.5f, 0.01f);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, ACarRestsLevelAtItsTargetWithoutShaking) {
     AddSheet(Place("road", {}), 50.0f);
     Cart cart;

@@ -60,6 +60,8 @@ Reply Touch(Playthrough& /*game*/, Arguments& arguments) {
     const int id = arguments.Integer();
     const auto step = arguments.Name<TouchStep>();
     const Vec2 pixel{arguments.Number(), static_cast<float>(Screen::Height()) - arguments.Number()};
+    // A finger, unlike the mouse, tells the game that it runs on a touch screen.
+    Input::FeedTouchScreen();
     if (step == TouchStep::down) Input::FeedTouchDown(id, pixel);
     if (step == TouchStep::move) Input::FeedTouchMove(id, pixel);
     if (step == TouchStep::up) Input::FeedTouchUp(id, pixel);

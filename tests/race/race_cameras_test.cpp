@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "playtest/near_plane_watch.h"
 #include "support/race_test.h"
 #include "vehicles/physics/kivo_camera.h"
 #include "vehicles/physics/kivo_camera_mounts.h"
@@ -15,6 +16,7 @@
 #include "world/cameras/cam_follow.h"
 #include "world/cameras/legacy/copter_cam.h"
 #include "world/cameras/overview_camera.h"
+#include "world/track_course.h"
 
 namespace kv {
 namespace {
@@ -66,12 +68,40 @@ TEST_F(RaceCameras, ChaseViewSwingsRoundInReverseAndKeepsBeforeAWall) {
     wall.SetPose({Car().Owner().PointToWorld({0.0f, 0.0f, -4.0f}), Car().Owner().Rotation()});
     wall.Add<BoxCollider>(Vec3(10.0f, 10.0f, 0.2f));
     Frames(5);
-    EXPECT_NEAR(EyeFromCar().z, -3.7f, 0.1f);
+    // All of the near plane is in front of the wall, and no more room than that is given up.
+    const Camera& lens = *Camera::Main();
+    float nearest = kInfinity;
+    for (const Vec2& corner : {Vec2(0.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, 1.0f), Vec2(1.0f, 1.0f)}) {
+        const Vec3 point = lens.ViewportToWorld(Vec3(corner, lens.nearClip));
+        nearest = std::min(nearest, Car().Owner().PointToLocal(point).z + 3.9f);
+    }
+    EXPECT_GT(nearest, 0.0f);
+    EXPECT_LT(nearest, 0.5f);
 
     wall.Destroy();
     Input::FeedKey(Keys::kDown, true);
     Run(2.5);
     EXPECT_GT(EyeFromCar().z, 3.0f);
+}
+
+TEST_F(RaceCameras, RunningWideThroughTheTightestBendKeepsTheNearPlaneOutOfTheScenery) {
+    Load("Vuzoz_Map.pass", GameModes::Time);
+    // The track puts on its looks, and the boards over its barriers with them, for the first drawn frame.
+    Sim().App().SetDrawing(true);
+    Frames(1);
+    Sim().App().SetDrawing(false);
+    Start();
+
+    const Route& route = Scenes::Find<TrackCourse>()->route;
+    const NearPlaneWatch& watch = NearPlaneWatch::Start();
+    RunWideBefore(route, SharpestBends(route, 1, 0.0f).front());
+    Run(2.0);
+
+    EXPECT_GT(watch.trianglesWatched, 0u);
+    EXPECT_GT(watch.chaseFrames, 100);
+    EXPECT_EQ(watch.colliderFrames, 0);
+    EXPECT_EQ(watch.propFrames, 0);
+    EXPECT_LT(watch.leastRoom, 0.2f) << "the view came up against the barrier";
 }
 
 TEST_F(RaceCameras, TopViewKeepsItsHeadingWhenTheCarTurns) {

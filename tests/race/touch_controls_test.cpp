@@ -23,7 +23,9 @@ protected:
     /// The pixel that lies so many canvas units from the widget's middle.
     static Vec2 On(const Ref<RectTransform>& widget, Vec2 offset = {}) { return widget->ToScreen()(offset); }
 
-    void StartWith(ControlScheme scheme) {
+    /// On a phone, unless told otherwise.
+    void StartWith(ControlScheme scheme, bool touchScreen = true) {
+        if (touchScreen) Input::FeedTouchScreen();
         Hub().GameSettings.ControlType = static_cast<int>(scheme);
         Load("Vuzoz_Map.valley", GameModes::Time);
         Start();
@@ -126,6 +128,29 @@ TEST_F(TouchControls, SlidersFollowAlongTheirTrackAndRecentre) {
     Frames(2);
     EXPECT_EQ(Steering(), 0.0f);
     EXPECT_FLOAT_EQ(Throttle(), -1.0f);
+}
+
+TEST_F(TouchControls, OnADesktopTheyWaitForATouchScreenAndTheChoicesStay) {
+    const std::string layout = ToJson(ControllerPositions::Sliders());
+    Prefs::SetString(CustomController::kLayoutKey, layout);
+    StartWith(ControlScheme::Custom, false);
+    EXPECT_FALSE(Panel().Owner().IsActive());
+    EXPECT_EQ(Prefs::GetString(CustomController::kLayoutKey), layout);
+
+    SwitchTo(ControlScheme::Comfort);
+    Frames(2);
+    EXPECT_FALSE(Panel().Owner().IsActive());
+    EXPECT_FALSE(Car().autoGas) << "keys alone drive the car";
+    Input::FeedKey(Keys::kUp, true);
+    Run(0.5);
+    EXPECT_EQ(Throttle(), 1.0f);
+    EXPECT_EQ(Hub().GameSettings.ControlType, static_cast<int>(ControlScheme::Comfort));
+
+    Input::FeedTouchScreen();
+    Frames(1);
+    EXPECT_TRUE(Panel().Owner().IsActive());
+    EXPECT_TRUE(Panel().Left->Owner().IsActive());
+    EXPECT_TRUE(Car().autoGas);
 }
 
 TEST_F(TouchControls, DamagedLayoutGivesTheBasicOne) {

@@ -153,6 +153,8 @@ void Monkey::TapTwoControls() {
     const auto first = AimAtControl();
     const auto second = AimAtControl();
     if (!first || !second) return;
+    // Only fingers come two at a time, and they bring up the touch controls.
+    Input::FeedTouchScreen();
     Input::FeedTouchDown(kFirstFinger, *first);
     Input::FeedTouchDown(kSecondFinger, *second);
     game->Frames(1);

@@ -161,6 +161,7 @@ TEST_F(RaceScreensTest, TheDragGaugeTurnsGreenAtTheShiftSpeedAndFollowsTheGear) 
                            [&](const Ref<Image>& segment) { return segment->color == gauge.GreenActive; });
     };
     Start();
+    EXPECT_FALSE(gauge.gearButton->IsActive()) << "keys shift up on a machine without a touch screen";
     EXPECT_FALSE(showsGreen());
     ASSERT_TRUE(Sim().RunUntil(showsGreen, 10.0));
     EXPECT_NEAR(car.speed, static_cast<float>(car.gears[0].targetSpeedForNextGear) - 5.0f, 3.0f);
@@ -171,6 +172,9 @@ TEST_F(RaceScreensTest, TheDragGaugeTurnsGreenAtTheShiftSpeedAndFollowsTheGear) 
     Run(1.0);
     EXPECT_EQ(gauge.info->GetText(), "2");
     EXPECT_NEAR(gauge.RecommendZone->fillAmount, firstGearFill - 0.02f, 1e-5f);
+    Input::FeedTouchScreen();
+    Frames(1);
+    EXPECT_TRUE(gauge.gearButton->IsActive());
 
     car.maxEngineRPM = 8000.0f;
     gauge.EnableMe();

@@ -17,8 +17,9 @@ namespace {
 /// A camera hides those before it.
 enum Depth { kCarDepth, kFollowDepth, kOverviewDepth };
 
-/// The barriers are tall unseen walls, and cars and cones pass too quickly to dodge.
-constexpr LayerMask kOccluders = MaskOf(Layer::kDefault, Layer::kDriftSurface);
+/// The ground, and the barriers: they are tall unseen walls, but beyond them stand the boards, the trees and the land
+/// that a view over the barrier would cut into. Cars and cones pass too quickly to dodge.
+constexpr LayerMask kOccluders = MaskOf(Layer::kDefault, Layer::kDriftSurface, Layer::kBarrier);
 
 Camera& AddCamera(Object& parent, Depth depth) {
     Object& eye = parent.AddChild("Camera");

@@ -41,6 +41,7 @@ struct Devices {
     float wheel = 0.0f;
     Vec3 acceleration;
     bool backTaken = false;
+    bool touchScreen = false;
 };
 
 AppLocal<Devices> devices;
@@ -137,6 +138,10 @@ Vec3 Acceleration() {
     return devices->acceleration;
 }
 
+bool HasTouchScreen() {
+    return devices->touchScreen;
+}
+
 void FeedTouchDown(int id, Vec2 position) {
     devices->touchReports.push_back({id, Touch::Phase::Began, position});
 }
@@ -163,6 +168,10 @@ void FeedKey(std::string_view key, bool down) {
 
 void FeedAcceleration(Vec3 acceleration) {
     devices->acceleration = acceleration;
+}
+
+void FeedTouchScreen() {
+    devices->touchScreen = true;
 }
 
 void BeginFrame() {

@@ -59,6 +59,9 @@ bool TakeBackPress();
 
 /// The pull of gravity in g, along the screen: +x right, +y up, +z out of the glass. Zero without a sensor.
 Vec3 Acceleration();
+/// The machine has a touch screen, or a finger has touched one. The mouse never counts: it stands for a finger only
+/// to press what is on the screen. Once true, it stays true.
+bool HasTouchScreen();
 
 // What the platform layer or a script reports. It shows from the next frame on.
 
@@ -69,6 +72,8 @@ void FeedHover(std::optional<Vec2> position);
 void FeedWheel(float notches);
 void FeedKey(std::string_view key, bool down);
 void FeedAcceleration(Vec3 acceleration);
+/// A touch screen is there: the platform found one, or a finger came down on it.
+void FeedTouchScreen();
 
 void BeginFrame();
 

@@ -110,6 +110,8 @@ Vec2 ClampLength(Vec2 vector, float maxLength);
 Vec3 ClampLength(Vec3 vector, float maxLength);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 Vec3 ProjectOnPlane(Vec3 vector, Vec3 unitNormal);
+/// The point of the triangle abc that lies nearest to `point`.
+Vec3 ClosestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
 
 /// 0..180.

@@ -38,6 +38,10 @@ LayerMask LayersCollidingWith(int layer);
 /// The nearest hit. A convex collider that the ray starts in is not hit.
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter = {});
 std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, const QueryFilter& filter = {});
+/// Moves a ball from `from` towards `to` until it touches a collider. The hit's point is where they touch, its normal
+/// faces the ball, and its distance is how far the ball's middle went: 0 when it starts touching. Colliders that it
+/// starts in are hit at once.
+std::optional<RaycastHit> SphereCast(Vec3 from, Vec3 to, float radius, const QueryFilter& filter = {});
 /// Replaces the contents of `found`.
 void OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& found, const QueryFilter& filter = {});
 

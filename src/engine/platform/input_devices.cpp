@@ -27,6 +27,7 @@ float PastDeadZone(Sint16 raw) {
 void HandleFinger(const SDL_TouchFingerEvent& finger) {
     // A laptop's touch pad reports fingers too, which are not on the screen.
     if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    Input::FeedTouchScreen();
     const int id = static_cast<int>(finger.fingerId & SDL_MAX_SINT32);
     const Vec2 pixel = Vec2(finger.x, 1.0f - finger.y) * Vec2(Screen::Size());
     if (finger.type == SDL_FINGERDOWN) Input::FeedTouchDown(id, pixel);
@@ -50,6 +51,9 @@ InputDevices::InputDevices(const Window& eventSource) : window(eventSource) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_StopTextInput();
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) Input::FeedTouchScreen();
+    }
     // The game can be played without either, so a failure is no error.
     if (SDL_InitSubSystem(kSubsystems) != 0) return;
     for (int i = 0; i < SDL_NumSensors(); ++i) {

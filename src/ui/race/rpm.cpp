@@ -2,6 +2,7 @@
 
 #include "core/my_math.h"
 #include "engine/base/containers.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -54,6 +55,7 @@ float RPM::RecommendationAngle(float rpm, int gear) const {
 }
 
 void RPM::OnFrame() {
+    if (gearButton) gearButton->SetActive(Input::HasTouchScreen());
     if (!vehicle || !HasIndex(vehicle->gears, vehicle->currentGear)) return;
     if (vehicle->currentGear != shownGear) UpdateInfo(vehicle->currentGear);
     LightSegments();

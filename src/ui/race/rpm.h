@@ -20,6 +20,7 @@ public:
     Ref<Image> RecommendZone;  ///< An arc over the engine speeds at which to shift.
     std::vector<Ref<Image>> rpmImages;
     std::vector<float> gearSpeed;  ///< The engine speed at which to leave each gear (rpm).
+    Ref<Object> gearButton;        ///< A touch control: shown only once the machine shows a touch screen.
     Color GreenActive{0.25f, 0.6f, 0.36f, 1.0f};
     Color GreenPassive{0.25f, 0.6f, 0.36f, 0.25f};
     Color WhiteActive{0.9f, 0.9f, 0.9f, 1.0f};

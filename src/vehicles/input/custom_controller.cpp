@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/stored_record.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "vehicles/input/simple_joystick.h"
@@ -108,8 +109,12 @@ void CustomController::GetPositions() {
     for (const Slot& slot : kSlots) (*cp).*slot.entry = ControllerPositions::ButtonInfo::Of(*(this->*slot.widget));
 }
 
+bool CustomController::IsForTouchScreen() const {
+    return !inGame || Input::HasTouchScreen();
+}
+
 void CustomController::SetPositions() {
-    Owner().SetActive(cp != nullptr);
+    Owner().SetActive(cp != nullptr && IsForTouchScreen());
     if (!cp) {
         Options().AutoGas = Options().AutoHandBrake = false;
         return;
@@ -131,9 +136,9 @@ void CustomController::ConfigureAnchore(RectTransform& pedal) {
 void CustomController::SetupControls() {
     ShowWidgets();
     SettingsToSave& options = Options();
-    options.AutoGas = cp->gasType == GasType::Auto;
+    options.AutoGas = cp->gasType == GasType::Auto && IsForTouchScreen();
     options.HandbrakeAsBrake = cp->handbrakeType == HandbrakeType::AsBrake;
-    options.AutoHandBrake = cp->handbrakeType == HandbrakeType::Auto;
+    options.AutoHandBrake = cp->handbrakeType == HandbrakeType::Auto && IsForTouchScreen();
     if (inGame) {
         UpdateSens();
         onControlChanged.Raise(options.AutoGas);

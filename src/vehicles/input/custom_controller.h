@@ -48,8 +48,12 @@ public:
     void SaveData();
     void ChangePositionsInGame();
     void LoadSettingsFromGame(Layout layout);
-    /// From `cp` to the widgets, and to the options that follow from a layout.
+    /// From `cp` to the widgets, and to the options that follow from a layout. A race's panel stays hidden, and its
+    /// automatic gas and handbrake off, until the machine shows that it has a touch screen; the layout is still placed,
+    /// so that storing it keeps what the player chose.
     void SetPositions();
+    /// The race's panel is on the screen, or would be with a layout.
+    bool IsForTouchScreen() const;
     /// From the widgets to `cp`.
     void GetPositions();
     /// Gives the widgets the options' sensitivity, whatever the argument.

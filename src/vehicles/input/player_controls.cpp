@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/settings_events.h"
+#include "engine/input/input.h"
 #include "race/level_manager.h"
 #include "ui/race/game_canvas.h"
 #include "vehicles/input/custom_controller.h"
@@ -28,6 +29,12 @@ void PlayerControls::OnEnable() {
     ControlsWasChanged();
 }
 
+void PlayerControls::OnFrame() {
+    if (forTouchScreen == Input::HasTouchScreen()) return;
+    forTouchScreen = Input::HasTouchScreen();
+    ControlsWasChanged();
+}
+
 void PlayerControls::ControlsWasChanged() {
     if (!ModeHasOwnControls()) ApplyControls();
 }
@@ -37,6 +44,7 @@ void PlayerControls::CustomControlsWasChanged() {
 }
 
 void PlayerControls::ApplyControls() {
+    forTouchScreen = Input::HasTouchScreen();
     customController->SetControlTypeInSettings();
     customController->UpdateSens();
     ApplyToCar();

@@ -23,8 +23,12 @@ public:
 
 private:
     void OnEnable() override;
+    /// Brings the panel up when a touch screen shows itself in the middle of a race.
+    void OnFrame() override;
 
     void ApplyToCar() const;
+
+    bool forTouchScreen = false;  ///< What the panel was last applied for.
 };
 
 }  // namespace kv

@@ -173,6 +173,7 @@ void Kivo_Camera::ResetCamera() {
     thisCam->nearClip = nearClip;
     topRotation.Reset();
     hangsFrom = nullptr;
+    pulledTo = kInfinity;
 
     const Object& car = playerCar->Owner();
     switch (cameraMode) {

@@ -142,6 +142,8 @@ private:
     /// The mount whose pose the rig takes. It never becomes the parent, so the camera outlives a car that is destroyed.
     Ref<Object> hangsFrom;
     Quat turnOnMount;  ///< Of the hood view, from the car's rotation.
+    /// How far out from over the car the chase view's near plane may stand (m); it lets out gradually.
+    float pulledTo = kInfinity;
 
     RoutineHandle focusing;
     float autoChangeCameraTimer = 0.0f;  ///< s.

@@ -11,7 +11,13 @@ namespace {
 
 constexpr float kUndampedStart = 1.0f;  // Game seconds since start-up.
 constexpr float kHoodTurnRate = 50.0f;  // 1/s
-constexpr float kWallClearance = 0.2f;  // m
+/// The view is pulled in at once, and lets out again no faster than this, so that a post flicking past does not
+/// make it jump back and forth (m/s).
+constexpr float kLetOutSpeed = 6.0f;
+/// Room kept beyond the smallest ball around the near plane (m).
+constexpr float kNearPlaneSkin = 0.05f;
+/// The line along which the view is pulled in starts at least this high over the car, clear of the road (m).
+constexpr float kLowestPull = 1.2f;
 
 constexpr float kOrbitHoldTime = 2.0f;      // s
 constexpr float kOrbitReturnSpeed = 25.0f;  // km/h
@@ -113,10 +119,20 @@ void Kivo_Camera::ORBIT() {
 }
 
 void Kivo_Camera::OccludeRay() {
+    // The near plane, not just the eye, has to stay out of whatever stands between the car and the view: a ball
+    // around it is drawn in from over the car towards where it would be, and stops short of the first solid thing.
     const Object& car = playerCar->Owner();
-    if (const auto hit = Physics::Linecast(car.Position(), Owner().Position(), {occlusionLayerMask, &car})) {
-        Owner().SetPosition(hit->point + hit->normal * kWallClearance);
-    }
+    const Object& eye = thisCam->Owner();
+    const Vec3 wanted = eye.Position() + eye.Forward() * thisCam->nearClip;
+    const Vec3 from = car.Position() + kUp * std::max(kLowestPull, wanted.y - car.Position().y);
+    const float radius = glm::length(thisCam->HalfExtent(thisCam->nearClip, thisCam->Aspect())) + kNearPlaneSkin;
+    const float length = glm::distance(from, wanted);
+    const auto hit =
+        Physics::SphereCast(from, wanted, radius, {.layers = occlusionLayerMask, .ignored = &car, .bodies = false});
+    const float clear = hit ? hit->distance : length;
+    pulledTo = std::min(clear, pulledTo + kLetOutSpeed * Time::Delta());
+    if (pulledTo >= length) return;
+    Owner().SetPosition(Owner().Position() + from + (wanted - from) * (pulledTo / length) - wanted);
 }
 
 bool Kivo_Camera::Occluding() const {

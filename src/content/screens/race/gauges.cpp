@@ -105,7 +105,8 @@ RPM& BuildDragGauge(Object& parent) {
     gauge.currentSpeed = Readout(face, 104.0f, 24.0f);
     gauge.info = GearBadge(face, 88.0f);
 
-    BuildGearButton(holder).Place(Align::BottomRight, {-kMargin, 104.0f}, Vec2(280.0f));
+    const auto gear = BuildGearButton(holder).Place(Align::BottomRight, {-kMargin, 104.0f}, Vec2(280.0f));
+    gauge.gearButton = gear.Root();
     Chip(holder, "hud.shift_hint", kPanel)
         .Place(Align::BottomRight, {-kMargin, kPadding}, {0.0f, 46.0f})
         .Fit(true, false);

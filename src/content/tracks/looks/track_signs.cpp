@@ -81,12 +81,17 @@ MeshPtr FinishArch(float halfSpan, Color accent) {
     return kit.Build();
 }
 
+constexpr Vec2 kBoardSize{1.9f, 1.35f};  ///< m.
+/// From the barrier to the board's nearer edge: it stands wholly outside, so that nothing that keeps to the road,
+/// the chase view included, cuts into it (m).
+constexpr float kBoardSetBack = 0.3f;
+
 /// Points to +x.
 MeshPtr ChevronBoard(Color accent) {
     constexpr float kHeight = 2.15f;
     MeshBuilder kit;
     kit.Tint(kSteel).Box({0.0f, 0.7f, 0.1f}, {0.12f, 1.8f, 0.12f});
-    kit.Tint(accent).Box({0.0f, kHeight, 0.0f}, {1.9f, 1.35f, 0.08f});
+    kit.Tint(accent).Box({0.0f, kHeight, 0.0f}, {kBoardSize.x, kBoardSize.y, 0.08f});
     kit.Tint(kPale).Translate({0.0f, kHeight, -0.07f});
     for (const float x : {-0.75f, -0.02f}) {
         kit.Quad({x + 0.42f, 0.0f, 0.0f}, {x, 0.55f, 0.0f}, {x + 0.36f, 0.55f, 0.0f}, {x + 0.78f, 0.0f, 0.0f});
@@ -101,9 +106,13 @@ void AddCornerBoards(const TrackPlan& plan, SceneryBatches& batches) {
         const RoutePoint point = plan.route.At(distance);
         if (std::abs(point.curvature) < kBoardBend) continue;
         const float turn = Sign(point.curvature);
-        const Vec3 position = point.Beside(-turn * (point.Corridor() + 0.3f));
-        const Vec3 sightLine = ProjectOnPlane(position - plan.route.At(distance - kBoardReadFrom).position, kUp);
-        const Mat4 placement = TransformMatrix(position, LookRotation(sightLine), {turn, 1.0f, 1.0f});
+        const Vec3 post = point.Beside(-turn * point.Corridor());
+        const Vec3 sightLine = ProjectOnPlane(post - plan.route.At(distance - kBoardReadFrom).position, kUp);
+        const Quat facing = LookRotation(sightLine);
+        // Facing the driver, the board lies nearly across the road: half of it would hang over the barrier.
+        const float across = std::abs(glm::dot(facing * kRight, point.right)) * kBoardSize.x / 2.0f;
+        const Vec3 position = point.Beside(-turn * (point.Corridor() + kBoardSetBack + across));
+        const Mat4 placement = TransformMatrix(position, facing, {turn, 1.0f, 1.0f});
         for (const Sight sight : {Sight::Close, Sight::Stand}) batches.Add(*board, sight, placement);
     }
 }

@@ -69,9 +69,8 @@ std::optional<btVector3> ClosestOnTriangles(const btConcaveShape& form, const bt
         btVector3 point;
         std::optional<btVector3> best;
         void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
-            btTriangleShape triangle(corners[0], corners[1], corners[2]);
-            triangle.setMargin(0.0f);
-            const btVector3 candidate = ClosestOnConvex(triangle, point);
+            const btVector3 candidate = ToBullet(ClosestOnTriangle(FromBullet(point), FromBullet(corners[0]),
+                                                                   FromBullet(corners[1]), FromBullet(corners[2])));
             if (!best || candidate.distance2(point) < best->distance2(point)) best = candidate;
         }
     } nearest;
@@ -143,6 +142,25 @@ std::optional<Vec3> Shape::ClosestPoint(Vec3 point, float reach) const {
     if (form.isConcave()) closest = ClosestOnTriangles(static_cast<const btConcaveShape&>(form), from, reach);
     if (!closest || closest->distance(from) > reach) return std::nullopt;
     return FromBullet(transform * *closest);
+}
+
+bool Shape::Triangles(Vec3 center, float reach, std::vector<std::array<Vec3, 3>>& found) const {
+    const btCollisionShape& form = *geometry->form;
+    if (!form.isConcave()) return false;
+    struct Gather : btTriangleCallback {
+        const btTransform* toWorld = nullptr;
+        std::vector<std::array<Vec3, 3>>* found = nullptr;
+        void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
+            found->push_back({FromBullet(*toWorld * corners[0]), FromBullet(*toWorld * corners[1]),
+                              FromBullet(*toWorld * corners[2])});
+        }
+    } gather;
+    gather.toWorld = &transform;
+    gather.found = &found;
+    const btVector3 local = transform.invXform(ToBullet(center));
+    const btVector3 half(reach, reach, reach);
+    static_cast<const btConcaveShape&>(form).processAllTriangles(&gather, local - half, local + half);
+    return true;
 }
 
 bool Shape::Overlaps(const Shape& other) const {

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/CollisionShapes/btStridingMeshInterface.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,6 +48,9 @@ struct Shape {
     std::optional<RaycastHit> Raycast(Vec3 from, Vec3 to) const;
     /// Nothing when the shape is farther away than `reach`.
     std::optional<Vec3> ClosestPoint(Vec3 point, float reach) const;
+    /// Of a mesh: adds the triangles that reach into the cube around `center` with half its side `reach`, in world
+    /// space. Returns false for a shape of another form.
+    bool Triangles(Vec3 center, float reach, std::vector<std::array<Vec3, 3>>& found) const;
     /// For convex shapes.
     bool Overlaps(const Shape& other) const;
 
