@@ -31,8 +31,8 @@ constexpr float kPerCent = 100.0f;
 
 }  // namespace
 
-WheelCollider& Kivo_WheelCollider::wheelCollider() const {
-    if (!_wheelCollider) _wheelCollider = Owner().Get<WheelCollider>();
+WheelCollider& Kivo_WheelCollider::FindWheelCollider() const {
+    _wheelCollider = Owner().Get<WheelCollider>();
     return *_wheelCollider;
 }
 

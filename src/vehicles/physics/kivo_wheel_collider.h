@@ -30,7 +30,11 @@ public:
     /// Sets the smoke up, and lets the physics step run.
     void MyAwake();
 
-    WheelCollider& wheelCollider() const;
+    /// Asked for many times in each physics step.
+    WheelCollider& wheelCollider() const {
+        if (WheelCollider* found = _wheelCollider.Get()) return *found;
+        return FindWheelCollider();
+    }
 
     /// Puts the model where `compression` says.
     void HardAlign();
@@ -108,6 +112,8 @@ protected:
     Ref<Kivo_CarControllerV3> carController;
     Ref<RigidBody> rigid;
     std::vector<Ref<Kivo_WheelCollider>> allWheelColliders;
+    WheelCollider& FindWheelCollider() const;
+
     mutable Ref<WheelCollider> _wheelCollider;
     Ref<TerrainCollider> terrain;  ///< The one that was active at the wake-up.
     bool inited = false;
