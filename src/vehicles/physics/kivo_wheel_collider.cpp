@@ -1,5 +1,7 @@
 #include "vehicles/physics/kivo_wheel_collider.h"
 
+#include <cstring>
+
 #include "engine/base/containers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/terrain_collider.h"
@@ -317,7 +319,9 @@ void Kivo_WheelCollider::MoveModel(float deltaTime) {
 
 void Kivo_WheelCollider::SetCamber() {
     Object& object = Owner();
-    object.SetLocalRotation(AngleAxis(object.LocalPosition().x > 0.0f ? camber : -camber, kForward));
+    const Quat tilt = AngleAxis(object.LocalPosition().x > 0.0f ? camber : -camber, kForward);
+    // It is nearly always set already; moving the object again would only have its world pose worked out anew.
+    if (std::memcmp(&tilt, &object.LocalRotation(), sizeof(Quat)) != 0) object.SetLocalRotation(tilt);
 }
 
 }  // namespace kv
