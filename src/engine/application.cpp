@@ -33,6 +33,7 @@ void Application::Frame(double realSeconds) {
     World& world = World::Get();
 
     Time::BeginFrame(realSeconds);
+    Graphics::SetFrameDrawn(drawing);
     Input::BeginFrame();
     VirtualInput::BeginFrame();
     Scenes::ApplyPendingLoad();
