@@ -53,8 +53,7 @@ float WheelCollider::CompressionAt(float groundDistance) const {
     return 1.0f - (groundDistance - radius) / std::max(suspensionDistance, kLeastTravel);
 }
 
-void WheelCollider::FindGround(const physics::Motion& motion) {
-    const Vec3 up = motion.rotation * kUp;
+void WheelCollider::FindGround(const physics::Motion& motion, Vec3 up) {
     // The ray starts at the top of the tyre, so that a hard landing cannot sink it below the ground.
     const Vec3 top = motion.center + motion.rotation * mount;
     const QueryFilter scenery{.layers = Physics::LayersCollidingWith(Owner().layer), .bodies = false};
@@ -74,7 +73,7 @@ void WheelCollider::FindGround(const physics::Motion& motion) {
     contact.normal = hit->normal;
 }
 
-WheelCollider::Push WheelCollider::Substep(const physics::Motion& motion, float deltaTime) {
+WheelCollider::Push WheelCollider::Substep(const physics::Motion& motion, Vec3 up, float deltaTime) {
     Tyre::Conditions conditions{.radius = radius,
                                 .inertia = std::max(0.5f * mass * Square(radius), kLeastInertia),
                                 .damping = wheelDampingRate,
@@ -89,7 +88,6 @@ WheelCollider::Push WheelCollider::Substep(const physics::Motion& motion, float 
     }
 
     const Vec3 normal = contact.normal;
-    const Vec3 up = motion.rotation * kUp;
     const Vec3 top = motion.rotation * mount;
     const float facing = std::max(glm::dot(up, normal), kSteepestGround);
     const float distance = glm::dot(motion.center - contact.point + top, normal) / facing;

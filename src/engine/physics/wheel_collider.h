@@ -68,8 +68,9 @@ private:
     };
 
     void AttachTo(RigidBody& body);
-    void FindGround(const physics::Motion& motion);
-    Push Substep(const physics::Motion& motion, float deltaTime);
+    /// `up` is the body's, which all of its wheels share.
+    void FindGround(const physics::Motion& motion, Vec3 up);
+    Push Substep(const physics::Motion& motion, Vec3 up, float deltaTime);
     float CompressionAt(float groundDistance) const;
 
     Ref<RigidBody> carried;

@@ -148,7 +148,8 @@ void Body::MountWheels() {
 }
 
 void Body::FindGround() {
-    for (WheelCollider* wheel : wheels) wheel->FindGround(motion);
+    const Vec3 up = motion.rotation * kUp;
+    for (WheelCollider* wheel : wheels) wheel->FindGround(motion, up);
     groundKnown = true;
 }
 
@@ -162,8 +163,9 @@ void Body::RollWheels(Vec3 velocityChange, Vec3 spinChange) {
     for (int i = 0; i < substeps; ++i) {
         Vec3 force;
         Vec3 torque;
+        const Vec3 up = coasted.rotation * kUp;
         for (WheelCollider* wheel : wheels) {
-            const WheelCollider::Push push = wheel->Substep(coasted, deltaTime);
+            const WheelCollider::Push push = wheel->Substep(coasted, up, deltaTime);
             force += push.force;
             torque += glm::cross(push.arm, push.force);
         }
