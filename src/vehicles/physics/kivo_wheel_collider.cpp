@@ -1,5 +1,6 @@
 #include "vehicles/physics/kivo_wheel_collider.h"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/base/containers.h"
@@ -319,7 +320,11 @@ void Kivo_WheelCollider::MoveModel(float deltaTime) {
 
 void Kivo_WheelCollider::SetCamber() {
     Object& object = Owner();
-    const Quat tilt = AngleAxis(object.LocalPosition().x > 0.0f ? camber : -camber, kForward);
+    const float signedCamber = object.LocalPosition().x > 0.0f ? camber : -camber;
+    if (tiltedBy != std::bit_cast<std::uint32_t>(signedCamber)) {
+        tiltedBy = std::bit_cast<std::uint32_t>(signedCamber);
+        tilt = AngleAxis(signedCamber, kForward);
+    }
     // It is nearly always set already; moving the object again would only have its world pose worked out anew.
     if (std::memcmp(&tilt, &object.LocalRotation(), sizeof(Quat)) != 0) object.SetLocalRotation(tilt);
 }
