@@ -164,8 +164,8 @@ private:
     float unplacedTime = 0.0f;      ///< s of game time, of the frames that were not drawn.
     float unplacedRealTime = 0.0f;  ///< s.
     int unplacedFrames = 0;
-    float viewTime = 0.0f;          ///< That the view is stepped over now (s).
-    float viewRealTime = 0.0f;      ///< s.
+    float viewTime = 0.0f;      ///< That the view is stepped over now (s).
+    float viewRealTime = 0.0f;  ///< s.
 
     Vec3 collisionVector;
     Vec3 collisionPos;

@@ -123,8 +123,10 @@ protected:
     float wheelRotation = 0.0f;  ///< The model's spin (degrees).
     float modelLag = 0.0f;       ///< Game time that the model has yet to catch up on (s).
     bool modelBehind = false;    ///< A frame ran since the model last moved.
+
     std::optional<std::uint32_t> tiltedBy;  ///< The bits of the camber last turned to, signed for the side.
     Quat tilt;                              ///< That turn.
+
     float wheelSlipAmountForward = 0.0f;
     float wheelSlipAmountSideways = 0.0f;
 

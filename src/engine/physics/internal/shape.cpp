@@ -112,7 +112,8 @@ void Shape::Rebuild(Vec3 objectScale, bool convex) {
 
 void Shape::Place(const Pose& pose) {
     transform = ToBullet(Pose{pose.position + pose.rotation * geometry->center, pose.rotation});
-    upright = transform.getOrigin() == btVector3(0.0f, 0.0f, 0.0f) && transform.getBasis() == btMatrix3x3::getIdentity();
+    upright =
+        transform.getOrigin() == btVector3(0.0f, 0.0f, 0.0f) && transform.getBasis() == btMatrix3x3::getIdentity();
     anchor.setWorldTransform(transform);
     geometry->form->getAabb(transform, bounds.tMins(), bounds.tMaxs());
     if (leaf) tree->update(leaf, bounds);
