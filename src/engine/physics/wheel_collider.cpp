@@ -1,5 +1,7 @@
 #include "engine/physics/wheel_collider.h"
 
+#include <cstring>
+
 #include "engine/physics/internal/body.h"
 #include "engine/scene/object.h"
 
@@ -10,6 +12,11 @@ constexpr float kRpmPerSpin = 60.0f / (2.0f * kPi);
 constexpr float kSteepestGround = 0.3f;  ///< The cosine between ground and wheel, below which it is a wall.
 constexpr float kLeastTravel = 0.001f;   ///< m.
 constexpr float kLeastInertia = 0.001f;  ///< kg m².
+
+template <class T>
+bool SameBits(const T& one, const T& other) {
+    return std::memcmp(&one, &other, sizeof(T)) == 0;
+}
 
 }  // namespace
 
@@ -47,6 +54,26 @@ void WheelCollider::AttachTo(RigidBody& body) {
     OnDisable();
     carried = body;
     physics::Body::Of(body).wheels.push_back(this);
+}
+
+Vec3 WheelCollider::MountUnder(const Object& root) {
+    bool known = SameBits(root.WorldScale(), rootScale);
+    std::size_t count = 0;
+    for (const Object* link = &Owner(); known && link != &root && link != nullptr; link = link->Parent(), ++count) {
+        known = count < links.size() && links[count].object == link &&
+                SameBits(links[count].position, link->LocalPosition()) &&
+                SameBits(links[count].rotation, link->LocalRotation()) &&
+                SameBits(links[count].scale, link->LocalScale());
+    }
+    if (known && count == links.size() && !links.empty()) return mountUnderRoot;
+
+    links.clear();
+    for (const Object* link = &Owner(); link != &root && link != nullptr; link = link->Parent()) {
+        links.push_back({link, link->LocalPosition(), link->LocalRotation(), link->LocalScale()});
+    }
+    rootScale = root.WorldScale();
+    mountUnderRoot = physics::PoseUnder(Owner(), root).position;
+    return mountUnderRoot;
 }
 
 float WheelCollider::CompressionAt(float groundDistance) const {

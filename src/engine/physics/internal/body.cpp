@@ -136,7 +136,7 @@ void Body::MountWheels() {
     for (WheelCollider* wheel : wheels) {
         const float steer = wheel->steerAngle * kDegToRad;
         wheel->heading = {std::sin(steer), 0.0f, std::cos(steer)};
-        wheel->mount = PoseUnder(wheel->Owner(), owner.Owner()).position - centerOfMass;
+        wheel->mount = wheel->MountUnder(owner.Owner()) - centerOfMass;
         middle += wheel->mount / count;
     }
     Vec3 spread(Square(kThinnestBody));
