@@ -36,6 +36,7 @@ bool Application::Frame(double realSeconds) {
     World& world = World::Get();
 
     Time::BeginFrame(realSeconds);
+    Graphics::SetFrameDrawn(drawing);
     Input::BeginFrame();
     VirtualInput::BeginFrame();
     Scenes::ApplyPendingLoad();

@@ -9,18 +9,23 @@ float Route::Wrap(float distance) const {
 }
 
 int Route::IndexAt(float distance) const {
-    return Clamp(FloorToInt(Wrap(distance) / spacing), 0, Count(points) - 2);
+    return IndexOnRoute(Wrap(distance));
+}
+
+int Route::IndexOnRoute(float wrapped) const {
+    return Clamp(FloorToInt(wrapped / spacing), 0, Count(points) - 2);
 }
 
 RoutePoint Route::At(float distance) const {
-    const int index = IndexAt(distance);
+    const float wrapped = Wrap(distance);
+    const int index = IndexOnRoute(wrapped);
     const RoutePoint& next = points[index + 1];
     RoutePoint point = points[index];
-    const float t = InverseLerp(point.distance, next.distance, Wrap(distance));
+    const float t = InverseLerp(point.distance, next.distance, wrapped);
     point.position = Lerp(point.position, next.position, t);
     point.forward = Normalized(Lerp(point.forward, next.forward, t));
     point.right = Normalized(Lerp(point.right, next.right, t));
-    point.distance = Wrap(distance);
+    point.distance = wrapped;
     point.curvature = Lerp(point.curvature, next.curvature, t);
     point.halfWidth = Lerp(point.halfWidth, next.halfWidth, t);
     point.verge = Lerp(point.verge, next.verge, t);

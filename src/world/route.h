@@ -46,6 +46,10 @@ struct Route {
     float Locate(Vec3 position) const;
     /// The same, searching only `reach` metres either way from `guess`: cheap, and safe where the road crosses itself.
     float LocateNear(Vec3 position, float guess, float reach = 30.0f) const;
+
+private:
+    /// `IndexAt` for a distance that is already on the route.
+    int IndexOnRoute(float wrapped) const;
 };
 
 }  // namespace kv

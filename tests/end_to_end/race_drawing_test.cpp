@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/platform/screen.h"
 #include "playtest/commands.h"
 #include "playtest/phase.h"
@@ -16,11 +18,12 @@ constexpr int kDrawEvery = 10;        ///< and then one frame in this many, to t
 constexpr int kMostFrames = 120 * 60;
 
 /// Races a Duel with the autopilot from a first launch, and gives what the game says of it at the finish.
-std::string RaceDuel(bool drawn) {
+std::string RaceDuel(std::string_view level, bool drawn) {
     const TempFolder folder;
     Playthrough game({.dataFolder = folder.Path()});
-    for (const std::string_view line : {"until garage", "race Coast.village Duel", "until prepare",
-                                        "tap RacePrepareScreen.Play", "autopilot on", "until racing"}) {
+    const std::string race = fmt::format("race {} Duel", level);
+    for (const std::string_view line : std::initializer_list<std::string_view>{
+             "until garage", race, "until prepare", "tap RacePrepareScreen.Play", "autopilot on", "until racing"}) {
         const Reply reply = RunCommand(game, line);
         if (!reply.value("ok", false)) return reply.dump();
     }
@@ -33,11 +36,16 @@ std::string RaceDuel(bool drawn) {
     return ReportState().dump();
 }
 
-TEST(RaceDrawingTest, ADuelEndsTheSameToTheLastDigitWhetherItIsDrawnOrNot) {
-    const std::string undrawn = RaceDuel(false);
+class RaceDrawingTest : public testing::TestWithParam<std::string_view> {};
+
+// The chase camera stands still while nothing is drawn, and the forest's undergrowth follows the camera.
+INSTANTIATE_TEST_SUITE_P(Tracks, RaceDrawingTest, testing::Values("Coast.village", "Forest.maple"));
+
+TEST_P(RaceDrawingTest, ADuelEndsTheSameToTheLastDigitWhetherItIsDrawnOrNot) {
+    const std::string undrawn = RaceDuel(GetParam(), false);
     ASSERT_THAT(undrawn, testing::HasSubstr(R"("phase":"finish")"));
     ASSERT_THAT(undrawn, testing::HasSubstr(R"("mode":"Duel")"));
-    EXPECT_EQ(RaceDuel(true), undrawn);
+    EXPECT_EQ(RaceDuel(GetParam(), true), undrawn);
 }
 
 }  // namespace

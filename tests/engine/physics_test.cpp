@@ -242,6 +242,24 @@ TEST_F(PhysicsTest, ACarRestsLevelAtItsTargetWithoutShaking) {
     EXPECT_GT(cart.wheels[0]->Contact().load, cart.wheels[2]->Contact().load * 1.3f);
 }
 
+TEST_F(PhysicsTest, ACarSettlesAgainOnWheelsThatAreMovedOnIt) {
+    AddSheet(Place("road", {}), 50.0f);
+    Cart cart;
+    Run(3.0);
+    const float height = cart.body.Position().y;
+    for (WheelCollider* wheel : cart.wheels) {
+        Object& hub = wheel->Owner();
+        hub.SetLocalPosition(hub.LocalPosition() + Vec3(0.0f, 0.1f, 0.0f));
+    }
+    Run(3.0);
+    EXPECT_NEAR(cart.body.Position().y, height - 0.1f, 0.01f);
+
+    Object& hub = cart.wheels[0]->Owner();
+    hub.SetLocalPosition(hub.LocalPosition() + Vec3(-0.2f, 0.0f, 0.0f));
+    Run(0.05);
+    EXPECT_NEAR(cart.wheels[0]->Contact().point.x, hub.Position().x, 0.01f);
+}
+
 TEST_F(PhysicsTest, AKinematicCarFollowsItsObjectAndStillFeelsTheFloor) {
     AddSheet(Place("floor", {}), 50.0f);
     Cart cart;

@@ -4,6 +4,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -23,8 +24,27 @@ namespace {
 
 using View = Kivo_Camera::CameraMode;
 
+/// Has every frame count as one that is drawn, as in the game, where a view is placed for each frame. The drawing
+/// itself, which nothing here looks at, is left out.
+class Seen final : public Component {
+public:
+    bool drawn = true;
+
+private:
+    void OnFrame() override {
+        if (drawn) Graphics::SetFrameDrawn(true);
+    }
+};
+
 class RaceCameras : public RaceTest {
 protected:
+    void SetUp() override {
+        RaceTest::SetUp();
+        Object& viewer = Object::Create("Viewer");
+        viewer.KeepAcrossScenes();
+        seen = &viewer.Add<Seen>();
+    }
+
     static Kivo_Camera& CarCamera() { return *Race().sceneObjects->cam; }
     static CamFollow& Follow() { return *Race().sceneObjects->camFollow; }
     static Object& Eye() { return Camera::Main()->Owner(); }
@@ -36,6 +56,8 @@ protected:
         Load("Vuzoz_Map.valley", GameModes::Time);
         Start();
     }
+
+    Seen* seen = nullptr;
 
     void Drag(Vec2 by) {
         const Vec2 from(640.0f, 360.0f);
@@ -60,6 +82,35 @@ TEST_F(RaceCameras, ChaseViewHoldsTheCarSteadyAndLowWhileItWidens) {
         last = now;
     }
     EXPECT_GT(Camera::Main()->fieldOfView, fieldAtRest + 10.0f);
+}
+
+TEST_F(RaceCameras, ChaseViewWaitsWhileNothingIsDrawnAndCatchesUpForTheNextPicture) {
+    StartTimeRace();
+    Input::FeedKey(Keys::kUp, true);
+    Run(3.0);
+    const Vec3 inView = CarInView();
+    const float field = Camera::Main()->fieldOfView;
+
+    seen->drawn = false;
+    const Object& rig = CarCamera().Owner();
+    const Pose left = rig.WorldPose();
+    Run(2.0);
+    EXPECT_EQ(rig.Position(), left.position);
+    EXPECT_EQ(rig.Rotation(), left.rotation);
+
+    // Drawn for real, as the benchmark and the scripted player draw one frame now and then.
+    Sim().App().SetDrawing(true);
+    Frames(1);
+    Sim().App().SetDrawing(false);
+    EXPECT_NEAR(CarInView().x, inView.x, 0.03f);
+    EXPECT_NEAR(CarInView().y, inView.y, 0.05f);
+    EXPECT_GT(Camera::Main()->fieldOfView, field);
+
+    // A screenshot after frames that were not drawn shows the view placed as well.
+    Run(2.0);
+    (void)Graphics::Screenshot();
+    EXPECT_NEAR(CarInView().x, inView.x, 0.03f);
+    EXPECT_NEAR(CarInView().y, inView.y, 0.05f);
 }
 
 TEST_F(RaceCameras, ChaseViewSwingsRoundInReverseAndKeepsBeforeAWall) {

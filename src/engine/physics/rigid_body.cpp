@@ -69,6 +69,10 @@ Pose RigidBody::PhysicsPose() const {
     return body->displaced ? Owner().WorldPose() : body->ObjectPose();
 }
 
+Quat RigidBody::Rotation() const {
+    return body->displaced ? Owner().Rotation() : body->motion.rotation;
+}
+
 void RigidBody::Teleport(const Pose& pose) {
     Owner().SetPose(pose);
 }

@@ -58,7 +58,7 @@ public:
     /// The object's pose after the last physics step, never blended.
     Pose PhysicsPose() const;
     Vec3 Position() const { return PhysicsPose().position; }
-    Quat Rotation() const { return PhysicsPose().rotation; }
+    Quat Rotation() const;  ///< Of `PhysicsPose`, without working out the position.
     void Teleport(const Pose& pose);
 
     Vec3 Velocity() const;         ///< Of the centre of mass (m/s).

@@ -1,5 +1,7 @@
 #include "engine/physics/wheel_collider.h"
 
+#include <cstring>
+
 #include "engine/physics/internal/body.h"
 #include "engine/scene/object.h"
 
@@ -10,6 +12,11 @@ constexpr float kRpmPerSpin = 60.0f / (2.0f * kPi);
 constexpr float kSteepestGround = 0.3f;  ///< The cosine between ground and wheel, below which it is a wall.
 constexpr float kLeastTravel = 0.001f;   ///< m.
 constexpr float kLeastInertia = 0.001f;  ///< kg m².
+
+template <class T>
+bool SameBits(const T& one, const T& other) {
+    return std::memcmp(&one, &other, sizeof(T)) == 0;
+}
 
 }  // namespace
 
@@ -49,12 +56,31 @@ void WheelCollider::AttachTo(RigidBody& body) {
     physics::Body::Of(body).wheels.push_back(this);
 }
 
+Vec3 WheelCollider::MountUnder(const Object& root) {
+    bool known = SameBits(root.WorldScale(), rootScale);
+    std::size_t count = 0;
+    for (const Object* link = &Owner(); known && link != &root && link != nullptr; link = link->Parent(), ++count) {
+        known = count < links.size() && links[count].object == link &&
+                SameBits(links[count].position, link->LocalPosition()) &&
+                SameBits(links[count].rotation, link->LocalRotation()) &&
+                SameBits(links[count].scale, link->LocalScale());
+    }
+    if (known && count == links.size() && !links.empty()) return mountUnderRoot;
+
+    links.clear();
+    for (const Object* link = &Owner(); link != &root && link != nullptr; link = link->Parent()) {
+        links.push_back({link, link->LocalPosition(), link->LocalRotation(), link->LocalScale()});
+    }
+    rootScale = root.WorldScale();
+    mountUnderRoot = physics::PoseUnder(Owner(), root).position;
+    return mountUnderRoot;
+}
+
 float WheelCollider::CompressionAt(float groundDistance) const {
     return 1.0f - (groundDistance - radius) / std::max(suspensionDistance, kLeastTravel);
 }
 
-void WheelCollider::FindGround(const physics::Motion& motion) {
-    const Vec3 up = motion.rotation * kUp;
+void WheelCollider::FindGround(const physics::Motion& motion, Vec3 up) {
     // The ray starts at the top of the tyre, so that a hard landing cannot sink it below the ground.
     const Vec3 top = motion.center + motion.rotation * mount;
     const QueryFilter scenery{.layers = Physics::LayersCollidingWith(Owner().layer), .bodies = false};
@@ -74,7 +100,7 @@ void WheelCollider::FindGround(const physics::Motion& motion) {
     contact.normal = hit->normal;
 }
 
-WheelCollider::Push WheelCollider::Substep(const physics::Motion& motion, float deltaTime) {
+WheelCollider::Push WheelCollider::Substep(const physics::Motion& motion, Vec3 up, float deltaTime) {
     Tyre::Conditions conditions{.radius = radius,
                                 .inertia = std::max(0.5f * mass * Square(radius), kLeastInertia),
                                 .damping = wheelDampingRate,
@@ -89,7 +115,6 @@ WheelCollider::Push WheelCollider::Substep(const physics::Motion& motion, float 
     }
 
     const Vec3 normal = contact.normal;
-    const Vec3 up = motion.rotation * kUp;
     const Vec3 top = motion.rotation * mount;
     const float facing = std::max(glm::dot(up, normal), kSteepestGround);
     const float distance = glm::dot(motion.center - contact.point + top, normal) / facing;

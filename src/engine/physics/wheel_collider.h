@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/physics_material.h"
 #include "engine/physics/suspension.h"
 #include "engine/physics/tyre.h"
@@ -67,16 +69,31 @@ private:
         Vec3 arm;
     };
 
+    /// The links from the wheel's object up to the body's, as `MountUnder` last saw them.
+    struct Link {
+        const Object* object = nullptr;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
     void AttachTo(RigidBody& body);
-    void FindGround(const physics::Motion& motion);
-    Push Substep(const physics::Motion& motion, float deltaTime);
+    /// Where the wheel's object lies under `root`, as `physics::PoseUnder` gives it. It is worked out again only when
+    /// one of the poses that it comes from has changed, which few ever do.
+    Vec3 MountUnder(const Object& root);
+    /// `up` is the body's, which all of its wheels share.
+    void FindGround(const physics::Motion& motion, Vec3 up);
+    Push Substep(const physics::Motion& motion, Vec3 up, float deltaTime);
     float CompressionAt(float groundDistance) const;
 
     Ref<RigidBody> carried;
     Tyre tyre;
     WheelContact contact;
-    Vec3 mount;                ///< The top of travel from the centre of mass, in the body's axes (m).
-    Vec3 heading = kForward;   ///< Steered, in the body's axes.
+    Vec3 mount;               ///< The top of travel from the centre of mass, in the body's axes (m).
+    Vec3 heading = kForward;  ///< Steered, in the body's axes.
+    std::vector<Link> links;
+    Vec3 rootScale;
+    Vec3 mountUnderRoot;
     float sprungMass = 0.0f;   ///< kg.
     float compression = 0.0f;  ///< Above 1 in the bump stop.
     float load = 0.0f;         ///< N.

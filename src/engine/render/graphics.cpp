@@ -37,6 +37,7 @@ struct State {
     double lastEffects = 0.0;               ///< Real time.
     const Gpu::Texture* blurred = nullptr;  ///< Of this frame.
     Gpu::Stats stats;
+    bool frameDrawn = false;
 };
 
 AppLocal<State> state;
@@ -157,6 +158,14 @@ void DrawFrame() {
     state->stats = Gpu::TakeStats();
     // No swap follows to hold the frames back, or to make a measured frame include its drawing.
     if (offscreen) Gpu::Finish();
+}
+
+bool FrameDrawn() {
+    return state->frameDrawn;
+}
+
+void SetFrameDrawn(bool drawn) {
+    state->frameDrawn = drawn;
 }
 
 Bitmap Screenshot() {

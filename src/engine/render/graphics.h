@@ -35,6 +35,11 @@ GraphicsOptions& Options();
 /// Raised first thing in `DrawFrame`, for what is only worth building when it is going to be seen.
 inline Event<> BeforeDraw;
 
+/// Whether the frame that runs now ends in `DrawFrame`, as the application said at its start. What only the picture
+/// needs may wait in the others, and catch up on `BeforeDraw`.
+bool FrameDrawn();
+void SetFrameDrawn(bool drawn);
+
 /// Draws the cameras and then the overlay, at `Screen::Size`.
 void DrawFrame();
 /// Draws a frame in which every picture is complete, and reads it back.

@@ -21,8 +21,8 @@ Quat ChaseView::HeadingOf(const Kivo_CarControllerV3& car) {
     return car.Owner().Rotation() * AngleAxis(car.direction == 1 ? 0.0f : 180.0f, kUp);
 }
 
-void ChaseView::SettlePivot(Object& pivot) {
-    const float step = kSettleRate * Time::Delta();
+void ChaseView::SettlePivot(Object& pivot, float deltaTime) {
+    const float step = kSettleRate * deltaTime;
     pivot.SetLocalPose({Lerp(pivot.LocalPosition(), Vec3(0.0f), step), Lerp(pivot.LocalRotation(), Quat(), step)});
 }
 

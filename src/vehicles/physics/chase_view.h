@@ -33,8 +33,8 @@ protected:
     static constexpr float kShareAtSpeed = 0.75f;
 
     static Quat HeadingOf(const Kivo_CarControllerV3& car);
-    /// Lets the object between rig and camera drift back to rest.
-    static void SettlePivot(Object& pivot);
+    /// Lets the object between rig and camera drift back to rest over `deltaTime` (s).
+    static void SettlePivot(Object& pivot, float deltaTime);
 
     /// Reads the car's motion, and eases `fieldOfView` to its target.
     void Track(const Kivo_CarControllerV3& car, float& fieldOfView);

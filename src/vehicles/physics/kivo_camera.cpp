@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer.h"
@@ -56,6 +57,10 @@ void Kivo_Camera::OnCreate() {
 
 void Kivo_Camera::OnEnable() {
     OnCameraSpawned.Raise(Owner());
+    // A picture drawn after frames that were not, a screenshot say, still shows the view where it belongs.
+    Listen(Graphics::BeforeDraw, [this] {
+        if (viewBehind && HasActiveCar()) PlaceView();
+    });
 }
 
 void Kivo_Camera::SetTarget(Object& car) {
@@ -106,15 +111,28 @@ void Kivo_Camera::OnFrame() {
 
 void Kivo_Camera::OnLateFrame() {
     if (!HasActiveCar()) return;
-    // Reset first, so that a new view's very first frame is placed.
-    if (cameraMode != lastCameraMode) ResetCamera();
-    StepView();
+    unplacedTime += Time::Delta();
+    unplacedRealTime += Time::RealDelta();
+    ++unplacedFrames;
+    viewBehind = true;
+    if (Graphics::FrameDrawn()) PlaceView();
 
     autoChangeCameraTimer += Time::Delta();
     if (useAutoChangeCamera && autoChangeCameraTimer > kAutoChangeTime) {
         autoChangeCameraTimer = 0.0f;
         ChangeCamera();
     }
+}
+
+void Kivo_Camera::PlaceView() {
+    viewBehind = false;
+    viewTime = std::exchange(unplacedTime, 0.0f);
+    viewRealTime = std::exchange(unplacedRealTime, 0.0f);
+    // Reset first, so that a new view's very first frame is placed.
+    if (cameraMode != lastCameraMode) ResetCamera();
+    StepView();
+    // The field of view eased towards a target that was not chosen again while frames went undrawn.
+    if (std::exchange(unplacedFrames, 0) > 1) thisCam->fieldOfView = targetFieldOfView;
 }
 
 void Kivo_Camera::Inputs() {
@@ -208,6 +226,8 @@ void Kivo_Camera::HangFromCar(Kivo_CameraMount& mount, float fieldOfView) {
 
 void Kivo_Camera::SnapCamera(CameraMode mode) {
     if (!HasActiveCar()) return;
+    viewTime = Time::Delta();
+    viewRealTime = Time::RealDelta();
     const Object& car = playerCar->Owner();
     if (mode == CameraMode::TPS) {
         currentRotation = HeadingOf(*playerCar);

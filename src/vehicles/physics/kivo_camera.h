@@ -118,6 +118,8 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    /// Steps the view over the time since it was last placed.
+    void PlaceView();
 
     bool HasActiveCar() const;
     bool HasMount(CameraMode mode) const;
@@ -158,6 +160,14 @@ private:
     MyMath::SmoothDampPosition topRotation;
     float yPosRef = 0.0f;
     float lastYPos = 0.0f;  ///< The car's height a frame ago (m).
+
+    // The view is only placed in frames that are drawn, over all the time since it was placed last.
+    bool viewBehind = false;
+    float unplacedTime = 0.0f;      ///< s of game time, of the frames that were not drawn.
+    float unplacedRealTime = 0.0f;  ///< s.
+    int unplacedFrames = 0;
+    float viewTime = 0.0f;      ///< That the view is stepped over now (s).
+    float viewRealTime = 0.0f;  ///< s.
 
     Vec3 collisionVector;
     Vec3 collisionPos;

@@ -54,17 +54,17 @@ void Kivo_Camera::TPS() {
     lastDirection = playerCar->direction;
 
     wantedRotation = HeadingOf(*playerCar);
-    const float follow = Time::Now() <= kUndampedStart ? 1.0f : 1.0f - std::exp(-TPSRotationDamping * Time::Delta());
+    const float follow = Time::Now() <= kUndampedStart ? 1.0f : 1.0f - std::exp(-TPSRotationDamping * viewTime);
     currentRotation = Lerp(currentRotation, wantedRotation, follow);
     PlaceBehind(*playerCar, currentRotation * orbitRotation, Owner());
 
     ClearCollision();
-    SettlePivot(*pivot);
+    SettlePivot(*pivot, viewTime);
     if (useOcclusion) OccludeRay();
 }
 
 void Kivo_Camera::FPS() {
-    turnOnMount = Lerp(turnOnMount, orbitRotation, kHoodTurnRate * Time::Delta());
+    turnOnMount = Lerp(turnOnMount, orbitRotation, kHoodTurnRate * viewTime);
     Owner().SetRotation(playerCar->Owner().Rotation() * turnOnMount);
 }
 
@@ -93,7 +93,7 @@ void Kivo_Camera::TOP() {
     distanceOffset =
         Lerp(minimumZDistanceOffset, maximumZDistanceOffset, InverseLerp(0.0f, playerCar->orgMaxSpeed, playerSpeed));
     targetPosition = car.Position() + car.Forward() * distanceOffset;
-    const float height = SmoothDamp(lastYPos, car.Position().y, yPosRef, kTopHeightTime, Time::RealDelta());
+    const float height = SmoothDamp(lastYPos, car.Position().y, yPosRef, kTopHeightTime, viewRealTime);
     lastYPos = car.Position().y;
 
     topCameraAngle = kTopAngles;
@@ -106,12 +106,12 @@ void Kivo_Camera::TOP() {
 void Kivo_Camera::ORBIT() {
     orbitY = Clamp(orbitY, minOrbitY, maxOrbitY);
     if (std::abs(orbitX) > 360.0f) orbitX -= 360.0f * Sign(orbitX);
-    orbitRotation = Lerp(orbitRotation, Euler(orbitY, orbitX, 0.0f), orbitSmooth * Time::Delta());
+    orbitRotation = Lerp(orbitRotation, Euler(orbitY, orbitX, 0.0f), orbitSmooth * viewTime);
 
     if (orbitX != oldOrbitX || orbitY != oldOrbitY) {
         orbitResetTimer = kOrbitHoldTime;
     } else if (orbitResetTimer > 0.0f) {
-        orbitResetTimer -= Time::Delta();
+        orbitResetTimer -= viewTime;
     }
     if (playerSpeed >= kOrbitReturnSpeed && orbitResetTimer <= 0.0f) orbitX = orbitY = 0.0f;
     oldOrbitX = orbitX;

@@ -1,5 +1,8 @@
 #include "vehicles/physics/kivo_wheel_collider.h"
 
+#include <bit>
+#include <cstring>
+
 #include "engine/base/containers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/terrain_collider.h"
@@ -34,8 +37,8 @@ constexpr float kLettingGoSensitivity = 15.0f;
 
 }  // namespace
 
-WheelCollider& Kivo_WheelCollider::wheelCollider() const {
-    if (!_wheelCollider) _wheelCollider = Owner().Get<WheelCollider>();
+WheelCollider& Kivo_WheelCollider::FindWheelCollider() const {
+    _wheelCollider = Owner().Get<WheelCollider>();
     return *_wheelCollider;
 }
 
@@ -323,7 +326,13 @@ void Kivo_WheelCollider::MoveModel(float deltaTime) {
 
 void Kivo_WheelCollider::SetCamber() {
     Object& object = Owner();
-    object.SetLocalRotation(AngleAxis(object.LocalPosition().x > 0.0f ? camber : -camber, kForward));
+    const float signedCamber = object.LocalPosition().x > 0.0f ? camber : -camber;
+    if (tiltedBy != std::bit_cast<std::uint32_t>(signedCamber)) {
+        tiltedBy = std::bit_cast<std::uint32_t>(signedCamber);
+        tilt = AngleAxis(signedCamber, kForward);
+    }
+    // It is nearly always set already; moving the object again would only have its world pose worked out anew.
+    if (std::memcmp(&tilt, &object.LocalRotation(), sizeof(Quat)) != 0) object.SetLocalRotation(tilt);
 }
 
 }  // namespace kv

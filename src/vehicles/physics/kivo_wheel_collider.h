@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -30,7 +32,11 @@ public:
     /// Sets the smoke up, and lets the physics step run.
     void MyAwake();
 
-    WheelCollider& wheelCollider() const;
+    /// Asked for many times in each physics step.
+    WheelCollider& wheelCollider() const {
+        if (WheelCollider* found = _wheelCollider.Get()) return *found;
+        return FindWheelCollider();
+    }
 
     /// Puts the model where `compression` says.
     void HardAlign();
@@ -108,6 +114,8 @@ protected:
     Ref<Kivo_CarControllerV3> carController;
     Ref<RigidBody> rigid;
     std::vector<Ref<Kivo_WheelCollider>> allWheelColliders;
+    WheelCollider& FindWheelCollider() const;
+
     mutable Ref<WheelCollider> _wheelCollider;
     Ref<TerrainCollider> terrain;  ///< The one that was active at the wake-up.
     bool inited = false;
@@ -115,6 +123,10 @@ protected:
     float wheelRotation = 0.0f;  ///< The model's spin (degrees).
     float modelLag = 0.0f;       ///< Game time that the model has yet to catch up on (s).
     bool modelBehind = false;    ///< A frame ran since the model last moved.
+
+    std::optional<std::uint32_t> tiltedBy;  ///< The bits of the camber last turned to, signed for the side.
+    Quat tilt;                              ///< That turn.
+
     float wheelSlipAmountForward = 0.0f;
     float wheelSlipAmountSideways = 0.0f;
 

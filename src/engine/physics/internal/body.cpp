@@ -136,7 +136,7 @@ void Body::MountWheels() {
     for (WheelCollider* wheel : wheels) {
         const float steer = wheel->steerAngle * kDegToRad;
         wheel->heading = {std::sin(steer), 0.0f, std::cos(steer)};
-        wheel->mount = PoseUnder(wheel->Owner(), owner.Owner()).position - centerOfMass;
+        wheel->mount = wheel->MountUnder(owner.Owner()) - centerOfMass;
         middle += wheel->mount / count;
     }
     Vec3 spread(Square(kThinnestBody));
@@ -148,7 +148,8 @@ void Body::MountWheels() {
 }
 
 void Body::FindGround() {
-    for (WheelCollider* wheel : wheels) wheel->FindGround(motion);
+    const Vec3 up = motion.rotation * kUp;
+    for (WheelCollider* wheel : wheels) wheel->FindGround(motion, up);
     groundKnown = true;
 }
 
@@ -162,8 +163,9 @@ void Body::RollWheels(Vec3 velocityChange, Vec3 spinChange) {
     for (int i = 0; i < substeps; ++i) {
         Vec3 force;
         Vec3 torque;
+        const Vec3 up = coasted.rotation * kUp;
         for (WheelCollider* wheel : wheels) {
-            const WheelCollider::Push push = wheel->Substep(coasted, deltaTime);
+            const WheelCollider::Push push = wheel->Substep(coasted, up, deltaTime);
             force += push.force;
             torque += glm::cross(push.arm, push.force);
         }

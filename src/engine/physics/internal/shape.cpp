@@ -111,6 +111,8 @@ void Shape::Rebuild(Vec3 objectScale, bool convex) {
 
 void Shape::Place(const Pose& pose) {
     transform = ToBullet(Pose{pose.position + pose.rotation * geometry->center, pose.rotation});
+    upright =
+        transform.getOrigin() == btVector3(0.0f, 0.0f, 0.0f) && transform.getBasis() == btMatrix3x3::getIdentity();
     anchor.setWorldTransform(transform);
     geometry->form->getAabb(transform, bounds.tMins(), bounds.tMaxs());
     if (leaf) tree->update(leaf, bounds);
@@ -118,8 +120,8 @@ void Shape::Place(const Pose& pose) {
 
 std::optional<RaycastHit> Shape::Raycast(Vec3 from, Vec3 to) const {
     const btCollisionShape& form = *geometry->form;
-    const btVector3 start = transform.invXform(ToBullet(from));
-    const btVector3 end = transform.invXform(ToBullet(to));
+    const btVector3 start = upright ? ToBullet(from) : transform.invXform(ToBullet(from));
+    const btVector3 end = upright ? ToBullet(to) : transform.invXform(ToBullet(to));
     LocalHit hit;
     if (geometry->grid) {
         if (const auto crossing = geometry->grid->Cast(FromBullet(start), FromBullet(end)))

@@ -56,6 +56,7 @@ struct Shape {
 
     btDbvtVolume bounds;
     btTransform transform;  ///< Of the geometry's form.
+    bool upright = false;   ///< `transform` does nothing, as with most scenery: rays need not be turned into the form.
     Collider& collider;
     std::optional<Geometry> geometry;  ///< Rebuilt in place.
     Vec3 scale;

@@ -6,7 +6,7 @@
 namespace kv::physics {
 namespace {
 
-constexpr int kMostCells = 1 << 15;
+constexpr int kMostCells = 1 << 17;
 constexpr float kLeastCellSize = 0.5f;  ///< m.
 /// Each triangle is filed in the cells that it comes this near, so that a crossing on the border of two cells, worked
 /// out a little differently by the ray and by the filing, is found in either.

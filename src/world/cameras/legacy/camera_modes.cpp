@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/time/time.h"
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/vehicle_manager.h"
 
@@ -14,7 +15,7 @@ void ClassicCameraMode::UpdateFrame() {
     Rattle(*CameraController->cameraTransform, InverseLerp(0.0f, car.maxspeed, car.speed));
     currentRotation = wantedRotation = HeadingOf(car);
     PlaceBehind(car, currentRotation, Owner());
-    SettlePivot(*pivot);
+    SettlePivot(*pivot, Time::Delta());
 }
 
 void CameraController::StartFollow(Object& /*newTarget*/) {
