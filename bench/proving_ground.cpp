@@ -50,14 +50,16 @@ constexpr std::array<std::pair<Enums::Setup, std::string_view>, 3> kTimedTracks{
 }};
 
 // A drift by keys through the first bend of the Quayside Loop, a right-hander of about 60 m: throttle up to the bend,
-// a flick of the handbrake with the steering into it, then throttle with the steering held, and the opposite key while
-// the tail swings wider than `kBendWidestSlip`.
+// a flick of the handbrake with the steering into it, then throttle throughout, with the key into the bend while the
+// travel points outside the middle of the road a little ahead, the opposite key while it points inside or the tail
+// swings wider than `kBendWidestSlip`, and neither in between.
 constexpr auto kBendTrack = "Harbour.quay";
 constexpr float kBendApproach = 90.0f;      ///< km/h, held on the straight.
 constexpr float kBendTurnIn = 240.0f;       ///< m along the route.
 constexpr float kBendApproachLine = -6.0f;  ///< m right of the middle.
 constexpr float kBendAimAhead = 15.0f;      ///< m.
 constexpr float kBendAimBand = 0.02f;       ///< Radians either way that the driver lets be.
+constexpr float kBendLookAhead = 0.2f;      ///< s: the driver steers by where the travel will point by then.
 constexpr float kBendFlick = 0.2f;          ///< s.
 constexpr float kBendWidestSlip = 35.0f;
 constexpr float kBendWatch = 8.0f;           ///< s from the flick on.
@@ -260,9 +262,11 @@ BendDrift DriveBendByKeys(const TestCar& which, int fps) {
     const Route& route = Scenes::Find<TrackCourse>()->route;
     float along = 0.0f;
     for (int frame = 0; along < kBendTurnIn && frame < 60 * fps; ++frame) {
-        // On the outside of the bend, steering by taps towards a point a little ahead.
+        // On the outside of the bend, steering by taps towards a point a little ahead. The driver lets go of a key as
+        // the car's turning will soon bring its travel there, as a player does, or the taps would swing it from side
+        // to side of the road, and never alike at two frame rates.
         const Vec3 aim = route.At(along + kBendAimAhead).Beside(kBendApproachLine) - car.rigid->Position();
-        const float off = TurnBetween(car.rigid->Velocity(), aim);
+        const float off = TurnBetween(car.rigid->Velocity(), aim) - kBendLookAhead * car.rigid->AngularVelocity().y;
         const std::string_view steer = off > kBendAimBand ? Keys::kRight : off < -kBendAimBand ? Keys::kLeft : "";
         const bool gas = car.speed < kBendApproach;
         if (steer.empty()) {
@@ -279,7 +283,14 @@ BendDrift DriveBendByKeys(const TestCar& which, int fps) {
     float run = 0.0f;
     for (int frame = 0; frame < RoundToInt(kBendWatch * static_cast<float>(fps)); ++frame) {
         const float slip = SlipAngle(car);
-        HoldKeys(slip > kBendWidestSlip ? KeyList{Keys::kUp, Keys::kLeft} : KeyList{Keys::kUp, Keys::kRight});
+        along = route.LocateNear(car.rigid->Position(), along);
+        const float off =
+            TurnBetween(car.rigid->Velocity(), route.At(along + kBendAimAhead).position - car.rigid->Position());
+        if (slip > kBendWidestSlip || off < -kBendAimBand) {
+            HoldKeys({Keys::kUp, Keys::kLeft});
+        } else {
+            HoldKeys(off > kBendAimBand ? KeyList{Keys::kUp, Keys::kRight} : KeyList{Keys::kUp});
+        }
         const float before = manager.driftCount;
         game.Frames(1);
         run = manager.driftCount > before ? run + Time::Delta() : 0.0f;
@@ -299,10 +310,10 @@ int PrintBendDrift(const std::vector<CarModel>& models) {
     };
     fmt::print(
         "\nBy keys through the first bend of the Quayside Loop: throttle to {:.0f} km/h on the outside, at {:.0f} m a "
-        "flick of the\nhandbrake with the steering in for {} s, then throttle and the steering held, the other way "
-        "while the slip\nis wider than {:.0f} degrees. The longest unbroken scoring slide: a Drift car's is {:.0f} s "
-        "or more, the same\nwithin {:.0f}% at every frame rate. A Race car slows and does not spin (over {:.0f} "
-        "degrees).\n\n",
+        "flick of the\nhandbrake with the steering in for {} s, then throttle, the steering in while the travel points "
+        "outside the\nmiddle of the road, the other way while it points inside or the slip is wider than {:.0f} "
+        "degrees. The longest\nunbroken scoring slide: a Drift car's is {:.0f} s or more, the same within {:.0f}% at "
+        "every frame rate. A Race car\nslows and does not spin (over {:.0f} degrees).\n\n",
         kBendApproach, kBendTurnIn, kBendFlick, kBendWidestSlip, kLeastBendSlide, kBendSlideSpread * 100.0f, kSpun);
     fmt::print("{:<20}{:>5}{:>8}{:>8}{:>8}{:>8}\n", "", "fps", "slide s", "entry", "exit", "slip");
     int misses = 0;

@@ -131,6 +131,7 @@ private:
     static constexpr float kSteeringAtRest = 15.0f;  ///< The controller's `steeringSensitivity`.
 
     void OnFrame() override;
+    void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

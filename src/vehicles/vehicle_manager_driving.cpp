@@ -71,15 +71,21 @@ void VehicleManager::OnFrame() {
 
     if (!DriftMode) {
         car.steeringSensitivity = MyMath::Remap(car.speed, 0.0f, car.maxspeed, kSteeringAtRest, kSteeringAtTopSpeed);
-    } else {
-        car.steerHelperLinearVelStrength =
-            kDriftCarTravelHelp *
-            (1.0f - InverseLerp(kDriftAngleHelpFades[0], kDriftAngleHelpFades[1], std::abs(car.driftAngle)));
     }
     ScoreDrift();
     if (updateSpeedInfo && speedInfo) speedInfo->UpdateSpeedText(car.speed);
     if (Offroad && car.canControl) CountOffRoad();
     ResetCar();
+}
+
+/// The steering helper acts in every physics step, so what it is set to follows the drift angle of each step, and
+/// a slide runs the same at any frame rate.
+void VehicleManager::OnPhysicsStep() {
+    if (!DriftMode || isBot || isOnlinePlayer) return;
+    Kivo_CarControllerV3& car = *vehicle;
+    car.steerHelperLinearVelStrength =
+        kDriftCarTravelHelp *
+        (1.0f - InverseLerp(kDriftAngleHelpFades[0], kDriftAngleHelpFades[1], std::abs(car.driftAngle)));
 }
 
 void VehicleManager::Inputs() {

@@ -4,6 +4,7 @@
 #include "engine/base/containers.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
+#include "engine/time/time.h"
 #include "playtest/test_car.h"
 #include "support/engine_test.h"
 #include "support/waveform.h"
@@ -185,6 +186,53 @@ TEST(CarFeel, TheSameInputsGiveTheSameRunAtAnyFrameRate) {
         EXPECT_EQ(endOfRun(60), usual);
         for (const int fps : {30, 144}) EXPECT_LT(glm::distance(endOfRun(fps), usual), 0.01f * glm::length(usual));
     }
+}
+
+struct KeyedSlide {
+    float longestScoring = 0.0f;  ///< s.
+    float points = 0.0f;
+    float widestSlip = 0.0f;  ///< Degrees.
+    float entry = 0.0f;       ///< km/h.
+    float slowest = 0.0f;     ///< From the flick on.
+};
+
+/// Throttle up to speed, a flick of the handbrake with the steering in, then the steering held with a moment of the
+/// other key, all by the clock and with the throttle down throughout.
+KeyedSlide SlideByKeys(const TestCar& which, int fps) {
+    TestDrive drive(which, {.fps = fps});
+    HoldKeys({Keys::kUp});
+    drive.Run(3.0);
+    KeyedSlide slide{.entry = drive.car.speed, .slowest = drive.car.speed};
+    HoldKeys({Keys::kUp, Keys::kRight, Keys::kSpace});
+    drive.Run(0.2);
+    float run = 0.0f;
+    for (int frame = 0; frame < 7 * fps; ++frame) {
+        const bool counter = frame >= 6 * fps && frame < 6 * fps + fps / 5;
+        HoldKeys({Keys::kUp, counter ? Keys::kLeft : Keys::kRight});
+        const float before = drive.manager.driftCount;
+        drive.Frames(1);
+        run = drive.manager.driftCount > before ? run + Time::Delta() : 0.0f;
+        slide.longestScoring = std::max(slide.longestScoring, run);
+        slide.widestSlip = std::max(slide.widestSlip, SlipAngle(drive.car));
+        slide.slowest = std::min(slide.slowest, drive.car.speed);
+    }
+    slide.points = drive.manager.driftCount;
+    return slide;
+}
+
+TEST(CarFeel, ASlideByKeysRunsAlikeAtAnyFrameRateAndARaceCarScrubsUnderTheSameKeys) {
+    constexpr int kStroud = 1;
+    const KeyedSlide usual = SlideByKeys({kStroud, Enums::Setup::Drift}, 60);
+    EXPECT_GE(usual.longestScoring, 5.0f);
+    for (const int fps : {30, 144}) {
+        SCOPED_TRACE(testing::Message() << fps << " fps");
+        const KeyedSlide slide = SlideByKeys({kStroud, Enums::Setup::Drift}, fps);
+        EXPECT_NEAR(slide.longestScoring, usual.longestScoring, 0.1f * usual.longestScoring);
+        EXPECT_NEAR(slide.points, usual.points, 0.1f * usual.points);
+    }
+    const KeyedSlide scrub = SlideByKeys({0, Enums::Setup::Race}, 60);
+    EXPECT_LT(scrub.widestSlip, 90.0f);
+    EXPECT_LT(scrub.slowest, scrub.entry);
 }
 
 TEST(CarFeel, AnAccelerationRunNeitherClipsNorClicks) {
