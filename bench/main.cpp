@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         {"proving-ground", kv::bench::PrintProvingGround},
         {"timings", [] { benchmark::RunSpecifiedBenchmarks(); }},
         {"limits", [&options] { kv::bench::PrintLimits(options); }},
+        {"passes", [&options] { kv::bench::PrintPasses(options); }},
     };
 
     std::vector<std::string> chosen;

@@ -248,4 +248,8 @@ Stats TakeStats() {
     return std::exchange(*stats, {});
 }
 
+Stats PeekStats() {
+    return *stats;
+}
+
 }  // namespace kv::Gpu

@@ -182,5 +182,7 @@ struct Stats {
 
 /// What has been drawn since the last call.
 Stats TakeStats();
+/// The same, without starting again.
+Stats PeekStats();
 
 }  // namespace kv::Gpu

@@ -7,6 +7,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/drawable.h"
 #include "engine/render/light.h"
+#include "engine/render/passes/pass_clock.h"
 #include "engine/render/passes/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -75,6 +76,7 @@ void DrawCamera(Renderer& renderer, const Camera& camera) {
     if (camera.background == Camera::Background::Keep) target.CopyTo(plain);
     renderer.Draw(shot, plain);
     renderer.Post().ApplyEffects(plain.Contents(), target, antialias, camera.radialBlur);
+    PassClock::Lap(Pass::Effects);
 }
 
 void DrawCameras(Renderer& renderer) {
@@ -127,6 +129,7 @@ void DrawSceneAndOverlay(Renderer& renderer, bool coarsely) {
     ResetForOverlay();
     if (state->overlay) state->overlay();
     Gpu::ClearScissor();
+    PassClock::Lap(Pass::Overlay);
 }
 
 }  // namespace
@@ -136,6 +139,7 @@ GraphicsOptions& Options() {
 }
 
 void DrawFrame() {
+    PassClock::Start();
     BeforeDraw.Raise();
     Renderer& renderer = Renderer::Get();
     Texture::PaintWanted(kPictureBudget);
