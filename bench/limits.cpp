@@ -7,6 +7,7 @@
 #include "data/balance/details_balance.h"
 #include "data/car_catalogue.h"
 #include "data/inventory/player_data_manager.h"
+#include "drawn_races.h"
 #include "engine/base/containers.h"
 #include "engine/render/graphics.h"
 #include "figure.h"
@@ -70,7 +71,9 @@ struct Figures {
     Figure duelSpeed{"Duel without drawing (times real time, cpu)", AtLeast, 550};
     Figure drawCalls{"Draw calls in a racing frame", AtMost, 150};
     Figure triangles{"Triangles in a racing frame", AtMost, 150'000};
-    Figure raceRate{"Racing at 1280x720 (frames a second, wall, median)", AtLeast, 30};
+    Figure raceRate{"Racing at 1280x720, every frame drawn (frames a second, wall, median)", AtLeast, 40};
+    Figure longestFrame{"Longest racing frame, drawn at 1280x720 (ms, wall)", AtMost, 33};
+    Figure drawnMisses{"Drawn tracks and modes that miss a goal of their own", AtMost, 0};
     Figure showroomRate{"Showroom at 1280x720 (frames a second, wall, median)", AtLeast, 30};
     Figure load{"Loading a track, with its first drawn frame (ms, cpu)", AtMost, 1000};
     Figure allocations{"Allocations by new per simulated racing frame (median)", AtMost, 0};
@@ -82,8 +85,9 @@ struct Figures {
 
     void Print() const {
         Figure::PrintHeading();
-        for (const Figure* figure : {&duelSpeed, &drawCalls, &triangles, &raceRate, &showroomRate, &load, &allocations,
-                                     &drawAllocations, &memory, &boot, &menu, &rebuild}) {
+        for (const Figure* figure :
+             {&duelSpeed, &drawCalls, &triangles, &raceRate, &longestFrame, &drawnMisses, &showroomRate, &load,
+              &allocations, &drawAllocations, &memory, &boot, &menu, &rebuild}) {
             figure->Print();
         }
     }
@@ -159,7 +163,6 @@ constexpr int kDuelRounds = 3;
 /// What each second of a race cost.
 struct RaceRun {
     Cost loading;
-    std::vector<double> drawnMs;
     std::vector<double> speeds;  ///< Times real time, without drawing.
     std::vector<double> allocations;
     std::vector<double> drawAllocations;
@@ -181,7 +184,7 @@ RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mo
     Autopilot::SwitchOn();
     game.Until(Phase::racing);
     for (int second = 0; second < kRaceSeconds && CurrentPhase() == Phase::racing; ++second) {
-        run.drawnMs.push_back(DrawnFrameCost(game).wallMs);
+        DrawnFrameCost(game);
         run.drawAllocations.push_back(static_cast<double>(CostOf(Graphics::DrawFrame).allocations));
         run.most.drawCalls = std::max(run.most.drawCalls, Graphics::LastFrameStats().drawCalls);
         run.most.triangles = std::max(run.most.triangles, Graphics::LastFrameStats().triangles);
@@ -201,7 +204,6 @@ void MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes m
     figures.load.Note(run.loading.processorMs, where);
     figures.drawCalls.Note(run.most.drawCalls, where);
     figures.triangles.Note(run.most.triangles, where);
-    NoteRate(figures.raceRate, run.drawnMs, where);
     figures.allocations.Note(Median(run.allocations), where);
     figures.drawAllocations.Note(Median(run.drawAllocations), where);
     if (mode == GameModes::Duel) duelSpeeds = run.speeds;
@@ -249,9 +251,19 @@ void PrintLimits(const Options& options) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (!duelSpeeds[i].empty()) figures.duelSpeed.Note(Median(duelSpeeds[i]), levels[i]->levelID + " Duel");
     }
+    PrintMachine();
+    std::vector<std::string> missed;
+    for (const DrawnRace& race : PrintDrawnRaces(game, levels)) {
+        figures.raceRate.Note(race.fps, race.where);
+        figures.longestFrame.Note(race.longestMs, race.where);
+        if (!race.MetGoals()) missed.push_back(race.where);
+    }
+    figures.drawnMisses.Note(Count(missed), missed.empty() ? "" : "first " + missed.front());
     figures.memory.Note(PeakMegabytes(), "over the whole run");
     if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
+    fmt::print("\n");
     figures.Print();
+    PrintMachine();
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());
 }
 

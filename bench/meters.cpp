@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <new>
@@ -39,6 +40,29 @@ Cost CostOf(const std::function<void()>& work) {
     work();
     return {Milliseconds(CLOCK_MONOTONIC) - before.wallMs, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - before.processorMs,
             allocations - before.allocations};
+}
+
+double ProcessMilliseconds() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double FixedLoopMilliseconds() {
+    constexpr int kTries = 3;
+    constexpr std::uint64_t kSteps = 100'000'000;
+    double best = 1e9;
+    for (int i = 0; i < kTries; ++i) {
+        const double start = Milliseconds(CLOCK_MONOTONIC);
+        std::uint64_t state = 88172645463325252ull;
+        for (std::uint64_t step = 0; step < kSteps; ++step) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+        }
+        volatile std::uint64_t kept = state;
+        static_cast<void>(kept);
+        best = std::min(best, Milliseconds(CLOCK_MONOTONIC) - start);
+    }
+    return best;
 }
 
 double PeakMegabytes() {

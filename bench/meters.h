@@ -13,6 +13,11 @@ struct Cost {
 
 Cost CostOf(const std::function<void()>& work);
 
+/// Processor time of every thread of the process.
+double ProcessMilliseconds();
+/// How long one thread takes over a fixed loop of arithmetic, at its quickest of a few tries: the machine's speed now.
+double FixedLoopMilliseconds();
+
 /// The most that the process has had resident.
 double PeakMegabytes();
 /// Over the last minute.

@@ -239,6 +239,10 @@ void Finish() {
     glFinish();
 }
 
+std::string_view RendererName() {
+    return Describe(GL_RENDERER);
+}
+
 bool IsSoftware() {
     const std::string_view renderer = Describe(GL_RENDERER);
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
