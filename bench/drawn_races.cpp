@@ -34,6 +34,7 @@ double LeastFps(const LevelTargetResults& level) {
 struct Frames {
     std::vector<double> wallMs;
     std::vector<double> processorMs;  ///< Of the whole process, the rasteriser's threads among it.
+    std::vector<double> mainMs;       ///< Processor time of the main thread alone.
 };
 
 Frames Race(Playthrough& game, const LevelTargetResults& level, GameModes mode) {
@@ -41,16 +42,19 @@ Frames Race(Playthrough& game, const LevelTargetResults& level, GameModes mode) 
     game.Until(Phase::loading);
     game.Until(Phase::prepare);
     game.Run(1.0);
+    // As a player sees it, the start is drawn too: what is first drawn then is not a racing frame's work.
+    game.App().SetDrawing(true);
     game.Tap("RacePrepareScreen.Play");
     Autopilot::SwitchOn();
     game.Until(Phase::racing);
 
     Frames race;
-    game.App().SetDrawing(true);
     for (int frame = 0; frame < kDrawnFrames && CurrentPhase() == Phase::racing; ++frame) {
         const double processorBefore = ProcessMilliseconds();
-        race.wallMs.push_back(CostOf([&game] { game.Frames(1); }).wallMs);
+        const Cost cost = CostOf([&game] { game.Frames(1); });
+        race.wallMs.push_back(cost.wallMs);
         race.processorMs.push_back(ProcessMilliseconds() - processorBefore);
+        race.mainMs.push_back(cost.processorMs);
     }
     game.App().SetDrawing(false);
     Autopilot::SwitchOff();
@@ -70,9 +74,10 @@ std::string Mark(bool met) {
 
 std::vector<DrawnRace> PrintDrawnRaces(Playthrough& game, const std::vector<const LevelTargetResults*>& levels) {
     Screen::SetSize({1280, 720});
-    constexpr std::string_view kRow = "{:<26} {:>6} {:>6} {:<7} {:>9} {:>6} {:<7} {:>8}\n";
-    fmt::print("Racing with every frame drawn at 1280x720 (wall; cpu: processor time of all threads, median)\n");
-    fmt::print(kRow, "track and mode", "fps", "goal", "", "worst ms", "goal", "", "cpu ms");
+    constexpr std::string_view kRow = "{:<26} {:>6} {:>6} {:<7} {:>9} {:>6} {:<7} {:>8} {:>8}\n";
+    fmt::print(
+        "Racing with every frame drawn at 1280x720 (wall; medians of processor time: all threads, main thread)\n");
+    fmt::print(kRow, "track and mode", "fps", "goal", "", "worst ms", "goal", "", "cpu ms", "main ms");
     std::vector<DrawnRace> races;
     for (const LevelTargetResults* level : levels) {
         for (const auto& target : level->Targets) {
@@ -87,7 +92,7 @@ std::vector<DrawnRace> PrintDrawnRaces(Playthrough& game, const std::vector<cons
             fmt::print(kRow, race.where, fmt::format("{:.1f}", race.fps), fmt::format(">={:.0f}", race.leastFps),
                        Mark(race.fps >= race.leastFps), fmt::format("{:.1f}", race.longestMs),
                        fmt::format("<={:.0f}", race.mostMs), Mark(race.longestMs <= race.mostMs),
-                       fmt::format("{:.1f}", Median(frames.processorMs)));
+                       fmt::format("{:.1f}", Median(frames.processorMs)), fmt::format("{:.1f}", Median(frames.mainMs)));
         }
     }
     fmt::print("\n");
