@@ -60,7 +60,11 @@ std::vector<std::uint32_t> Mesh::AllIndices() const {
 
 void Mesh::Draw(std::size_t firstSlot, std::size_t count) const {
     if (!derived.geometry) derived.geometry = std::make_unique<Gpu::Geometry>();
-    if (!derived.uploaded || !derived.geometry->IsUploaded()) Upload();
+    if (!derived.uploaded || !derived.geometry->IsUploaded()) {
+        // Its vertices went with the context they were sent to.
+        if (derived.letGo) return;
+        Upload();
+    }
 
     std::size_t first = 0;
     std::size_t length = 0;
@@ -79,6 +83,11 @@ void Mesh::Upload() const {
                               {4, Type::UnitByte, offsetof(Vertex, color)},
                               {2, Type::Float, offsetof(Vertex, uv)}});
     derived.uploaded = true;
+    if (!derived.drawOnly) return;
+    LocalBounds();
+    // Only a mesh that was not made constant can have been marked with `DrawOnly`.
+    std::vector<Vertex>().swap(const_cast<Mesh*>(this)->vertices);
+    derived.letGo = true;
 }
 
 Vec3 UnitNormal(Vec3 direction) {

@@ -31,6 +31,9 @@ public:
 
     /// Call after editing a mesh that has already been drawn or measured.
     void Changed();
+    /// For scenery that is never edited again: once its vertices are on the graphics card, the copy in memory is let
+    /// go (the bounds and the slots stay). It then draws in that context alone, and a copy of it has no vertices.
+    void DrawOnly() { derived.drawOnly = true; }
     /// Gives each vertex the mean normal of the triangles that share it, and calls `Changed`.
     void RecalculateNormals();
 
@@ -54,6 +57,8 @@ private:
         Bounds bounds;
         bool measured = false;
         bool uploaded = false;
+        bool drawOnly = false;
+        bool letGo = false;  ///< The vertices are on the card alone.
     };
 
     void Upload() const;
