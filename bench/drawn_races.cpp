@@ -15,6 +15,8 @@
 #include "playtest/playthrough.h"
 #include "playtest/race_driving.h"
 #include "playtest/race_start.h"
+#include "sections.h"
+#include "support/temp_folder.h"
 #include "world/all_levels.h"
 
 namespace kv::bench {
@@ -97,6 +99,22 @@ std::vector<DrawnRace> PrintDrawnRaces(Playthrough& game, const std::vector<cons
     }
     fmt::print("\n");
     return races;
+}
+
+void PrintDrawnOnly(const Options& options) {
+    const TempFolder data;
+    Playthrough game({.dataFolder = data.Path()});
+    game.Until(Phase::garage);
+    std::vector<const LevelTargetResults*> levels;
+    for (const LevelTargetResults& level : AllLevels::Shared().levels) {
+        if (level.levelID.starts_with(options.only)) levels.push_back(&level);
+    }
+    PrintMachine();
+    const std::vector<DrawnRace> races = PrintDrawnRaces(game, levels);
+    const auto missed =
+        std::count_if(races.begin(), races.end(), [](const DrawnRace& race) { return !race.MetGoals(); });
+    fmt::print("{} of {} missed a goal. Resident memory peaked at {:.0f} MB.\n", missed, races.size(), PeakMegabytes());
+    PrintMachine();
 }
 
 void PrintMachine() {

@@ -217,6 +217,23 @@ void RaceDuelAgain(Playthrough& game, const LevelTargetResults& level, std::vect
         duelSpeeds[second] = std::max(duelSpeeds[second], again.speeds[second]);
 }
 
+/// Where the memory lies at the end, when it is near its most: the program's own heap, the rasteriser and what
+/// compiles its shaders, and the rest.
+void PrintResident() {
+    constexpr int kShown = 5;
+    std::string parts;
+    double others = 0.0;
+    int shown = 0;
+    for (const auto& [mapping, megabytes] : ResidentByMapping()) {
+        if (shown++ < kShown) {
+            parts += fmt::format("{} {:.0f}, ", mapping, megabytes);
+        } else {
+            others += megabytes;
+        }
+    }
+    fmt::print("Resident at the end (MB): {}the rest {:.0f}.\n", parts, others);
+}
+
 /// The one with the most to draw and to simulate.
 GameModes HeaviestMode(const LevelTargetResults& level) {
     return level.ContainGameMode(GameModes::Duel) ? GameModes::Duel : level.Targets.front().Mode;
@@ -263,6 +280,7 @@ void PrintLimits(const Options& options) {
     if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
     fmt::print("\n");
     figures.Print();
+    PrintResident();
     PrintMachine();
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());
 }

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         {"proving-ground", kv::bench::PrintProvingGround},
         {"timings", [] { benchmark::RunSpecifiedBenchmarks(); }},
         {"limits", [&options] { kv::bench::PrintLimits(options); }},
+        {"drawn", [&options] { kv::bench::PrintDrawnOnly(options); }},
         {"passes", [&options] { kv::bench::PrintPasses(options); }},
     };
 

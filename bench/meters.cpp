@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <map>
 #include <new>
+#include <sstream>
 
 namespace {
 
@@ -69,6 +72,31 @@ double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::vector<std::pair<std::string, double>> ResidentByMapping() {
+    std::map<std::string, double> kilobytes;
+    std::ifstream maps("/proc/self/smaps");
+    std::string line;
+    std::string mapping;
+    while (std::getline(maps, line)) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "Rss:") {
+            double size = 0.0;
+            words >> size;
+            kilobytes[mapping] += size;
+        } else if (first.find('-') != std::string::npos && first.back() != ':') {
+            std::string permissions, offset, device, inode, path;
+            words >> permissions >> offset >> device >> inode >> path;
+            mapping = path.empty() ? "anonymous" : path.substr(path.find_last_of('/') + 1);
+        }
+    }
+    std::vector<std::pair<std::string, double>> sizes;
+    for (const auto& [name, size] : kilobytes) sizes.emplace_back(name, size / 1024.0);
+    std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return sizes;
 }
 
 double LoadAverage() {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kv::bench {
 
@@ -20,6 +23,8 @@ double FixedLoopMilliseconds();
 
 /// The most that the process has had resident.
 double PeakMegabytes();
+/// What is resident now, by where it is mapped from, in MB: the largest first.
+std::vector<std::pair<std::string, double>> ResidentByMapping();
 /// Over the last minute.
 double LoadAverage();
 

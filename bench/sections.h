@@ -15,6 +15,9 @@ struct Options {
 /// Plays the whole game, and prints each figure of its speed against its limit.
 void PrintLimits(const Options& options);
 
+/// The drawn races of the table of limits alone, with the memory they took.
+void PrintDrawnOnly(const Options& options);
+
 /// What each pass of a racing frame costs on every track and mode, and how many triangles it draws.
 void PrintPasses(const Options& options);
 
