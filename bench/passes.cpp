@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "drawn_races.h"
 #include "engine/base/enum_names.h"
 #include "engine/render/graphics.h"
 #include "engine/render/passes/pass_clock.h"
@@ -40,6 +41,8 @@ void PrintPasses(const Options& options) {
     const TempFolder data;
     Playthrough game({.dataFolder = data.Path()});
     game.Until(Phase::garage);
+    PrintMachine();
+    fmt::print("Each pass is waited for before the next begins, so the frames are longer than when raced.\n");
     std::string heading = fmt::format("{:<26}", "ms a frame, wall/cpu");
     for (std::string_view name : kPassNames) heading += fmt::format(" {:^11}", name);
     heading += fmt::format(" {:^11} |", "frame");
