@@ -78,7 +78,7 @@ struct Figures {
     Figure load{"Loading a track, with its first drawn frame (ms, cpu)", AtMost, 1000};
     Figure allocations{"Allocations by new per simulated racing frame (median)", AtMost, 0};
     Figure drawAllocations{"Allocations by new to draw it, HUD unchanged (median)", AtMost, 0};
-    Figure memory{"Resident memory (MB)", AtMost, 300};
+    Figure memory{"Resident memory at the peak of the whole run (MB)", AtMost, 200};
     Figure boot{"Work at start-up, within the boot's waits (ms, cpu)", AtMost, 4000};
     Figure menu{"Menu frame, 42 cars and 1,000 details owned (ms, cpu)", AtMost, 50};
     Figure rebuild{"Rebuild after a one-file change (s)", AtMost, 15};
