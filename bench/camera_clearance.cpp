@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/game_modes.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/scenes.h"
 #include "playtest/autopilot.h"
 #include "playtest/near_plane_watch.h"
@@ -107,6 +108,7 @@ NearPlaneWatch& WatchRace(Playthrough& game, const LevelTargetResults& level, Ga
 void PrintCameraClearance(const Options& options) {
     const TempFolder data;
     Playthrough game({.dataFolder = data.Path(), .fps = kFps});
+    KeepDrawOnlyVertices(true);  // The watch reads the track's drawn triangles.
     game.Until(Phase::garage);
     fmt::print(
         "Frames of the chase view whose near plane cuts into a collider or a drawn part of the track,\n"

@@ -7,6 +7,7 @@
 #include "data/balance/details_balance.h"
 #include "data/car_catalogue.h"
 #include "data/inventory/player_data_manager.h"
+#include "drawn_races.h"
 #include "engine/base/containers.h"
 #include "engine/render/graphics.h"
 #include "figure.h"
@@ -72,20 +73,23 @@ struct Figures {
     Figure duelShare{"Duel as a share of the bare physics yardstick's speed", AtLeast, 0.7};
     Figure drawCalls{"Draw calls in a racing frame", AtMost, 150};
     Figure triangles{"Triangles in a racing frame", AtMost, 150'000};
-    Figure raceRate{"Racing at 1280x720 (frames a second, wall, median)", AtLeast, 30};
+    Figure raceRate{"Racing at 1280x720, every frame drawn (frames a second, wall, median)", AtLeast, 40};
+    Figure longestFrame{"Longest racing frame, drawn at 1280x720 (ms, wall)", AtMost, 33};
+    Figure drawnMisses{"Drawn tracks and modes that miss a goal of their own", AtMost, 0};
     Figure showroomRate{"Showroom at 1280x720 (frames a second, wall, median)", AtLeast, 30};
     Figure load{"Loading a track, with its first drawn frame (ms, cpu)", AtMost, 1000};
     Figure allocations{"Allocations by new per simulated racing frame (median)", AtMost, 0};
     Figure drawAllocations{"Allocations by new to draw it, HUD unchanged (median)", AtMost, 0};
-    Figure memory{"Resident memory (MB)", AtMost, 300};
+    Figure memory{"Resident memory at the peak of the whole run (MB)", AtMost, 200};
     Figure boot{"Work at start-up, within the boot's waits (ms, cpu)", AtMost, 4000};
     Figure menu{"Menu frame, 42 cars and 1,000 details owned (ms, cpu)", AtMost, 50};
     Figure rebuild{"Rebuild after a one-file change (s)", AtMost, 15};
 
     void Print() const {
         Figure::PrintHeading();
-        for (const Figure* figure : {&duelSpeed, &duelShare, &drawCalls, &triangles, &raceRate, &showroomRate, &load,
-                                     &allocations, &drawAllocations, &memory, &boot, &menu, &rebuild}) {
+        for (const Figure* figure :
+             {&duelSpeed, &duelShare, &drawCalls, &triangles, &raceRate, &longestFrame, &drawnMisses, &showroomRate,
+              &load, &allocations, &drawAllocations, &memory, &boot, &menu, &rebuild}) {
             figure->Print();
         }
     }
@@ -168,7 +172,6 @@ void KeepQuicker(std::vector<double>& speeds, const std::vector<double>& again) 
 /// What each second of a race cost.
 struct RaceRun {
     Cost loading;
-    std::vector<double> drawnMs;
     std::vector<double> speeds;  ///< Times real time, without drawing.
     std::vector<double> allocations;
     std::vector<double> drawAllocations;
@@ -190,7 +193,7 @@ RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mo
     Autopilot::SwitchOn();
     game.Until(Phase::racing);
     for (int second = 0; second < kRaceSeconds && CurrentPhase() == Phase::racing; ++second) {
-        run.drawnMs.push_back(DrawnFrameCost(game).wallMs);
+        DrawnFrameCost(game);
         run.drawAllocations.push_back(static_cast<double>(CostOf(Graphics::DrawFrame).allocations));
         run.most.drawCalls = std::max(run.most.drawCalls, Graphics::LastFrameStats().drawCalls);
         run.most.triangles = std::max(run.most.triangles, Graphics::LastFrameStats().triangles);
@@ -210,7 +213,6 @@ void MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes m
     figures.load.Note(run.loading.processorMs, where);
     figures.drawCalls.Note(run.most.drawCalls, where);
     figures.triangles.Note(run.most.triangles, where);
-    NoteRate(figures.raceRate, run.drawnMs, where);
     figures.allocations.Note(Median(run.allocations), where);
     figures.drawAllocations.Note(Median(run.drawAllocations), where);
     if (mode == GameModes::Duel) duelSpeeds = run.speeds;
@@ -219,6 +221,23 @@ void MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes m
 /// Runs the Duel again, and keeps the quicker of the two speeds of each second.
 void RaceDuelAgain(Playthrough& game, const LevelTargetResults& level, std::vector<double>& duelSpeeds) {
     KeepQuicker(duelSpeeds, RunRace(game, level, GameModes::Duel).speeds);
+}
+
+/// Where the memory lies at the end, when it is near its most: the program's own heap, the rasteriser and what
+/// compiles its shaders, and the rest.
+void PrintResident() {
+    constexpr int kShown = 5;
+    std::string parts;
+    double others = 0.0;
+    int shown = 0;
+    for (const auto& [mapping, megabytes] : ResidentByMapping()) {
+        if (shown++ < kShown) {
+            parts += fmt::format("{} {:.0f}, ", mapping, megabytes);
+        } else {
+            others += megabytes;
+        }
+    }
+    fmt::print("Resident at the end (MB): {}the rest {:.0f}.\n", parts, others);
 }
 
 /// The one with the most to draw and to simulate.
@@ -272,8 +291,17 @@ void PrintLimits(const Options& options) {
         figures.duelSpeed.Note(Median(duelSpeeds[i]), where);
         figures.duelShare.Note(Median(duelSpeeds[i]) / yardstickSpeed, where);
     }
+    PrintMachine();
+    std::vector<std::string> missed;
+    for (const DrawnRace& race : PrintDrawnRaces(game, levels)) {
+        figures.raceRate.Note(race.fps, race.where);
+        figures.longestFrame.Note(race.longestMs, race.where);
+        if (!race.MetGoals()) missed.push_back(race.where);
+    }
+    figures.drawnMisses.Note(Count(missed), missed.empty() ? "" : "first " + missed.front());
     figures.memory.Note(PeakMegabytes(), "over the whole run");
     if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
+    fmt::print("\n");
     figures.Print();
     if (anyDuel)
         fmt::print(
@@ -281,6 +309,8 @@ void PrintLimits(const Options& options) {
             "real time.\n",
             "20,000", yardstickSpeed);
     launchAndSaves.Print();
+    PrintResident();
+    PrintMachine();
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());
 }
 

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 #include <string_view>
 
@@ -19,12 +20,16 @@ struct Section {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Four threads of the software rasteriser stand in for a weak phone's graphics; the variable can say otherwise.
+    setenv("LP_NUM_THREADS", "4", /*overwrite=*/0);
     kv::bench::Options options;
     const Section sections[] = {
         {"proving-ground", kv::bench::PrintProvingGround},
         {"timings", [] { benchmark::RunSpecifiedBenchmarks(); }},
         {"limits", [&options] { kv::bench::PrintLimits(options); }},
         {"camera", [&options] { kv::bench::PrintCameraClearance(options); }},
+        {"drawn", [&options] { kv::bench::PrintDrawnOnly(options); }},
+        {"passes", [&options] { kv::bench::PrintPasses(options); }},
     };
 
     std::vector<std::string> chosen;

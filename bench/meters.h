@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kv::bench {
 
@@ -13,8 +16,15 @@ struct Cost {
 
 Cost CostOf(const std::function<void()>& work);
 
+/// Processor time of every thread of the process.
+double ProcessMilliseconds();
+/// How long one thread takes over a fixed loop of arithmetic, at its quickest of a few tries: the machine's speed now.
+double FixedLoopMilliseconds();
+
 /// The most that the process has had resident.
 double PeakMegabytes();
+/// What is resident now, by where it is mapped from, in MB: the largest first.
+std::vector<std::pair<std::string, double>> ResidentByMapping();
 /// Over the last minute.
 double LoadAverage();
 

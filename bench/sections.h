@@ -35,6 +35,12 @@ private:
 /// Over whole races on every track, how often the chase view's near plane cuts into the scenery.
 void PrintCameraClearance(const Options& options);
 
+/// The drawn races of the table of limits alone, with the memory they took.
+void PrintDrawnOnly(const Options& options);
+
+/// What each pass of a racing frame costs on every track and mode, and how many triangles it draws.
+void PrintPasses(const Options& options);
+
 /// How each class drives in each setup, stock and fully upgraded.
 void PrintProvingGround();
 

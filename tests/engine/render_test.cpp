@@ -111,6 +111,19 @@ TEST_F(RenderTest, AnEditedMeshIsDrawnAnew) {
     EXPECT_EQ(Seen({4, 0, 0}), kRed);
 }
 
+TEST_F(RenderTest, ADrawOnlyMeshLetsGoOfItsVerticesButIsStillDrawnAndCulled) {
+    const std::shared_ptr<Mesh> mesh = MeshBuilder().Tint(kRed).Plane({4, 0, 0}, {2, 2}).Build();
+    mesh->DrawOnly();
+    const Vec3 middle = mesh->LocalBounds().Center();
+    scene.Add<MeshRenderer>(mesh, Material::Unlit());
+    ASSERT_EQ(Seen({4, 0, 0}), kRed);
+    EXPECT_TRUE(mesh->vertices.empty());
+    EXPECT_EQ(mesh->LocalBounds().Center(), middle);
+    EXPECT_EQ(mesh->TriangleCount(), 2);
+    EXPECT_EQ(Seen({4, 0, 0}), kRed);
+    EXPECT_EQ(Seen({}), kBlack);
+}
+
 TEST_F(RenderTest, EffectsShowOnTheGround) {
     AddFloor();
     const Color bare = Seen({});

@@ -53,6 +53,30 @@ TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
     for (const auto& [x, y, red, place] : cases) EXPECT_NEAR(RedAt(shot, x, y), red, 2) << place;
 }
 
+// A gauge's segment is drawn round the segment alone; its cuts must keep their soft edges.
+TEST_F(UiDrawing, ASegmentOfARingKeepsItsEdges) {
+    // The middle lies on a pixel's centre, 100.5 pixels from the corner, and the first cut runs along its row.
+    Image& segment = Box(root, {2, 2}, {800, 800}).Add<Image>(kWhite, Image::kRound);
+    segment.ringWidth = 200;
+    segment.fill = Image::Fill::Radial;
+    segment.fillStart = 90.0f;
+    segment.fillSweep = 20.0f;
+
+    const Bitmap shot = Graphics::Screenshot();
+    const struct {
+        int x, y, red;
+        const char* place;
+    } cases[] = {
+        {700, 396, 255, "inside"},
+        {700, 400, 128, "on the first cut"},
+        {700, 404, 0, "beyond the first cut"},
+        {688, 324, 255, "near the other cut"},
+        {662, 252, 0, "beyond the other cut"},
+        {556, 372, 0, "hole"},
+    };
+    for (const auto& [x, y, red, place] : cases) EXPECT_NEAR(RedAt(shot, x, y), red, 2) << place;
+}
+
 TEST_F(UiDrawing, BoxesIconsAndTextShareADrawCall) {
     Box(root, {}, {10, 10}).Add<Image>();
     Graphics::DrawFrame();

@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -136,6 +137,7 @@ TEST_F(RaceCameras, ChaseViewSwingsRoundInReverseAndKeepsBeforeAWall) {
 }
 
 TEST_F(RaceCameras, RunningWideThroughTheTightestBendKeepsTheNearPlaneOutOfTheScenery) {
+    KeepDrawOnlyVertices(true);  // The watch reads the track's drawn triangles.
     Load("Vuzoz_Map.pass", GameModes::Time);
     // The track puts on its looks, and the boards over its barriers with them, for the first drawn frame.
     Sim().App().SetDrawing(true);

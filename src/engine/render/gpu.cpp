@@ -239,6 +239,10 @@ void Finish() {
     glFinish();
 }
 
+std::string_view RendererName() {
+    return Describe(GL_RENDERER);
+}
+
 bool IsSoftware() {
     const std::string_view renderer = Describe(GL_RENDERER);
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
@@ -246,6 +250,10 @@ bool IsSoftware() {
 
 Stats TakeStats() {
     return std::exchange(*stats, {});
+}
+
+Stats PeekStats() {
+    return *stats;
 }
 
 }  // namespace kv::Gpu

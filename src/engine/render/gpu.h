@@ -174,6 +174,8 @@ void Finish();
 
 /// The context is drawn by the processor, where filtering and extra samples are dear.
 bool IsSoftware();
+/// What draws the context, as its driver names it.
+std::string_view RendererName();
 
 struct Stats {
     int drawCalls = 0;
@@ -182,5 +184,7 @@ struct Stats {
 
 /// What has been drawn since the last call.
 Stats TakeStats();
+/// The same, without starting again.
+Stats PeekStats();
 
 }  // namespace kv::Gpu

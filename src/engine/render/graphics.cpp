@@ -7,6 +7,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/drawable.h"
 #include "engine/render/light.h"
+#include "engine/render/passes/pass_clock.h"
 #include "engine/render/passes/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -76,6 +77,7 @@ void DrawCamera(Renderer& renderer, const Camera& camera) {
     if (camera.background == Camera::Background::Keep) target.CopyTo(plain);
     renderer.Draw(shot, plain);
     renderer.Post().ApplyEffects(plain.Contents(), target, antialias, camera.radialBlur);
+    PassClock::Lap(Pass::Effects);
 }
 
 void DrawCameras(Renderer& renderer) {
@@ -128,6 +130,7 @@ void DrawSceneAndOverlay(Renderer& renderer, bool coarsely) {
     ResetForOverlay();
     if (state->overlay) state->overlay();
     Gpu::ClearScissor();
+    PassClock::Lap(Pass::Overlay);
 }
 
 }  // namespace
@@ -137,6 +140,7 @@ GraphicsOptions& Options() {
 }
 
 void DrawFrame() {
+    PassClock::Start();
     BeforeDraw.Raise();
     Renderer& renderer = Renderer::Get();
     Texture::PaintWanted(kPictureBudget);

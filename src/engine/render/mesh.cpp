@@ -2,9 +2,20 @@
 
 #include <cstddef>
 
+#include "engine/base/app_local.h"
 #include "engine/render/gpu.h"
 
 namespace kv {
+namespace {
+
+AppLocal<bool> keepDrawOnlyVertices;
+
+}  // namespace
+
+void KeepDrawOnlyVertices(bool keep) {
+    *keepDrawOnlyVertices = keep;
+}
+
 
 Mesh::Derived::Derived() = default;
 Mesh::Derived::Derived(const Derived&) {}
@@ -60,7 +71,11 @@ std::vector<std::uint32_t> Mesh::AllIndices() const {
 
 void Mesh::Draw(std::size_t firstSlot, std::size_t count) const {
     if (!derived.geometry) derived.geometry = std::make_unique<Gpu::Geometry>();
-    if (!derived.uploaded || !derived.geometry->IsUploaded()) Upload();
+    if (!derived.uploaded || !derived.geometry->IsUploaded()) {
+        // Its vertices went with the context they were sent to.
+        if (derived.letGo) return;
+        Upload();
+    }
 
     std::size_t first = 0;
     std::size_t length = 0;
@@ -79,6 +94,11 @@ void Mesh::Upload() const {
                               {4, Type::UnitByte, offsetof(Vertex, color)},
                               {2, Type::Float, offsetof(Vertex, uv)}});
     derived.uploaded = true;
+    if (!derived.drawOnly || *keepDrawOnlyVertices) return;
+    LocalBounds();
+    // Only a mesh that was not made constant can have been marked with `DrawOnly`.
+    std::vector<Vertex>().swap(const_cast<Mesh*>(this)->vertices);
+    derived.letGo = true;
 }
 
 Vec3 UnitNormal(Vec3 direction) {

@@ -31,6 +31,9 @@ public:
 
     /// Call after editing a mesh that has already been drawn or measured.
     void Changed();
+    /// For scenery that is never edited again: once its vertices are on the graphics card, the copy in memory is let
+    /// go (the bounds and the slots stay). It then draws in that context alone, and a copy of it has no vertices.
+    void DrawOnly() { derived.drawOnly = true; }
     /// Gives each vertex the mean normal of the triangles that share it, and calls `Changed`.
     void RecalculateNormals();
 
@@ -54,6 +57,8 @@ private:
         Bounds bounds;
         bool measured = false;
         bool uploaded = false;
+        bool drawOnly = false;
+        bool letGo = false;  ///< The vertices are on the card alone.
     };
 
     void Upload() const;
@@ -63,6 +68,10 @@ private:
 
 /// Unlike `Normalized` it takes the tiny vectors of tiny triangles, and gives `kUp` for zero.
 Vec3 UnitNormal(Vec3 direction);
+
+/// For tools that read back what the track draws: while kept, meshes marked `DrawOnly` keep their vertices in
+/// memory after they are sent. Off for each new run of the application.
+void KeepDrawOnlyVertices(bool keep);
 
 /// Meshes are shared between renderers. To dent one, give its renderer a copy and keep that as `shared_ptr<Mesh>`.
 using MeshPtr = std::shared_ptr<const Mesh>;

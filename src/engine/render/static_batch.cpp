@@ -22,11 +22,13 @@ void StaticBatch::Add(const Mesh& mesh, const std::vector<MaterialPtr>& material
     chunk.kit.Pop();
 }
 
-std::vector<MeshRenderer*> StaticBatch::Build(Object& parent) {
+std::vector<MeshRenderer*> StaticBatch::Build(Object& parent, bool drawOnly) {
     std::vector<MeshRenderer*> renderers;
     for (auto& [key, chunk] : chunks) {
         const auto& options = std::get<Options>(key);
-        auto& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(chunk.kit.Build(), std::move(chunk.materials));
+        const std::shared_ptr<Mesh> mesh = chunk.kit.Build();
+        if (drawOnly) mesh->DrawOnly();
+        auto& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(mesh, std::move(chunk.materials));
         renderer.castsShadows = options.castsShadows;
         renderer.receivesShadows = options.receivesShadows;
         renderer.minDrawDistance = options.minDrawDistance;

@@ -30,8 +30,9 @@ public:
     void Add(const Mesh& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix, const Options& options,
              Color tint = kWhite);
 
-    /// Makes a child "Chunk" of `parent` for each square, and empties the batch.
-    std::vector<MeshRenderer*> Build(Object& parent);
+    /// Makes a child "Chunk" of `parent` for each square, and empties the batch. Chunks that are `drawOnly` let go of
+    /// their vertices once they are on the graphics card (see `Mesh::DrawOnly`).
+    std::vector<MeshRenderer*> Build(Object& parent, bool drawOnly = false);
 
     /// Merges every renderer that is switched on at or under `root` into chunks under `into`, and disables it.
     static std::vector<MeshRenderer*> Combine(Object& root, Object& into, float chunkSize);

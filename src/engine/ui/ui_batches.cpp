@@ -30,6 +30,15 @@ void UiBatches::AddFrame(const Paint& paint, const Quad& outer, const Quad& inne
     }
 }
 
+void UiBatches::AddBand(const Paint& paint, std::span<const UiVertex> outer, std::span<const UiVertex> inner) {
+    const auto outside = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), outer.begin(), outer.end());
+    const auto inside = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), inner.begin(), inner.end());
+    for (std::uint32_t i = 0; i + 1 < outer.size(); ++i)
+        Connect(paint, outside + i, outside + i + 1, inside + i + 1, inside + i);
+}
+
 void UiBatches::Draw() {
     if (batches.empty()) return;
     const auto blurs = [](const Batch& batch) { return batch.paint.source == Paint::Source::BlurredScene; };

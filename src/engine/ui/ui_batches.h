@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -55,6 +56,8 @@ public:
     void AddQuad(const Paint& paint, const Quad& quad);
     /// The band between two quads.
     void AddFrame(const Paint& paint, const Quad& outer, const Quad& inner);
+    /// The band between two open lines of as many points, each point facing its partner.
+    void AddBand(const Paint& paint, std::span<const UiVertex> outer, std::span<const UiVertex> inner);
 
     /// Into the target that is bound.
     void Draw();

@@ -1,6 +1,9 @@
 #include "engine/ui/ui_painter.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
@@ -70,6 +73,8 @@ public:
 
     bool IsClear() const { return near.a <= 0.0f && far.a <= 0.0f; }
     bool IsCut() const { return cut; }
+    /// Degrees clockwise from the top, the lower first, when a radial fill leaves part of the shape out.
+    const std::optional<Vec2>& Wedge() const { return wedge; }
 
     UiVertex At(Vec2 point) const {
         UiVertex vertex = model;
@@ -112,6 +117,7 @@ private:
         toCuts = {{first.x, last.x}, {first.y, last.y}, {}};
         model.cutsNeeded = std::abs(sweep) > 180.0f ? 1.0f : 2.0f;
         cut = true;
+        wedge = Vec2(std::min(start, start + sweep), std::max(start, start + sweep));
     }
 
     Color near;
@@ -119,6 +125,7 @@ private:
     Vec2 gradient;
     Affine toCuts{{}, {}, Vec2(1.0f)};
     bool cut = false;
+    std::optional<Vec2> wedge;
 };
 
 void UiPainter::SetLook(const Look& newLook) {
@@ -239,8 +246,41 @@ void UiPainter::DrawShadow(const Rect& rect, Color color, const Shape& shape) {
     Emit(stencil, PaintOf(Source::Atlas), blur, glm::length(stencil.holeCenter), /*hollow=*/true);
 }
 
+/// A part of a ring, such as a gauge's segment, is drawn as a band round the part alone: its square would have
+/// many times the pixels to shade.
+bool UiPainter::EmitWedge(const Stencil& stencil, const UiBatches::Paint& paint) {
+    constexpr float kMostDegreesAStep = 15.0f;
+    constexpr int kMostSteps = 24;
+    const UiVertex& model = stencil.model;
+    const Vec2 half = model.halfSize;
+    const bool round = model.cornerRadius >= std::max(half.x, half.y) - kFringe;
+    // Within this of the middle nothing shows; the cuts' edges reach this far beyond their lines.
+    const float inside = std::min(half.x, half.y) - model.holeInset - 2.0f * kFringe;
+    if (!stencil.Wedge() || !round || stencil.holeCenter != Vec2(0.0f) || inside < 4.0f * kFringe) return false;
+
+    const float low = stencil.Wedge()->x;
+    const float high = stencil.Wedge()->y;
+    const int steps = std::clamp(CeilToInt((high - low) / kMostDegreesAStep), 1, kMostSteps);
+    const float step = (high - low) / static_cast<float>(steps);
+    // The outer line runs outside the circle, which touches each of its pieces halfway along.
+    const float outside = (std::max(half.x, half.y) + 2.0f * kFringe) / std::cos(step * 0.5f * kDegToRad);
+    std::array<UiVertex, kMostSteps + 1> outer;
+    std::array<UiVertex, kMostSteps + 1> inner;
+    for (int i = 0; i <= steps; ++i) {
+        const float degrees = low + step * static_cast<float>(i);
+        const Vec2 aside = i == 0 ? -Heading(low + 90.0f) : i == steps ? -Heading(high - 90.0f) : Vec2(0.0f);
+        const Vec2 way = Heading(degrees);
+        outer[static_cast<std::size_t>(i)] = stencil.At(way * outside + aside * kFringe);
+        inner[static_cast<std::size_t>(i)] = stencil.At(way * inside + aside * kFringe);
+    }
+    const auto count = static_cast<std::size_t>(steps + 1);
+    batches.AddBand(paint, std::span(outer).first(count), std::span(inner).first(count));
+    return true;
+}
+
 /// `reach` is how far the shape shows beyond its edge, and `rim` how far inside it still differs from its middle.
 void UiPainter::Emit(const Stencil& stencil, UiBatches::Paint paint, float reach, float rim, bool hollow) {
+    if (reach == 0.0f && stencil.model.holeInset < UiVertex::kFar && EmitWedge(stencil, paint)) return;
     const Vec2 half = stencil.model.halfSize;
     const UiBatches::Quad outer = stencil.QuadOf(half + reach + kFringe);
     const Vec2 middle = half - (rim + stencil.model.cornerRadius * kCornerBulge + kFringe);

@@ -47,6 +47,7 @@ private:
     void DrawShape(const Rect& rect, Color color, const Shape& shape, const UiBatches::Paint& paint, const Rect& part);
     void DrawShadow(const Rect& rect, Color color, const Shape& shape);
     void Emit(const Stencil& stencil, UiBatches::Paint paint, float reach, float rim, bool hollow);
+    bool EmitWedge(const Stencil& stencil, const UiBatches::Paint& paint);
     std::optional<UiBatches::Quad> GlyphQuad(GlyphKey key, Vec2 pen, float size);
 
     UiBatches& batches;

@@ -162,8 +162,8 @@ void Land::Build(Object& root) const {
             }
         }
     }
-    near.Build(root.AddChild("Land"));
-    far.Build(root.AddChild("Far land"));
+    near.Build(root.AddChild("Land"), /*drawOnly=*/true);
+    far.Build(root.AddChild("Far land"), /*drawOnly=*/true);
     if (!plan.layout.water.empty()) BuildWater(root);
 }
 

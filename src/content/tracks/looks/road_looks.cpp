@@ -106,7 +106,7 @@ public:
         Flush();
     }
 
-    void Build(Object& root) { batch.Build(root.AddChild("Road")); }
+    void Build(Object& root) { batch.Build(root.AddChild("Road"), /*drawOnly=*/true); }
 
 private:
     void Flush() {

@@ -30,7 +30,7 @@ void SceneryBatches::Add(const Mesh& mesh, Sight sight, const Mat4& placement, C
 
 void SceneryBatches::Build(Object& root) {
     Object& scenery = root.AddChild("Scenery");
-    for (StaticBatch* batch : {&small, &medium, &large}) batch->Build(scenery);
+    for (StaticBatch* batch : {&small, &medium, &large}) batch->Build(scenery, /*drawOnly=*/true);
 }
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "engine/base/app_local.h"
 #include "engine/platform/window.h"
 #include "engine/render/drawable.h"
+#include "engine/render/passes/pass_clock.h"
 #include "engine/scene/object.h"
 
 namespace kv {
@@ -50,9 +51,11 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
         if (shot.layerMask & (1u << drawable->Owner().layer)) drawable->Submit(queue);
     }
     queue.Sort();
+    PassClock::Lap(Pass::Prepare);
 
     Gpu::ClearScissor();
     if (shadowed) shadows.Draw(queue);
+    PassClock::Lap(Pass::Shadows);
 
     target.Bind();
     // Also under a sky: a tiled graphics chip then need not load the old picture.
@@ -60,13 +63,16 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     Gpu::ClearDepth();
     Gpu::SetBlend(Gpu::Blend::Off);
     surfaces.Draw(queue.opaque, shot, shadows);
+    PassClock::Lap(Pass::Opaque);
 
     Gpu::SetDepth(Gpu::Depth::Test);
     if (shot.background == Camera::Background::Sky) sky.Draw(shot);
+    PassClock::Lap(Pass::Sky);
 
     Gpu::SetBlend(Gpu::Blend::Premultiplied);
     surfaces.Draw(queue.transparent, shot, shadows);
     billboards.Draw(queue.billboards, shot);
+    PassClock::Lap(Pass::Transparent);
 }
 
 Bitmap Renderer::Read(const Gpu::Target& target) {
