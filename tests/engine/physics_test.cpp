@@ -199,6 +199,57 @@ TEST_F(PhysicsTest, QueriesFindTheNearestColliderThatTheFilterAllows) {
     EXPECT_NEAR(glm::distance(ground.ClosestPoint({-7.0f, 3.0f, -14.0f}), Vec3(-7.0f, 1.0f, -14.0f)), 0.0f, 0.01f);
 }
 
+TEST_F(PhysicsTest, RaysMeetUprightMeshesAsTheyWouldOneByOne) {
+    // Floors laid out where they stand, as the scenery is, so that rays meet them in the scenery's shared grid.
+    const auto floor = [](std::string name, float height, float halfSize) -> Collider& {
+        const std::vector<Vec3> vertices = {{-halfSize, height, -halfSize},
+                                            {-halfSize, height, halfSize},
+                                            {halfSize, height, -halfSize},
+                                            {halfSize, height, halfSize}};
+        return Place(std::move(name), {}).Add<MeshCollider>(vertices, std::vector<std::uint32_t>{0, 1, 2, 2, 1, 3});
+    };
+    Collider& low = floor("low", 0.0f, 30.0f);
+    Collider& high = floor("high", 2.0f, 10.0f);
+    Collider& twin = floor("twin", 2.0f, 10.0f);
+    const auto down = [](Vec3 from, const QueryFilter& filter = {}) {
+        return Physics::Linecast(from, from - Vec3(0.0f, 10.0f, 0.0f), filter);
+    };
+
+    // Of the two floors as far away, the one that the scenery lists first counts, as when each was asked alone.
+    std::vector<Collider*> listed;
+    Physics::OverlapSphere({1.0f, 2.0f, 1.0f}, 0.1f, listed);
+    ASSERT_EQ(listed.size(), 2u);
+    const auto fromAbove = down({1.0f, 5.0f, 1.0f});
+    ASSERT_TRUE(fromAbove);
+    EXPECT_EQ(fromAbove->collider, listed.front());
+    EXPECT_EQ(fromAbove->point, Vec3(1.0f, 2.0f, 1.0f));
+    EXPECT_EQ(fromAbove->normal, Vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_FLOAT_EQ(fromAbove->distance, 3.0f);
+    const auto fromBelow = Physics::Linecast({1.0f, 1.0f, 1.0f}, {1.0f, 5.0f, 1.0f});
+    ASSERT_TRUE(fromBelow);
+    EXPECT_EQ(fromBelow->normal, Vec3(0.0f, -1.0f, 0.0f));
+
+    // A filtered floor is passed, and beyond the upper floors only the lower one is met.
+    EXPECT_EQ(down({1.0f, 5.0f, 1.0f}, {.ignored = &listed.front()->Owner()})->collider, listed.back());
+    high.Owner().layer = twin.Owner().layer = 5;
+    EXPECT_EQ(down({1.0f, 5.0f, 1.0f}, {.layers = ~MaskOf(5)})->collider, &low);
+    EXPECT_EQ(down({20.0f, 5.0f, 1.0f})->collider, &low);
+    EXPECT_FALSE(down({40.0f, 5.0f, 1.0f}));
+
+    // A floor that moves is met where it went, and again in the shared grid once it is back.
+    twin.Owner().Destroy();
+    Run(0.1);
+    high.Owner().SetPosition({15.0f, 1.0f, 0.0f});
+    const auto moved = down({20.0f, 5.0f, 1.0f});
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->collider, &high);
+    EXPECT_FLOAT_EQ(moved->point.y, 3.0f);
+    EXPECT_EQ(down({1.0f, 5.0f, 1.0f})->collider, &low);
+    high.Owner().SetPosition({});
+    EXPECT_EQ(down({1.0f, 5.0f, 1.0f})->collider, &high);
+    EXPECT_EQ(down({20.0f, 5.0f, 1.0f})->collider, &low);
+}
+
 TEST_F(PhysicsTest, ABallStopsWhereItFirstTouchesAndPassesWhatItClears) {
     AddSheet(Place("wall", {0.0f, 0.0f, 10.0f}, Euler(-90.0f, 0.0f, 0.0f)), 5.0f, 20);  // Faces -z.
     Place("post", {3.0f, 2.0f, 5.0f}).Add<BoxCollider>(Vec3(0.2f, 4.0f, 0.2f));

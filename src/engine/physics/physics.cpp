@@ -25,6 +25,8 @@ struct CastScratch {
     std::vector<const Shape*> solids;
     std::vector<Piece> pieces;
     std::vector<std::array<Vec3, 3>> triangles;
+    std::vector<int> sceneryOrder;  ///< Of each scenery mesh that a ray may hit, from 1; 0 for the others.
+    std::vector<int> sceneryMet;
 };
 AppLocal<CastScratch> castScratch;
 
@@ -66,10 +68,39 @@ std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance
 std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, const QueryFilter& filter) {
     std::optional<RaycastHit> nearest;
     if (from == to) return nearest;
+    Space& space = Space::Get();
+    space.Sync();
+    const physics::SceneryGrid* scenery = space.Scenery();
+    CastScratch& scratch = *castScratch;
+    scratch.sceneryOrder.resize(space.SceneryMeshes().size());
+
+    // Of two hits as far away, the one met first counts, whether in the scenery's grid or not.
+    int met = 0;
+    int nearestMet = 0;
     VisitShapes(glm::min(from, to), glm::max(from, to), filter, [&](const Shape& shape) {
+        ++met;
+        if (shape.sceneryMesh >= 0) {
+            scratch.sceneryOrder[static_cast<std::size_t>(shape.sceneryMesh)] = met;
+            scratch.sceneryMet.push_back(shape.sceneryMesh);
+            return;
+        }
         const std::optional<RaycastHit> hit = shape.Raycast(from, to);
-        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+        if (hit && (!nearest || hit->distance < nearest->distance)) {
+            nearest = hit;
+            nearestMet = met;
+        }
     });
+    if (scratch.sceneryMet.empty()) return nearest;
+
+    const std::optional<physics::SceneryGrid::Hit> hit =
+        scenery->Cast(from, to, glm::distance(from, to), scratch.sceneryOrder);
+    if (hit && (!nearest || hit->distance < nearest->distance ||
+                (hit->distance == nearest->distance && hit->order < nearestMet))) {
+        const Shape& shape = *space.SceneryMeshes()[static_cast<std::size_t>(hit->mesh)];
+        nearest = shape.HitAt(from, to, hit->fraction, ToBullet(scenery->NormalOf(*hit, from)));
+    }
+    for (const int mesh : scratch.sceneryMet) scratch.sceneryOrder[static_cast<std::size_t>(mesh)] = 0;
+    scratch.sceneryMet.clear();
     return nearest;
 }
 
@@ -83,7 +114,10 @@ std::optional<RaycastHit> SphereCast(Vec3 from, Vec3 to, float radius, const Que
     const Vec3 middle = (low + high) * 0.5f;
     const Vec3 size = high - low;
     const float halfSide = std::max({size.x, size.y, size.z}) * 0.5f;
-    auto& [solids, pieces, triangles] = *castScratch;
+    CastScratch& scratch = *castScratch;
+    std::vector<const Shape*>& solids = scratch.solids;
+    std::vector<Piece>& pieces = scratch.pieces;
+    std::vector<std::array<Vec3, 3>>& triangles = scratch.triangles;
     solids.clear();
     pieces.clear();
     VisitShapes(low, high, filter, [&](const Shape& shape) {

@@ -124,6 +124,7 @@ std::optional<RaycastHit> Shape::Raycast(Vec3 from, Vec3 to) const {
     const btVector3 end = upright ? ToBullet(to) : transform.invXform(ToBullet(to));
     LocalHit hit;
     if (geometry->grid) {
+        if (!geometry->grid->HasCells()) geometry->grid->FileCells();
         if (const auto crossing = geometry->grid->Cast(FromBullet(start), FromBullet(end)))
             hit = {crossing->fraction, ToBullet(crossing->normal)};
     } else if (form.getShapeType() == BOX_SHAPE_PROXYTYPE) {
@@ -132,8 +133,12 @@ std::optional<RaycastHit> Shape::Raycast(Vec3 from, Vec3 to) const {
         hit = CastAtForm(form, start, end);
     }
     if (hit.fraction >= 1.0f) return std::nullopt;
-    return RaycastHit{&collider, Lerp(from, to, hit.fraction), FromBullet(transform.getBasis() * hit.normal),
-                      glm::distance(from, to) * hit.fraction};
+    return HitAt(from, to, hit.fraction, hit.normal);
+}
+
+RaycastHit Shape::HitAt(Vec3 from, Vec3 to, float fraction, const btVector3& normal) const {
+    return RaycastHit{&collider, Lerp(from, to, fraction), FromBullet(transform.getBasis() * normal),
+                      glm::distance(from, to) * fraction};
 }
 
 std::optional<Vec3> Shape::ClosestPoint(Vec3 point, float reach) const {

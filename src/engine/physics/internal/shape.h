@@ -26,7 +26,7 @@ struct Geometry {
     std::vector<Vec3> vertices;
     std::unique_ptr<btStridingMeshInterface> triangles;
     std::unique_ptr<btCollisionShape> form;
-    std::unique_ptr<const TriangleGrid> grid;  ///< Answers rays at a mesh of triangles, when it is one.
+    std::unique_ptr<TriangleGrid> grid;  ///< Answers rays at a mesh of triangles, when it is one.
 };
 
 /// The pose of `object` from `root`'s position along its axes, in metres. It is put together from local poses, so
@@ -46,6 +46,8 @@ struct Shape {
     void Place(const Pose& pose);
 
     std::optional<RaycastHit> Raycast(Vec3 from, Vec3 to) const;
+    /// The hit `fraction` of the way from `from` to `to`, with the normal in the form's frame.
+    RaycastHit HitAt(Vec3 from, Vec3 to, float fraction, const btVector3& normal) const;
     /// Nothing when the shape is farther away than `reach`.
     std::optional<Vec3> ClosestPoint(Vec3 point, float reach) const;
     /// Of a mesh: adds the triangles that reach into the cube around `center` with half its side `reach`, in world
@@ -69,6 +71,7 @@ struct Shape {
     btDbvt* tree = nullptr;  ///< Scenery and triggers are filed in one.
     btDbvtNode* leaf = nullptr;
     btCollisionObject anchor;  ///< What contacts with scenery hold on to.
+    int sceneryMesh = -1;      ///< Its place in the space's `SceneryGrid`, when rays meet it there.
 };
 
 }  // namespace kv::physics

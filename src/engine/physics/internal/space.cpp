@@ -91,6 +91,8 @@ void Space::Refresh(Shape& shape) {
         shape.local = PoseUnder(object, rigid->Owner());
         body->reshaped = true;
     }
+    // A mesh that joins the scenery, or one of the grid's that moved.
+    if (!trigger && !body && (shape.sceneryMesh >= 0 || (shape.upright && shape.geometry->grid))) ForgetSceneryGrid();
     if (shape.leaf == nullptr && (trigger || !body)) {
         shape.tree = trigger ? &volumes : &scenery;
         shape.leaf = shape.tree->insert(shape.bounds, &shape);
@@ -100,6 +102,7 @@ void Space::Refresh(Shape& shape) {
 
 void Space::Unfile(Shape& shape) {
     contacts.Forget(shape);
+    if (shape.sceneryMesh >= 0) ForgetSceneryGrid();
     if (shape.leaf) {
         triggersChanged |= shape.tree == &volumes;
         shape.tree->remove(std::exchange(shape.leaf, nullptr));
@@ -108,6 +111,37 @@ void Space::Unfile(Shape& shape) {
         std::erase(body->shapes, &shape);
         body->reshaped = changed = true;
     }
+}
+
+void Space::ForgetSceneryGrid() {
+    if (!std::exchange(sceneryGridFiled, false)) return;
+    for (Shape* shape : sceneryMeshes) shape->sceneryMesh = -1;
+    sceneryMeshes.clear();
+    sceneryGrid.reset();
+}
+
+const SceneryGrid* Space::Scenery() {
+    if (!std::exchange(sceneryGridFiled, true)) {
+        const auto gather = [this](const btDbvtNode& node, auto& self) -> void {
+            if (!node.isleaf()) {
+                self(*node.childs[0], self);
+                return self(*node.childs[1], self);
+            }
+            Shape& shape = *static_cast<Shape*>(node.data);
+            if (!shape.upright || !shape.geometry || !shape.geometry->grid) return;
+            shape.sceneryMesh = static_cast<int>(sceneryMeshes.size());
+            sceneryMeshes.push_back(&shape);
+        };
+        if (scenery.m_root) gather(*scenery.m_root, gather);
+        std::vector<const TriangleGrid*> meshes;
+        for (Shape* shape : sceneryMeshes) {
+            meshes.push_back(shape->geometry->grid.get());
+            // Rays meet the mesh in the scenery's grid alone, until the scenery changes.
+            shape->geometry->grid->LetCellsGo();
+        }
+        if (!meshes.empty()) sceneryGrid = std::make_unique<SceneryGrid>(meshes);
+    }
+    return sceneryGrid.get();
 }
 
 void Space::Step() {

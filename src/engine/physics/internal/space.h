@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/internal/body.h"
 #include "engine/physics/internal/contacts.h"
 #include "engine/physics/internal/reports.h"
+#include "engine/physics/internal/triangle_grid.h"
 #include "engine/physics/internal/triggers.h"
 
 namespace kv::physics {
@@ -33,6 +35,11 @@ public:
     void Step();
 
     const std::vector<Body*>& Bodies() const { return bodies; }
+
+    /// The triangles of the upright scenery meshes, filed again first if the scenery changed; nothing when there are
+    /// none. Such a mesh's `sceneryMesh` is its place among `SceneryMeshes`.
+    const SceneryGrid* Scenery();
+    const std::vector<Shape*>& SceneryMeshes() const { return sceneryMeshes; }
 
     // These call `visit(Shape&)` for each shape whose bounds meet the box.
 
@@ -69,12 +76,17 @@ private:
 
     void Refresh(Shape& shape);
     void Unfile(Shape& shape);
+    /// The scenery changed: the grid is filed again when it is next needed.
+    void ForgetSceneryGrid();
     void FindContacts(Body& body);
     void FindTriggers(const Body& body);
     bool Interact(const Shape& first, const Shape& second) const;
 
     btDbvt scenery;
     btDbvt volumes;
+    std::unique_ptr<SceneryGrid> sceneryGrid;
+    std::vector<Shape*> sceneryMeshes;
+    bool sceneryGridFiled = false;
     std::vector<Body*> bodies;
     std::vector<Body*> stepping;  ///< Those that were awake when this step began, or that it woke.
     std::vector<Shape*> queue;

@@ -25,79 +25,86 @@ int ClampedIndex(float place, int count) {
     return place >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(place);
 }
 
-}  // namespace
+struct Footprint {
+    Vec2 least;
+    Vec2 most;
+};
 
-TriangleGrid::TriangleGrid(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices) {
-    Vec2 low(kInfinity);
-    Vec2 high(-kInfinity);
-    std::vector<float> extents;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= vertices.size()) continue;
-        const Vec3& a = vertices[indices[i]];
-        const Vec3& b = vertices[indices[i + 1]];
-        const Vec3& c = vertices[indices[i + 2]];
-        const Vec3 normal = glm::cross(b - a, c - a);
-        // A triangle without area, or with a corner at no number, is crossed by no ray.
-        const float area = glm::dot(normal, normal);
-        if (!(area > 0.0f) || !std::isfinite(area)) continue;
-        triangles.push_back({{a, b, c}, normal});
-        const Vec2 least = glm::min(glm::min(Ground(a), Ground(b)), Ground(c));
-        const Vec2 most = glm::max(glm::max(Ground(a), Ground(b)), Ground(c));
-        low = glm::min(low, least);
-        high = glm::max(high, most);
-        extents.push_back(std::max(most.x - least.x, most.y - least.y));
-    }
-    if (triangles.empty()) return;
+Footprint FootprintOf(const GridTriangle& triangle) {
+    const auto& [a, b, c] = triangle.corners;
+    return {glm::min(glm::min(Ground(a), Ground(b)), Ground(c)), glm::max(glm::max(Ground(a), Ground(b)), Ground(c))};
+}
 
-    // Cells about half as large as a typical triangle, unless that makes too many of them.
+/// Half of the median of the triangles' sizes seen from above, over which cells are laid.
+float TypicalSize(std::vector<float>& extents) {
+    if (extents.empty()) return 0.0f;
     const auto middle = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
     std::nth_element(extents.begin(), middle, extents.end());
+    return *middle;
+}
+
+Vec3 FacingNormal(const GridTriangle& triangle, Vec3 from) {
+    const float fromSide = glm::dot(triangle.normal, from - triangle.corners[0]);
+    return glm::normalize(triangle.normal) * (fromSide > 0.0f ? 1.0f : -1.0f);
+}
+
+}  // namespace
+
+bool GridTriangle::Holds(Vec3 point) const {
+    const float tolerance = -kEdgeTolerance * glm::dot(normal, normal);
+    for (int corner = 0; corner < 3; ++corner) {
+        const Vec3 one = corners[corner] - point;
+        const Vec3 other = corners[(corner + 1) % 3] - point;
+        if (!(glm::dot(glm::cross(one, other), normal) >= tolerance)) return false;
+    }
+    return true;
+}
+
+void GridCells::File(Vec2 low, Vec2 high, float typicalSize, int items, auto&& boundsOf) {
+    // Cells about half as large as a typical item, unless that makes too many of them.
     origin = low - kFilingSlack;
     const Vec2 size = high - low + 2.0f * kFilingSlack;
-    cellSize = std::max({*middle / 2.0f, kLeastCellSize, std::sqrt(size.x * size.y / kMostCells)});
+    cellSize = std::max({typicalSize / 2.0f, kLeastCellSize, std::sqrt(size.x * size.y / kMostCells)});
     columns = std::max(1, static_cast<int>(std::ceil(size.x / cellSize)));
     rows = std::max(1, static_cast<int>(std::ceil(size.y / cellSize)));
 
     // Counted first, then filed, so that each cell's entries lie together.
     cellStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-    const auto visitCells = [this](const Triangle& triangle, auto&& visit) {
-        const Vec2 least =
-            glm::min(glm::min(Ground(triangle.corners[0]), Ground(triangle.corners[1])), Ground(triangle.corners[2]));
-        const Vec2 most =
-            glm::max(glm::max(Ground(triangle.corners[0]), Ground(triangle.corners[1])), Ground(triangle.corners[2]));
-        const Cell first = CellAt(least - kFilingSlack);
-        const Cell last = CellAt(most + kFilingSlack);
+    const auto visitCells = [&](int item, auto&& visit) {
+        const Footprint bounds = boundsOf(item);
+        const Cell first = CellAt(bounds.least - kFilingSlack);
+        const Cell last = CellAt(bounds.most + kFilingSlack);
         for (int z = first.z; z <= last.z; ++z) {
             for (int x = first.x; x <= last.x; ++x) visit(IndexOf({x, z}));
         }
     };
-    for (const Triangle& triangle : triangles) visitCells(triangle, [this](int cell) { ++cellStarts[cell + 1]; });
+    for (int i = 0; i < items; ++i) visitCells(i, [this](int cell) { ++cellStarts[cell + 1]; });
     for (std::size_t i = 1; i < cellStarts.size(); ++i) cellStarts[i] += cellStarts[i - 1];
     filed.resize(static_cast<std::size_t>(cellStarts.back()));
     std::vector<int> next(cellStarts.begin(), cellStarts.end() - 1);
-    for (int i = 0; i < static_cast<int>(triangles.size()); ++i) {
-        visitCells(triangles[i], [&](int cell) { filed[next[cell]++] = i; });
+    for (int i = 0; i < items; ++i) {
+        visitCells(i, [&](int cell) { filed[next[cell]++] = i; });
     }
 }
 
-TriangleGrid::Cell TriangleGrid::CellAt(Vec2 point) const {
+void GridCells::Clear() {
+    cellStarts = {};
+    filed = {};
+}
+
+GridCells::Cell GridCells::CellAt(Vec2 point) const {
     const Vec2 place = (point - origin) / cellSize;
     return {ClampedIndex(place.x, columns), ClampedIndex(place.y, rows)};
 }
 
-std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
-    if (triangles.empty()) return std::nullopt;
-    Hit nearest;
+void GridCells::Walk(Vec3 from, Vec3 to, auto&& castInCell, auto&& doneBefore) const {
+    if (Empty()) return;
 
     // Like a wheel's, most rays begin and end over one cell. So does all of the ray between, as what lies over a
     // cell, or beyond the grid's edge where the cell is on it, is convex.
     const Cell first = CellAt(Ground(from));
     const Cell last = CellAt(Ground(to));
-    if (first.x == last.x && first.z == last.z) {
-        CastInCell(IndexOf(first), from, to, nearest);
-        if (nearest.fraction >= 1.0f) return std::nullopt;
-        return nearest;
-    }
+    if (first.x == last.x && first.z == last.z) return castInCell(Entries(IndexOf(first)));
 
     // The part of the segment's track on the ground that lies over the grid.
     const Vec2 start = Ground(from);
@@ -107,7 +114,7 @@ std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
     float leave = 1.0f;
     for (int axis = 0; axis < 2; ++axis) {
         if (span[axis] == 0.0f) {
-            if (start[axis] < origin[axis] || start[axis] > far[axis]) return std::nullopt;
+            if (start[axis] < origin[axis] || start[axis] > far[axis]) return;
             continue;
         }
         const float one = (origin[axis] - start[axis]) / span[axis];
@@ -115,9 +122,9 @@ std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
         enter = std::max(enter, std::min(one, other));
         leave = std::min(leave, std::max(one, other));
     }
-    if (enter > leave) return std::nullopt;
+    if (enter > leave) return;
 
-    // From cell to cell along the track, until a crossing is found within the cell where it lies.
+    // From cell to cell along the track, until what is found cannot be bettered beyond the cell.
     Cell cell = CellAt(start + span * enter);
     const int stepX = span.x > 0.0f ? 1 : -1;
     const int stepZ = span.y > 0.0f ? 1 : -1;
@@ -132,9 +139,9 @@ std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
     const float strideZ = span.y == 0.0f ? kInfinity : cellSize / std::abs(span.y);
 
     while (true) {
-        CastInCell(IndexOf(cell), from, to, nearest);
+        castInCell(Entries(IndexOf(cell)));
         const float exit = std::min({nextX, nextZ, leave});
-        if (nearest.fraction <= exit || exit >= leave) break;
+        if (doneBefore(exit) || exit >= leave) break;
         if (nextX < nextZ) {
             cell.x += stepX;
             nextX += strideX;
@@ -144,31 +151,109 @@ std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
         }
         if (cell.x < 0 || cell.x >= columns || cell.z < 0 || cell.z >= rows) break;
     }
-    if (nearest.fraction >= 1.0f) return std::nullopt;
+}
+
+TriangleGrid::TriangleGrid(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices) {
+    low = Vec2(kInfinity);
+    high = Vec2(-kInfinity);
+    std::vector<float> extents;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= vertices.size()) continue;
+        const Vec3& a = vertices[indices[i]];
+        const Vec3& b = vertices[indices[i + 1]];
+        const Vec3& c = vertices[indices[i + 2]];
+        const Vec3 normal = glm::cross(b - a, c - a);
+        // A triangle without area, or with a corner at no number, is crossed by no ray.
+        const float area = glm::dot(normal, normal);
+        if (!(area > 0.0f) || !std::isfinite(area)) continue;
+        triangles.push_back({{a, b, c}, normal});
+        const Footprint bounds = FootprintOf(triangles.back());
+        low = glm::min(low, bounds.least);
+        high = glm::max(high, bounds.most);
+        extents.push_back(std::max(bounds.most.x - bounds.least.x, bounds.most.y - bounds.least.y));
+    }
+    typicalSize = TypicalSize(extents);
+    FileCells();
+}
+
+void TriangleGrid::FileCells() {
+    if (triangles.empty()) return;
+    cells.File(low, high, typicalSize, static_cast<int>(triangles.size()),
+               [this](int i) { return FootprintOf(triangles[static_cast<std::size_t>(i)]); });
+}
+
+std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
+    const GridTriangle* nearest = nullptr;
+    float fraction = 1.0f;
+    cells.Walk(
+        from, to,
+        [&](std::span<const int> entries) {
+            for (const int i : entries) {
+                const GridTriangle& triangle = triangles[static_cast<std::size_t>(i)];
+                if (const std::optional<float> crossing = triangle.Crossing(from, to, fraction)) {
+                    fraction = *crossing;
+                    nearest = &triangle;
+                }
+            }
+        },
+        [&](float exit) { return fraction <= exit; });
+    if (nearest == nullptr) return std::nullopt;
+    return Hit{fraction, FacingNormal(*nearest, from)};
+}
+
+SceneryGrid::SceneryGrid(std::span<const TriangleGrid* const> meshes) {
+    Vec2 low(kInfinity);
+    Vec2 high(-kInfinity);
+    std::vector<float> extents;
+    for (std::size_t mesh = 0; mesh < meshes.size(); ++mesh) {
+        for (const GridTriangle& triangle : meshes[mesh]->Triangles()) {
+            triangles.push_back({&triangle, static_cast<int>(mesh)});
+            const Footprint bounds = FootprintOf(triangle);
+            low = glm::min(low, bounds.least);
+            high = glm::max(high, bounds.most);
+            extents.push_back(std::max(bounds.most.x - bounds.least.x, bounds.most.y - bounds.least.y));
+        }
+    }
+    if (triangles.empty()) return;
+    cells.File(low, high, TypicalSize(extents), static_cast<int>(triangles.size()),
+               [this](int i) { return FootprintOf(*triangles[static_cast<std::size_t>(i)].triangle); });
+}
+
+std::optional<SceneryGrid::Hit> SceneryGrid::Cast(Vec3 from, Vec3 to, float length, std::span<const int> order) const {
+    std::optional<Hit> nearest;
+    // A crossing this far along or farther is farther away than the nearest, not just as far.
+    float farther = 1.0f;
+    // Nearer first, then as the meshes would have been met one by one.
+    const auto better = [&](const Hit& hit) {
+        if (!nearest) return true;
+        if (hit.distance != nearest->distance) return hit.distance < nearest->distance;
+        if (hit.order != nearest->order) return hit.order < nearest->order;
+        if (hit.fraction != nearest->fraction) return hit.fraction < nearest->fraction;
+        return hit.triangle < nearest->triangle;
+    };
+    cells.Walk(
+        from, to,
+        [&](std::span<const int> entries) {
+            for (const int i : entries) {
+                const Entry& entry = triangles[static_cast<std::size_t>(i)];
+                const int place = order[static_cast<std::size_t>(entry.mesh)];
+                if (place == 0) continue;
+                const std::optional<float> crossing = entry.triangle->Crossing(from, to, farther);
+                if (!crossing) continue;
+                const Hit hit{length * *crossing, place, entry.mesh, i, *crossing};
+                if (!better(hit)) continue;
+                nearest = hit;
+                farther = hit.fraction;
+                while (farther < 1.0f && !(length * farther > hit.distance)) farther = std::nextafter(farther, 2.0f);
+            }
+        },
+        // Anything beyond the cell is farther than what was found, not just as far.
+        [&](float exit) { return nearest && nearest->distance < length * exit; });
     return nearest;
 }
 
-void TriangleGrid::CastInCell(int cell, Vec3 from, Vec3 to, Hit& nearest) const {
-    for (int i = cellStarts[cell]; i < cellStarts[cell + 1]; ++i) {
-        const Triangle& triangle = triangles[filed[i]];
-        const Vec3& normal = triangle.normal;
-        const float fromSide = glm::dot(normal, from - triangle.corners[0]);
-        const float toSide = glm::dot(normal, to - triangle.corners[0]);
-        if (fromSide * toSide >= 0.0f) continue;
-        const float fraction = fromSide / (fromSide - toSide);
-        if (fraction >= nearest.fraction) continue;
-
-        // The crossing lies on the inner side of all three edges.
-        const Vec3 point = from + (to - from) * fraction;
-        const float tolerance = -kEdgeTolerance * glm::dot(normal, normal);
-        bool inside = true;
-        for (int corner = 0; corner < 3 && inside; ++corner) {
-            const Vec3 one = triangle.corners[corner] - point;
-            const Vec3 other = triangle.corners[(corner + 1) % 3] - point;
-            inside = glm::dot(glm::cross(one, other), normal) >= tolerance;
-        }
-        if (inside) nearest = {fraction, glm::normalize(normal) * (fromSide > 0.0f ? 1.0f : -1.0f)};
-    }
+Vec3 SceneryGrid::NormalOf(const Hit& hit, Vec3 from) const {
+    return FacingNormal(*triangles[static_cast<std::size_t>(hit.triangle)].triangle, from);
 }
 
 }  // namespace kv::physics

@@ -10,6 +10,61 @@
 
 namespace kv::physics {
 
+/// A triangle that rays are cast at.
+struct GridTriangle {
+    std::array<Vec3, 3> corners;
+    Vec3 normal;  ///< The cross product of the edges from the first corner: twice the area long.
+
+    /// Where along the segment it crosses the triangle, from either side, if it does so before `before`.
+    std::optional<float> Crossing(Vec3 from, Vec3 to, float before) const {
+        const float fromSide = glm::dot(normal, from - corners[0]);
+        const float toSide = glm::dot(normal, to - corners[0]);
+        if (fromSide * toSide >= 0.0f) return std::nullopt;
+        const float fraction = fromSide / (fromSide - toSide);
+        if (fraction >= before || !Holds(from + (to - from) * fraction)) return std::nullopt;
+        return fraction;
+    }
+
+private:
+    /// The point in its plane lies on the inner side of all three edges.
+    bool Holds(Vec3 point) const;
+};
+
+/// Cells over the ground, each with a list of what lies over it.
+class GridCells {
+public:
+    struct Cell {
+        int x = 0;
+        int z = 0;
+    };
+
+    /// Files each item in the cells under its bounds seen from above, between `low` and `high`.
+    /// `boundsOf(item)` gives its least and most x and z.
+    void File(Vec2 low, Vec2 high, float typicalSize, int items, auto&& boundsOf);
+    void Clear();
+    bool Empty() const { return cellStarts.empty(); }
+
+    /// Calls `castInCell(entries)` with the entries of each cell under the segment's track on the ground, from
+    /// its start on, until `doneBefore(exit)` says that nothing beyond the cell's exit, as a share of the segment,
+    /// can matter.
+    void Walk(Vec3 from, Vec3 to, auto&& castInCell, auto&& doneBefore) const;
+
+private:
+    std::span<const int> Entries(int cell) const {
+        return {filed.data() + cellStarts[cell], filed.data() + cellStarts[cell + 1]};
+    }
+    /// The cell under a point on the ground, or the nearest one.
+    Cell CellAt(Vec2 point) const;
+    int IndexOf(Cell cell) const { return cell.z * columns + cell.x; }
+
+    Vec2 origin;  ///< The corner of cell (0, 0) with the least x and z.
+    float cellSize = 1.0f;
+    int columns = 0;
+    int rows = 0;
+    std::vector<int> cellStarts;  ///< Where each cell's entries begin in `filed`; one more at the end.
+    std::vector<int> filed;       ///< Indexes of the items.
+};
+
 /// The triangles of a mesh filed by where they lie seen from above, so that a ray looks only at those under its
 /// path. A wheel's ray down onto a whole track's road meets a handful of them, where a tree of the whole mesh is
 /// walked from its root for each ray.
@@ -25,29 +80,48 @@ public:
     /// The nearest triangle that the segment crosses, from either side.
     std::optional<Hit> Cast(Vec3 from, Vec3 to) const;
 
+    std::span<const GridTriangle> Triangles() const { return triangles; }
+    /// While the mesh is filed in a `SceneryGrid`, its own cells are let go.
+    void LetCellsGo() { cells.Clear(); }
+    bool HasCells() const { return !cells.Empty() || triangles.empty(); }
+    void FileCells();
+
 private:
-    struct Triangle {
-        std::array<Vec3, 3> corners;
-        Vec3 normal;  ///< The cross product of the edges from the first corner: twice the area long.
-    };
-    struct Cell {
-        int x = 0;
-        int z = 0;
+    std::vector<GridTriangle> triangles;
+    float typicalSize = 0.0f;
+    Vec2 low;
+    Vec2 high;
+    GridCells cells;
+};
+
+/// The triangles of all the upright meshes of the scenery in one grid, so that a ray looks at one cell list for all of
+/// them. Each ray says which meshes it may hit, and in what order it would have met them one by one: of two equally
+/// far hits, that of the mesh met first counts, and of one mesh's, the triangle that comes first in it.
+class SceneryGrid {
+public:
+    struct Hit {
+        float distance = 0.0f;  ///< m.
+        int order = 0;          ///< The mesh's, among those that the ray may hit.
+        int mesh = 0;
+        int triangle = 0;  ///< Among all the grid's.
+        float fraction = 1.0f;
     };
 
-    /// The cell under a point on the ground, or the nearest one.
-    Cell CellAt(Vec2 point) const;
-    int IndexOf(Cell cell) const { return cell.z * columns + cell.x; }
-    /// Lowers `nearest` to where the segment crosses one of the cell's triangles, if that is nearer.
-    void CastInCell(int cell, Vec3 from, Vec3 to, Hit& nearest) const;
+    explicit SceneryGrid(std::span<const TriangleGrid* const> meshes);
 
-    std::vector<Triangle> triangles;
-    Vec2 origin;  ///< The corner of cell (0, 0) with the least x and z.
-    float cellSize = 1.0f;
-    int columns = 0;
-    int rows = 0;
-    std::vector<int> cellStarts;  ///< Where each cell's entries begin in `filed`; one more at the end.
-    std::vector<int> filed;       ///< Indexes into `triangles`.
+    /// `order` holds, for each mesh, where the ray meets it among the shapes that it may hit, from 1, or 0 for one
+    /// that it may not hit. `length` is the segment's.
+    std::optional<Hit> Cast(Vec3 from, Vec3 to, float length, std::span<const int> order) const;
+    /// Unit length, facing the ray's start.
+    Vec3 NormalOf(const Hit& hit, Vec3 from) const;
+
+private:
+    struct Entry {
+        const GridTriangle* triangle;
+        int mesh;
+    };
+    std::vector<Entry> triangles;
+    GridCells cells;
 };
 
 }  // namespace kv::physics
