@@ -16,7 +16,6 @@ void KeepDrawOnlyVertices(bool keep) {
     *keepDrawOnlyVertices = keep;
 }
 
-
 Mesh::Derived::Derived() = default;
 Mesh::Derived::Derived(const Derived&) {}
 Mesh::Derived::~Derived() = default;
