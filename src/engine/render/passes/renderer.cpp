@@ -62,11 +62,42 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     surfaces.Draw(queue.opaque, shot, shadows);
 
     Gpu::SetDepth(Gpu::Depth::Test);
-    if (shot.background == Camera::Background::Sky) sky.Draw(shot);
+    if (shot.background == Camera::Background::Sky) {
+        sky.Draw(shot);
+        skyDrawn = true;
+    }
 
     Gpu::SetBlend(Gpu::Blend::Premultiplied);
     surfaces.Draw(queue.transparent, shot, shadows);
     billboards.Draw(queue.billboards, shot);
+}
+
+bool Renderer::DrawNewShader(const Shot& shot, const Gpu::Target& target) {
+    // As `Draw` sets the state for each pass, since the driver compiles a shader for the state it is drawn in.
+    const bool shadowed = shot.shadowRadius > 0.0f;
+    queue.Begin(shot.view, shadowed ? &shadows.Aim(shot) : nullptr, -shot.ToSun());
+    for (const Drawable* drawable : shot.drawables) {
+        if (shot.layerMask & (1u << drawable->Owner().layer)) drawable->Submit(queue);
+    }
+    queue.Sort();
+
+    Gpu::ClearScissor();
+    // The shadows are drawn as well, since a shader is compiled again for another shadow map.
+    if (shadowed) shadows.Draw(queue);
+    target.Bind();
+    Gpu::Clear(shot.backgroundColor);
+    Gpu::ClearDepth();
+    Gpu::SetBlend(Gpu::Blend::Off);
+    if (surfaces.DrawNewVariant(queue.opaque, shot, shadows)) return true;
+
+    Gpu::SetDepth(Gpu::Depth::Test);
+    if (shot.background == Camera::Background::Sky && !std::exchange(skyDrawn, true)) {
+        sky.Draw(shot);
+        return true;
+    }
+
+    Gpu::SetBlend(Gpu::Blend::Premultiplied);
+    return surfaces.DrawNewVariant(queue.transparent, shot, shadows);
 }
 
 Bitmap Renderer::Read(const Gpu::Target& target) {
