@@ -52,7 +52,10 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     queue.Sort();
 
     Gpu::ClearScissor();
-    if (shadowed) shadows.Draw(queue);
+    if (shadowed) {
+        shadows.Draw(queue);
+        shadowsDrawn = true;
+    }
 
     target.Bind();
     // Also under a sky: a tiled graphics chip then need not load the old picture.
@@ -82,8 +85,8 @@ bool Renderer::DrawNewShader(const Shot& shot, const Gpu::Target& target) {
     queue.Sort();
 
     Gpu::ClearScissor();
-    // The shadows are drawn as well, since a shader is compiled again for another shadow map.
-    if (shadowed) shadows.Draw(queue);
+    // A shader is compiled for the shadow map it is drawn with, so there must be one; what it shows does not matter.
+    if (shadowed && !std::exchange(shadowsDrawn, true)) shadows.Draw(queue);
     target.Bind();
     Gpu::Clear(shot.backgroundColor);
     Gpu::ClearDepth();

@@ -37,6 +37,7 @@ private:
     BillboardPass billboards;
     PostPass post;
     bool skyDrawn = false;
+    bool shadowsDrawn = false;
 };
 
 }  // namespace kv
