@@ -5,6 +5,7 @@
 #include "data/inventory/player_data_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/time/time.h"
 #include "services/config/links.h"
 #include "ui/widgets/background.h"
 
@@ -26,13 +27,19 @@ bool LOGO::LoadSaveGame() {
 }
 
 Routine LOGO::Loading() {
-    co_await RealSeconds(kStepSeconds);
+    // Each step is due a whole step after the one before, and not after the frame that ran that one, which comes a
+    // little late: three steps would add most of three frames to the boot.
+    const double start = Time::PreciseRealNow();
+    const auto untilStep = [start](int step) {
+        return RealSeconds(static_cast<float>(start + step * kStepSeconds - Time::PreciseRealNow()));
+    };
+    co_await untilStep(1);
     const bool firstBoot = LoadSaveGame();
 
-    co_await RealSeconds(kStepSeconds);
+    co_await untilStep(2);
     if (firstBoot) GameManager::Access->playerDataManager->Init();
 
-    co_await RealSeconds(kStepSeconds);
+    co_await untilStep(3);
     GameManager::Access->fade->SetBGColor(Background::ColorState::Dark, kDarkenSeconds);
     StartRoutine(LoadYourAsyncScene());
 }

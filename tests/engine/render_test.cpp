@@ -246,6 +246,64 @@ TEST(StoredPictureTest, ALaterRunPaintsItAgainOnlyForANewRecipeOrADamagedFile) {
     EXPECT_EQ(paintings, 3);
 }
 
+TEST(StoredPictureTest, APictureMadeInStepsIsTheOneMadeAtOnceAndIsStored) {
+    const auto stage = [](Object& root, PictureView& view) {
+        root.Add<MeshRenderer>(MeshBuilder().Plane({}, {6, 6}).Build(),
+                               Material::Matte(kWhite, Material::Detail::Sand));
+        root.AddChild("Box", {0, 0.5f, 0})
+            .Add<MeshRenderer>(MeshBuilder().Box({}, Vec3(1.0f)).Build(), Material::Glossy(kRed, 0.3f, 0.6f));
+        // The game's luck is drawn on while the stage is built, and must be as it was afterwards.
+        static_cast<void>(Random::Generator().Next());
+        view.Frame(BoundsOfMeshes(root), {1, 1, 1});
+    };
+    const auto pixels = [](Texture& picture) {
+        Bitmap bitmap(64, 48);
+        picture.Target().ReadPixels(bitmap.pixels.data());
+        return bitmap.pixels;
+    };
+    const auto atOnce = [&] {
+        const TempFolder folder;
+        const Application application({.dataFolder = folder.Path()});
+        const TexturePtr picture = Picture::Stored(
+            "scene", 64, 48, [] { return "1"; }, stage);
+        Picture::Complete(*picture);
+        return pixels(*picture);
+    }();
+
+    // Some pictures are finished at once when they are wanted midway, as a menu that shows one first does.
+    for (const int stepsBeforeWanted : {1000, 1, 2}) {
+        const TempFolder folder;
+        int steps = 0;
+        {
+            const Application application({.dataFolder = folder.Path()});
+            const TexturePtr picture = Picture::Stored(
+                "scene", 64, 48, [] { return "1"; }, stage);
+            RandomGenerator luck = Random::Generator();
+            for (; steps < stepsBeforeWanted && !Picture::Step(*picture); ++steps) {
+                EXPECT_FALSE(picture->Bind(0)) << "a picture shows nothing until it is finished";
+            }
+            Picture::Complete(*picture);
+            EXPECT_EQ(Random::Generator().Next(), luck.Next());
+            EXPECT_EQ(pixels(*picture), atOnce) << stepsBeforeWanted;
+        }
+        if (stepsBeforeWanted == 1000) {
+            EXPECT_GE(steps, 3) << "the stage, the drawing and the resolving";
+        }
+
+        const Application application({.dataFolder = folder.Path()});
+        int built = 0;
+        const TexturePtr picture = Picture::Stored(
+            "scene", 64, 48, [] { return "1"; },
+            [&](Object& root, PictureView& view) {
+                ++built;
+                stage(root, view);
+            });
+        EXPECT_TRUE(Picture::Step(*picture)) << "a stored picture is read in one step";
+        EXPECT_EQ(built, 0);
+        EXPECT_EQ(pixels(*picture), atOnce) << stepsBeforeWanted;
+    }
+}
+
 TEST_F(RenderTest, ASceneThatIsUncoveredAgainIsDrawnInFullAtOnce) {
     scene.Add<MeshRenderer>(MeshBuilder().Plane({}, {4, 4}).Build(), Material::Unlit(kRed));
     const Bitmap open = Graphics::Screenshot();

@@ -1,6 +1,7 @@
 #include "content/scenes/warm_up.h"
 
 #include <chrono>
+#include <utility>
 
 #include "content/cars/car_picture.h"
 #include "content/kit/kit.h"
@@ -15,24 +16,35 @@
 namespace kv {
 namespace {
 
-/// Short enough that the logo never stalls; a job that takes longer has a frame to itself.
-constexpr std::chrono::milliseconds kWorkPerFrame(25);
-
-/// What the menus draw and the logo does not, so that its shaders are compiled by the time they need them.
-void AddMenuSamples(Object& parent) {
-    kit::Photo(parent, TrackPicture(AllLevels::Shared().levels.front().levelID)).Stretch();
-    RectTransform::Create(parent, "Glass").Stretch().Owner().Add<BlurImage>().spriteBlending = 0.5f;
-}
+/// A frame goes on to the next step only after one that finished a job, and while it has spent less than this: each
+/// step is short, and one that does not finish has the rest of the frame to itself.
+constexpr std::chrono::milliseconds kQuickSteps(4);
 
 }  // namespace
 
 void WarmUp::OnStart() {
     for (const LevelTargetResults& level : AllLevels::Shared().levels) {
-        jobs.emplace_back([&level] { Picture::Complete(*TrackPicture(level.levelID)); });
+        jobs.emplace_back([&level] { return Picture::Step(*TrackPicture(level.levelID)); });
     }
     // Any one car compiles the shaders of all.
-    jobs.emplace_back([] { Picture::Complete(*CarPicture(CarCatalogue::All().front().model)); });
-    jobs.emplace_back([this] { AddMenuSamples(Owner()); });
+    jobs.emplace_back([] { return Picture::Step(*CarPicture(CarCatalogue::All().front().model)); });
+    // What the menus draw and the logo does not, so that their shaders are compiled by the time they need them: one a
+    // frame, since each is compiled in the frame that first draws it.
+    jobs.emplace_back([this] {
+        kit::Photo(Owner(), TrackPicture(AllLevels::Shared().levels.front().levelID)).Stretch();
+        return true;
+    });
+    const auto endFrame = [] { return [ended = false]() mutable { return std::exchange(ended, true); }; };
+    jobs.emplace_back(endFrame());
+    jobs.emplace_back([] {
+        Graphics::WarmBlur();
+        return true;
+    });
+    jobs.emplace_back(endFrame());
+    jobs.emplace_back([this] {
+        RectTransform::Create(Owner(), "Glass").Stretch().Owner().Add<BlurImage>().spriteBlending = 0.5f;
+        return true;
+    });
     After(RealSeconds(delay), [this] { Listen(Graphics::BeforeDraw, &WarmUp::Work); });
 }
 
@@ -41,8 +53,11 @@ void WarmUp::OnDestroy() {
 }
 
 void WarmUp::Work() {
-    const auto end = std::chrono::steady_clock::now() + kWorkPerFrame;
-    for (; !jobs.empty() && std::chrono::steady_clock::now() < end; jobs.pop_front()) jobs.front()();
+    const auto end = std::chrono::steady_clock::now() + kQuickSteps;
+    while (!jobs.empty() && std::chrono::steady_clock::now() < end) {
+        if (!jobs.front()()) break;
+        jobs.pop_front();
+    }
     if (jobs.empty()) Pacing::Requested().stillPicture = true;
 }
 

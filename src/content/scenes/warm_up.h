@@ -21,7 +21,7 @@ private:
     void Work();
 
     float delay;
-    std::deque<std::function<void()>> jobs;
+    std::deque<std::function<bool()>> jobs;  ///< Each does a short step, and tells whether it is done.
 };
 
 }  // namespace kv

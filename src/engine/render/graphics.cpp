@@ -204,6 +204,10 @@ const Gpu::Texture& BlurredScene() {
     return *state->blurred;
 }
 
+void WarmBlur() {
+    if (state->scene != nullptr && state->scene->IsPrepared()) Renderer::Get().Post().Blur(*state->scene);
+}
+
 void NoteSceneCovered() {
     state->covered = true;
 }

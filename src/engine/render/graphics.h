@@ -57,6 +57,9 @@ void SetOverlay(std::function<void()> draw);
 /// For the overlay, before it draws anything or changes any state: a small, blurred copy of what the cameras
 /// drew, with (0, 0) at the bottom left. Made at most once a frame.
 const Gpu::Texture& BlurredScene();
+/// Blurs what the cameras drew last, as `BlurredScene` does, and shows it nowhere: a frame that does so compiles the
+/// blur's shaders, so that the first to show it need not.
+void WarmBlur();
 /// For the overlay: in this frame it shows nothing of the cameras but `BlurredScene`, so they may draw coarsely.
 void NoteSceneCovered();
 

@@ -2,9 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/base/app_local.h"
+#include "engine/base/ref.h"
 #include "engine/math/random.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -21,8 +27,59 @@ constexpr int kSmallShadowMap = 1024;
 constexpr int kLargeShadowMap = 2048;
 constexpr int kLargePictureWidth = 800;
 
+constexpr int kShaderTrialSize = 8;  ///< px of the target in which a shader is first drawn.
+
 AppLocal<std::unordered_map<std::string, TexturePtr>> cache;
 AppLocal<Gpu::Target> supersampled;  ///< Kept, since making one takes as long as drawing a car.
+AppLocal<Gpu::Target> shaderTrial;
+
+/// Stores pictures on a thread of its own, since waiting for the disk would hold a frame up. The application waits for
+/// the last to be written as it ends.
+class PictureWriter {
+public:
+    PictureWriter() : thread([this] { Run(); }) {}
+    PictureWriter(const PictureWriter&) = delete;
+    PictureWriter& operator=(const PictureWriter&) = delete;
+    ~PictureWriter() {
+        {
+            const std::scoped_lock lock(mutex);
+            ending = true;
+        }
+        woken.notify_one();
+        thread.join();
+    }
+
+    void Write(std::filesystem::path file, std::string bytes) {
+        {
+            const std::scoped_lock lock(mutex);
+            files.emplace_back(std::move(file), std::move(bytes));
+        }
+        woken.notify_one();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            woken.wait(lock, [this] { return ending || !files.empty(); });
+            if (files.empty()) return;
+            const auto [file, bytes] = std::move(files.front());
+            files.pop_front();
+            lock.unlock();
+            // A failure only means that the next run paints it again.
+            static_cast<void>(Files::Replace(file, bytes));
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable woken;
+    std::deque<std::pair<std::filesystem::path, std::string>> files;
+    bool ending = false;
+    std::thread thread;  ///< Last, so that it starts when the rest is ready.
+};
+
+AppLocal<PictureWriter> writer;
 
 /// An inactive root that is destroyed afterwards. Whether a picture was ever made must not change the game's luck.
 class StageRoot {
@@ -45,32 +102,41 @@ float AspectOf(glm::ivec2 size) {
     return static_cast<float>(size.x) / static_cast<float>(size.y);
 }
 
-void Paint(Object& root, const PictureView& view, const Gpu::Target& target) {
-    const std::vector<Drawable*> drawables = SwitchedOn<Drawable>(root);
-    const std::vector<Light*> lights = SwitchedOn<Light>(root);
-    const std::vector<Sky*> skies = SwitchedOn<Sky>(root);
-
+/// What a picture shows of a tree, and the lists that its shot points into.
+struct Framed {
+    std::vector<Drawable*> drawables;
+    std::vector<Light*> lights;
     Shot shot;
-    shot.view = View({view.eye, LookRotation(view.target - view.eye)}, view, AspectOf(target.Size()));
-    shot.drawables = drawables;
-    shot.background = view.transparent ? Camera::Background::Color : Camera::Background::Sky;
-    shot.backgroundColor = kClear;
-    shot.shadowMapSize = target.Size().x < kLargePictureWidth ? kSmallShadowMap : kLargeShadowMap;
-    shot.softShadows = true;
-    shot.Illuminate(skies.empty() ? view.environment : skies.back()->environment, lights, view.shadowDistance);
 
-    // A small subject gets the whole shadow map, short of the rim where shadows fade.
-    constexpr float kRimMargin = 1.3f;
-    const Bounds bounds = BoundsOfMeshes(root);
-    if (const float radius = glm::length(bounds.Size()) * 0.5f * kRimMargin; radius < shot.shadowRadius) {
-        shot.shadowCenter = bounds.Center();
-        shot.shadowRadius = radius;
+    Framed(Object& root, const PictureView& view, glm::ivec2 size)
+        : drawables(SwitchedOn<Drawable>(root)), lights(SwitchedOn<Light>(root)) {
+        const std::vector<Sky*> skies = SwitchedOn<Sky>(root);
+        shot.view = View({view.eye, LookRotation(view.target - view.eye)}, view, AspectOf(size));
+        shot.drawables = drawables;
+        shot.background = view.transparent ? Camera::Background::Color : Camera::Background::Sky;
+        shot.backgroundColor = kClear;
+        shot.shadowMapSize = size.x < kLargePictureWidth ? kSmallShadowMap : kLargeShadowMap;
+        shot.softShadows = true;
+        shot.Illuminate(skies.empty() ? view.environment : skies.back()->environment, lights, view.shadowDistance);
+
+        // A small subject gets the whole shadow map, short of the rim where shadows fade.
+        constexpr float kRimMargin = 1.3f;
+        const Bounds bounds = BoundsOfMeshes(root);
+        if (const float radius = glm::length(bounds.Size()) * 0.5f * kRimMargin; radius < shot.shadowRadius) {
+            shot.shadowCenter = bounds.Center();
+            shot.shadowRadius = radius;
+        }
     }
+    Framed(const Framed&) = delete;
+    Framed& operator=(const Framed&) = delete;
+};
 
+void Paint(Object& root, const PictureView& view, const Gpu::Target& target) {
+    const Framed framed(root, view, target.Size());
     Renderer& renderer = Renderer::Get();
     Gpu::Target& large = *supersampled;
     large.Prepare(target.Size() * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
-    renderer.Draw(shot, large);
+    renderer.Draw(framed.shot, large);
     renderer.Post().Resolve(large.Contents(), target);
     // So that the time that pictures may take in a frame includes their drawing.
     Gpu::Finish();
@@ -84,26 +150,145 @@ void PaintStage(const Picture::Stage& stage, const Gpu::Target& target) {
     Paint(root.object, view, target);
 }
 
-/// The file is a line that stands for the recipe, and then the pixels. Any other file is made anew.
-void PaintStored(const std::string& key, const std::string& recipe, const Picture::Stage& stage, Gpu::Target& target) {
-    if (Files::DataFolder().empty()) return PaintStage(stage, target);
+/// Where a picture is stored: the file is a line that stands for the recipe, and then the pixels.
+struct StoredFile {
+    std::filesystem::path file;
+    std::string heading;
+    std::size_t length = 0;
 
-    const glm::ivec2 size = target.Size();
-    const std::filesystem::path file = Files::DataFolder() / "pictures" / (key + ".rgba");
-    const std::string heading = fmt::format("{}x{} {:x}\n", size.x, size.y, std::hash<std::string>()(recipe));
-    const std::size_t length = heading.size() + sizeof(PackedColor) * static_cast<std::size_t>(size.x * size.y);
-    std::string bytes = Files::Read(file).value_or("");
-    if (bytes.size() == length && bytes.starts_with(heading)) {
-        return target.Contents().UploadPart({0, 0}, size, &bytes[heading.size()]);
+    StoredFile(const std::string& key, const std::string& recipe, glm::ivec2 size)
+        : file(Files::DataFolder() / "pictures" / (key + ".rgba")),
+          heading(fmt::format("{}x{} {:x}\n", size.x, size.y, std::hash<std::string>()(recipe))),
+          length(heading.size() + sizeof(PackedColor) * static_cast<std::size_t>(size.x * size.y)) {}
+
+    /// Into the target, unless the file holds another picture or none.
+    bool Load(Texture& texture) const {
+        const std::string bytes = Files::Read(file).value_or("");
+        if (bytes.size() != length || !bytes.starts_with(heading)) return false;
+        Gpu::Target& target = texture.Target();
+        target.Contents().UploadPart({0, 0}, target.Size(), &bytes[heading.size()]);
+        return true;
     }
 
-    PaintStage(stage, target);
-    bytes = heading;
-    bytes.resize(length);
-    target.ReadPixels(&bytes[heading.size()]);
-    // A failure only means that the next run paints it again.
-    static_cast<void>(Files::Replace(file, bytes));
+    void Save(const Gpu::Target& target) const {
+        std::string bytes = heading;
+        bytes.resize(length);
+        target.ReadPixels(&bytes[heading.size()]);
+        writer->Write(file, std::move(bytes));
+    }
+};
+
+/// Any file that holds another picture is made anew.
+void PaintStored(const std::string& key, const std::string& recipe, const Picture::Stage& stage, Texture& texture) {
+    if (Files::DataFolder().empty()) return PaintStage(stage, texture.Target());
+
+    const StoredFile stored(key, recipe, {texture.Width(), texture.Height()});
+    if (stored.Load(texture)) return;
+    PaintStage(stage, texture.Target());
+    stored.Save(texture.Target());
 }
+
+/// A picture made in short steps, each of which may have a frame to itself: the stage is built, then each shader that
+/// has never been drawn is drawn small, then the picture is drawn, and then resolved. It looks the same as one made at
+/// once.
+class Painting {
+public:
+    Painting(Picture::Stage stage, std::string key = {}, std::function<std::string()> recipe = {})
+        : stage(std::move(stage)), key(std::move(key)), recipe(std::move(recipe)) {}
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
+    ~Painting() { Abandon(); }
+
+    bool Step(Texture& texture) {
+        switch (next) {
+            case Next::build: return Build(texture);
+            case Next::shaders: return Shaders();
+            case Next::draw: return Draw();
+            case Next::resolve: return Resolve(texture);
+        }
+        return true;
+    }
+
+private:
+    enum class Next { build, shaders, draw, resolve };
+
+    bool Build(Texture& texture) {
+        size = {texture.Width(), texture.Height()};
+        if (!key.empty() && !Files::DataFolder().empty()) {
+            stored.emplace(key, recipe(), size);
+            if (stored->Load(texture)) return true;
+        }
+        // Only the building draws on the game's luck; the tree waits inactive, and wakes nothing, until it is drawn.
+        const RandomGenerator luck = Random::Generator();
+        Object& object = Object::Create("Picture");
+        object.SetActive(false);
+        root = &object;
+        PictureView view;
+        view.aspect = AspectOf(size);
+        stage(object, view);
+        Random::Generator() = luck;
+        framed.emplace(object, view, size);
+        next = Next::shaders;
+        return false;
+    }
+
+    bool Shaders() {
+        // The tree may have gone with the scene that it was built in; it is then built again.
+        if (!root) return Restart();
+        shaderTrial->Prepare(glm::ivec2(kShaderTrialSize), Gpu::Target::Kind::ColorAndDepth);
+        if (Renderer::Get().DrawNewShader(framed->shot, *shaderTrial)) {
+            Gpu::Finish();
+            return false;
+        }
+        return Draw();
+    }
+
+    bool Draw() {
+        if (!root) return Restart();
+        // Its own, since other pictures may be made between the steps.
+        large.Prepare(size * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
+        Renderer::Get().Draw(framed->shot, large);
+        Gpu::Finish();
+        next = Next::resolve;
+        return false;
+    }
+
+    bool Resolve(Texture& texture) {
+        Gpu::Target& target = texture.Target();
+        Renderer::Get().Post().Resolve(large.Contents(), target);
+        if (stored) stored->Save(target);
+        Gpu::Finish();
+        Abandon();
+        return true;
+    }
+
+public:
+    /// Frees what the steps so far have made.
+    void Abandon() {
+        if (root) root->Destroy();
+        root = nullptr;
+        framed.reset();
+        large = {};
+        stored.reset();
+        next = Next::build;
+    }
+
+private:
+    bool Restart() {
+        Abandon();
+        return false;
+    }
+
+    Picture::Stage stage;
+    std::string key;
+    std::function<std::string()> recipe;
+    std::optional<StoredFile> stored;
+    Ref<Object> root;
+    glm::ivec2 size{0};
+    std::optional<Framed> framed;
+    Gpu::Target large;
+    Next next = Next::build;
+};
 
 Gpu::Target NewTarget(int width, int height) {
     Renderer::Get();
@@ -140,18 +325,28 @@ TexturePtr Picture::Cached(const std::string& key, int width, int height, Stage 
 }
 
 TexturePtr Picture::Deferred(int width, int height, Stage stage) {
-    return Texture::Deferred(width, height,
-                             [stage = std::move(stage)](Gpu::Target& target) { PaintStage(stage, target); });
+    auto painting = std::make_shared<Painting>(stage);
+    return Texture::InSteps(
+        width, height,
+        [painting, stage](Texture& texture) {
+            painting->Abandon();
+            PaintStage(stage, texture.Target());
+        },
+        [painting](Texture& texture) { return painting->Step(texture); });
 }
 
 TexturePtr Picture::Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
                            Stage stage) {
     TexturePtr& texture = (*cache)[key];
     if (!texture) {
-        texture = Texture::Deferred(width, height,
-                                    [key, recipe = std::move(recipe), stage = std::move(stage)](Gpu::Target& target) {
-                                        PaintStored(key, recipe(), stage, target);
-                                    });
+        auto painting = std::make_shared<Painting>(stage, key, recipe);
+        texture = Texture::InSteps(
+            width, height,
+            [painting, key, recipe = std::move(recipe), stage = std::move(stage)](Texture& picture) {
+                painting->Abandon();
+                PaintStored(key, recipe(), stage, picture);
+            },
+            [painting](Texture& picture) { return painting->Step(picture); });
     }
     return texture;
 }
@@ -159,6 +354,11 @@ TexturePtr Picture::Stored(const std::string& key, int width, int height, std::f
 void Picture::Complete(Texture& picture) {
     Renderer::Get();
     if (!picture.Bind(0)) Texture::PaintWanted(kInfinity);
+}
+
+bool Picture::Step(Texture& picture) {
+    Renderer::Get();
+    return picture.PaintStep();
 }
 
 Bitmap Picture::Render(int width, int height, const Stage& stage) {

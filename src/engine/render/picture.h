@@ -48,6 +48,9 @@ std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, s
                                 Stage stage);
 /// Makes one of the above now, unless it is made already.
 void Complete(Texture& picture);
+/// Makes one of the above a short step further, unless it is made already: with one step a frame, no frame is long.
+/// Tells whether it is made.
+bool Step(Texture& picture);
 
 /// At once. Like the one below it needs an `Application`, and makes a context when there is none.
 Bitmap Render(int width, int height, const Stage& stage);

@@ -40,6 +40,14 @@ TexturePtr Texture::Deferred(int width, int height, Painter painter) {
     return texture;
 }
 
+TexturePtr Texture::InSteps(int width, int height, std::function<void(Texture&)> whole, Step step) {
+    TexturePtr texture = RenderTarget(width, height);
+    texture->step = std::move(step);
+    Texture& self = *texture;
+    texture->painter = [&self, whole = std::move(whole)](Gpu::Target&) { whole(self); };
+    return texture;
+}
+
 TexturePtr Texture::SoftSpot() {
     static const TexturePtr spot = FromBitmap(SoftSpotBitmap(), {});
     return spot;
@@ -73,11 +81,22 @@ bool Texture::PaintWanted(double budget) {
         if (!texture) continue;
 
         texture->wanted = false;
+        if (texture->target.IsPrepared()) continue;
         texture->painter(texture->Target());
         painted = true;
         if (std::chrono::duration<double>(Clock::now() - start).count() >= budget) break;
     }
     return painted;
+}
+
+bool Texture::PaintStep() {
+    if (target.IsPrepared()) return true;
+    if (!painter) return false;
+    if (!step) {
+        painter(Target());
+        return true;
+    }
+    return step(*this);
 }
 
 }  // namespace kv

@@ -17,12 +17,18 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Draws into the texture's target.
     using Painter = std::function<void(Gpu::Target&)>;
+    /// Does the next short step of painting the texture, and tells whether it is done. Only the last may ask for the
+    /// target, since a texture with a target shows it.
+    using Step = std::function<bool(Texture&)>;
 
     static TexturePtr FromBitmap(Bitmap bitmap, Gpu::Sampling sampling = {.mipmaps = true});
     /// For a camera or a screen capture to draw into.
     static TexturePtr RenderTarget(int width, int height);
     /// Painted between frames, some time after it was first wanted. See `Picture`.
     static TexturePtr Deferred(int width, int height, Painter painter);
+    /// The same, painted a step at a time by `PaintStep`, or all at once by `whole` when it is wanted first. `whole`
+    /// must make the same picture, and set aside what the steps have made so far.
+    static TexturePtr InSteps(int width, int height, std::function<void(Texture&)> whole, Step step);
 
     /// A white disc that fades out to its edge: glows, blob shadows.
     static TexturePtr SoftSpot();
@@ -39,6 +45,8 @@ public:
     /// Paints the deferred textures that have been wanted, at least one and then until `budget` seconds are used.
     /// Tells whether there were any.
     static bool PaintWanted(double budget);
+    /// Paints a deferred texture a step further. Tells whether it is painted.
+    bool PaintStep();
 
 private:
     glm::ivec2 size{0};
@@ -47,6 +55,7 @@ private:
     Gpu::Texture uploaded;
     Gpu::Target target;
     Painter painter;
+    Step step;
     bool wanted = false;  ///< It is waiting to be painted.
 };
 

@@ -45,16 +45,27 @@ float Sample(const Layer& layer, Vec2 place, int seed) {
            layer.strength;
 }
 
+constexpr int kDetailSize = 512;
+
 template <class Shade>
-Gpu::Texture RedTexture(glm::ivec2 size, Gpu::Sampling sampling, Shade shade) {
+std::vector<std::uint8_t> RedTexels(glm::ivec2 size, Shade shade) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(size.x * size.y));
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) bytes.push_back(PackedColor(Color{shade(x, y)}).r);
     }
+    return bytes;
+}
+
+Gpu::Texture RedTexture(glm::ivec2 size, Gpu::Sampling sampling, const std::vector<std::uint8_t>& bytes) {
     Gpu::Texture texture;
     texture.Upload(size, Gpu::Format::Red, bytes.data(), sampling);
     return texture;
+}
+
+template <class Shade>
+Gpu::Texture RedTexture(glm::ivec2 size, Gpu::Sampling sampling, Shade shade) {
+    return RedTexture(size, sampling, RedTexels(size, shade));
 }
 
 // The shapes take a point in -1..1, and are 0 outside the unit circle.
@@ -76,15 +87,18 @@ float Glare(Vec2 point) {
 
 }  // namespace
 
-Gpu::Texture Detail(Material::Detail detail) {
-    constexpr int kSize = 512;
+std::vector<std::uint8_t> DetailTexels(Material::Detail detail) {
     const DetailRecipe& recipe = RecipeOf(detail);
     const int seed = static_cast<int>(detail);
-    return RedTexture(glm::ivec2(kSize), kTiled, [&](int x, int y) {
-        const Vec2 place = Vec2(x, y) / static_cast<float>(kSize);
+    return RedTexels(glm::ivec2(kDetailSize), [&](int x, int y) {
+        const Vec2 place = Vec2(x, y) / static_cast<float>(kDetailSize);
         return 0.5f + Sample(recipe.patches, place, seed) + Sample(recipe.clumps, place, -seed) +
                (Noise::Cell(x, y, seed) - 0.5f) * recipe.grain;
     });
+}
+
+Gpu::Texture Detail(const std::vector<std::uint8_t>& texels) {
+    return RedTexture(glm::ivec2(kDetailSize), kTiled, texels);
 }
 
 float DetailWidth(Material::Detail detail) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
 
 /// The textures that the renderer makes for itself.
 namespace kv::Patterns {
 
-/// Tiles; its red channel is 0.5 on average.
-Gpu::Texture Detail(Material::Detail detail);
+/// A tile whose red channel is 0.5 on average. Making the texels takes a while, and needs no graphics context.
+std::vector<std::uint8_t> DetailTexels(Material::Detail detail);
+Gpu::Texture Detail(const std::vector<std::uint8_t>& texels);
 /// m of ground that one tile covers.
 float DetailWidth(Material::Detail detail);
 

@@ -54,7 +54,10 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     PassClock::Lap(Pass::Prepare);
 
     Gpu::ClearScissor();
-    if (shadowed) shadows.Draw(queue);
+    if (shadowed) {
+        shadows.Draw(queue);
+        shadowsDrawn = true;
+    }
     PassClock::Lap(Pass::Shadows);
 
     target.Bind();
@@ -66,13 +69,44 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     PassClock::Lap(Pass::Opaque);
 
     Gpu::SetDepth(Gpu::Depth::Test);
-    if (shot.background == Camera::Background::Sky) sky.Draw(shot);
+    if (shot.background == Camera::Background::Sky) {
+        sky.Draw(shot);
+        skyDrawn = true;
+    }
     PassClock::Lap(Pass::Sky);
 
     Gpu::SetBlend(Gpu::Blend::Premultiplied);
     surfaces.Draw(queue.transparent, shot, shadows);
     billboards.Draw(queue.billboards, shot);
     PassClock::Lap(Pass::Transparent);
+}
+
+bool Renderer::DrawNewShader(const Shot& shot, const Gpu::Target& target) {
+    // As `Draw` sets the state for each pass, since the driver compiles a shader for the state it is drawn in.
+    const bool shadowed = shot.shadowRadius > 0.0f;
+    queue.Begin(shot.view, shadowed ? &shadows.Aim(shot) : nullptr, -shot.ToSun());
+    for (const Drawable* drawable : shot.drawables) {
+        if (shot.layerMask & (1u << drawable->Owner().layer)) drawable->Submit(queue);
+    }
+    queue.Sort();
+
+    Gpu::ClearScissor();
+    // A shader is compiled for the shadow map it is drawn with, so there must be one; what it shows does not matter.
+    if (shadowed && !std::exchange(shadowsDrawn, true)) shadows.Draw(queue);
+    target.Bind();
+    Gpu::Clear(shot.backgroundColor);
+    Gpu::ClearDepth();
+    Gpu::SetBlend(Gpu::Blend::Off);
+    if (surfaces.DrawNewVariant(queue.opaque, shot, shadows)) return true;
+
+    Gpu::SetDepth(Gpu::Depth::Test);
+    if (shot.background == Camera::Background::Sky && !std::exchange(skyDrawn, true)) {
+        sky.Draw(shot);
+        return true;
+    }
+
+    Gpu::SetBlend(Gpu::Blend::Premultiplied);
+    return surfaces.DrawNewVariant(queue.transparent, shot, shadows);
 }
 
 Bitmap Renderer::Read(const Gpu::Target& target) {

@@ -1,6 +1,7 @@
 #include "engine/render/passes/surface_pass.h"
 
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "engine/render/light.h"
@@ -111,19 +112,44 @@ void SetLamp(Gpu::Program& program, const Light& lamp) {
 
 void SurfacePass::Draw(const std::vector<DrawQueue::Item>& items, const Shot& shot, const ShadowPass& shadows) {
     ++run;
+    for (const DrawQueue::Item& item : items) DrawItem(item, shot, shadows);
+    Gpu::SetDepthBias(0.0f, 0.0f);
+}
+
+bool SurfacePass::DrawNewVariant(const std::vector<DrawQueue::Item>& items, const Shot& shot,
+                                 const ShadowPass& shadows) {
+    ++run;
     for (const DrawQueue::Item& item : items) {
         const Material& material = *item.material;
         if (material.texture && !material.texture->Bind(kTextureUnit)) continue;
-
         const Light* lamp = material.lit ? StrongestLamp(shot, item.bounds) : nullptr;
-        Gpu::Program& program = Use(FeaturesOf(item, shot) | (lamp ? kLamp : 0u), shot, shadows);
-        if (lamp) SetLamp(program, *lamp);
-        SetMaterial(program, material, shot);
-        SetTransform(program, item.matrix);
-        Gpu::SetCull(item.Culling());
-        item.mesh->Draw(item.firstSlot, item.slotCount);
+        const bool patterned = material.detail == Material::Detail::None || details.contains(material.detail);
+        if (!patterned) {
+            // A pattern is made on a thread of its own, and its item waits for it.
+            auto [coming, added] = comingDetails.try_emplace(material.detail);
+            if (added) coming->second = std::async(std::launch::async, Patterns::DetailTexels, material.detail);
+            if (coming->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+        }
+        if (patterned && variants.contains(FeaturesOf(item, shot) | (lamp ? kLamp : 0u))) continue;
+
+        DrawItem(item, shot, shadows);
+        Gpu::SetDepthBias(0.0f, 0.0f);
+        return true;
     }
-    Gpu::SetDepthBias(0.0f, 0.0f);
+    return false;
+}
+
+void SurfacePass::DrawItem(const DrawQueue::Item& item, const Shot& shot, const ShadowPass& shadows) {
+    const Material& material = *item.material;
+    if (material.texture && !material.texture->Bind(kTextureUnit)) return;
+
+    const Light* lamp = material.lit ? StrongestLamp(shot, item.bounds) : nullptr;
+    Gpu::Program& program = Use(FeaturesOf(item, shot) | (lamp ? kLamp : 0u), shot, shadows);
+    if (lamp) SetLamp(program, *lamp);
+    SetMaterial(program, material, shot);
+    SetTransform(program, item.matrix);
+    Gpu::SetCull(item.Culling());
+    item.mesh->Draw(item.firstSlot, item.slotCount);
 }
 
 Gpu::Program& SurfacePass::Use(unsigned features, const Shot& shot, const ShadowPass& shadows) {
@@ -151,7 +177,12 @@ void SurfacePass::SetMaterial(Gpu::Program& program, const Material& material, c
     if (material.detail == Material::Detail::None) return;
 
     Gpu::Texture& detail = details[material.detail];
-    if (!detail.IsUploaded()) detail = Patterns::Detail(material.detail);
+    if (!detail.IsUploaded()) {
+        const auto coming = comingDetails.find(material.detail);
+        detail = Patterns::Detail(coming != comingDetails.end() ? coming->second.get()
+                                                                : Patterns::DetailTexels(material.detail));
+        if (coming != comingDetails.end()) comingDetails.erase(coming);
+    }
     detail.Bind(kDetailUnit);
     program.Set("uDetailScale", 1.0f / Patterns::DetailWidth(material.detail));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace kv {
 class SurfacePass {
 public:
     void Draw(const std::vector<DrawQueue::Item>& items, const Shot& shot, const ShadowPass& shadows);
+    /// Draws the first of the items whose variant or detail pattern has never been drawn, if there is one, and tells
+    /// whether there was, or whether a pattern is still being made: the graphics driver compiles a variant when it is
+    /// first drawn, which on a software rasteriser takes a while.
+    bool DrawNewVariant(const std::vector<DrawQueue::Item>& items, const Shot& shot, const ShadowPass& shadows);
 
 private:
     struct Variant {
@@ -19,10 +24,12 @@ private:
     };
 
     Gpu::Program& Use(unsigned features, const Shot& shot, const ShadowPass& shadows);
+    void DrawItem(const DrawQueue::Item& item, const Shot& shot, const ShadowPass& shadows);
     void SetMaterial(Gpu::Program& program, const Material& material, const Shot& shot);
 
     std::map<unsigned, Variant> variants;
     std::map<Material::Detail, Gpu::Texture> details;
+    std::map<Material::Detail, std::future<std::vector<std::uint8_t>>> comingDetails;  ///< Texels being made.
     int run = 0;
 };
 
