@@ -94,6 +94,7 @@ void VehicleManager::Inputs() {
 
     Kivo_CarControllerV3& car = *vehicle;
     EaseKeySteering(car, DriftMode);
+    car.gentleCounterSteer = DriftMode;
     car.gasInput = autoGas && verticalInput >= 0.0f ? 1.0f : Clamp01(verticalInput);
     car.steerInput = blockSteering ? 0.0f : horizontalInput;
     car.handbrakeInput = VirtualInput::ButtonHeld(VirtualInput::kJump) ? 1.0f : 0.0f;

@@ -235,6 +235,33 @@ TEST(CarFeel, ASlideByKeysRunsAlikeAtAnyFrameRateAndARaceCarScrubsUnderTheSameKe
     EXPECT_LT(scrub.slowest, scrub.entry);
 }
 
+/// The fastest yaw the other way (rad/s) when a slide held by keys takes a short stab of the other key.
+float YawAgainstACounterSteer(int fps, float counter) {
+    TestDrive drive({1, Enums::Setup::Drift}, {.fps = fps});
+    HoldKeys({Keys::kUp});
+    drive.Run(3.0);
+    HoldKeys({Keys::kUp, Keys::kRight, Keys::kSpace});
+    drive.Run(0.2);
+    HoldKeys({Keys::kUp, Keys::kRight});
+    drive.Run(3.0);
+    EXPECT_GT(SlipAngle(drive.car), 15.0f) << "the tail is out before the counter-steer";
+    float most = 0.0f;
+    for (int frame = 0; frame < 3 * fps; ++frame) {
+        const bool countering = frame < RoundToInt(counter * static_cast<float>(fps));
+        HoldKeys({Keys::kUp, countering ? Keys::kLeft : Keys::kRight});
+        drive.Frames(1);
+        most = std::max(most, -drive.car.rigid->AngularVelocity().y);
+    }
+    return most;
+}
+
+TEST(CarFeel, ACounterSteerByKeysCatchesASlideWithoutThrowingItTheOtherWay) {
+    for (const int fps : {30, 60, 144}) {
+        SCOPED_TRACE(testing::Message() << fps << " fps");
+        EXPECT_LT(YawAgainstACounterSteer(fps, 0.3f), 0.8f);
+    }
+}
+
 TEST(CarFeel, AnAccelerationRunNeitherClipsNorClicks) {
     for (const int model : {0, 11, 41}) {
         TestDrive drive({model}, {.audio = AudioOutput::Loopback});

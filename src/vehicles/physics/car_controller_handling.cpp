@@ -12,6 +12,10 @@ constexpr float kLeastDriftSpeed = 10.0f;  ///< km/h.
 constexpr float kDriftPerSlip = 0.75f;
 constexpr float kLeastDriftAngle = 0.2f;
 constexpr float kGrippingDriftAngle = 0.05f;  ///< Below it the counter-steering leaves the wheels alone.
+// Front wheels turned as far as the travel would have no grip left to hold the nose in the slide: as the rear
+// wheels catch, the nose swings across into a slide the other way.
+constexpr float kTailOutDriftAngle = 0.1f;
+constexpr float kCounterSteerReach = 0.7f;  ///< Of the angle between the nose and the travel.
 
 constexpr float kSteerHelperDivisor = 1000.0f;
 constexpr float kYawRatePerSteer = 3.0f;  ///< The yaw rate that the helper expects of a degree of steering (1/s).
@@ -49,6 +53,14 @@ void AntiRollBar(RigidBody& body, const WheelCollider& first, const WheelCollide
 float Kivo_CarControllerV3::_counterSteerInput() const {
     if (!applyCounterSteering) return 0.0f;
     return Sign(driftAngle) * std::max(std::abs(driftAngle) - kGrippingDriftAngle, 0.0f) * counterSteeringFactor;
+}
+
+float Kivo_CarControllerV3::_steerInput() const {
+    const float input = steerInput + _counterSteerInput();
+    const bool countering = steerInput * driftAngle > 0.0f && std::abs(driftAngle) > kTailOutDriftAngle;
+    if (!gentleCounterSteer || !countering) return input;
+    const float most = kCounterSteerReach * std::abs(angle) * kRadToDeg / std::max(steerAngle, 1.0f);
+    return Clamp(input, -most, most);
 }
 
 void Kivo_CarControllerV3::SteeringLock() {

@@ -16,6 +16,9 @@ struct CarHandling {
     bool applyCounterSteering = true;
     float counterSteeringFactor = 0.5f;
     bool applyDriftForce = true;  ///< Throttle and steering together yaw the car.
+    /// While the tail is out, steering against the slide turns the front wheels only part of the way to the
+    /// travel, so that a player's counter-steer catches the slide instead of throwing it the other way.
+    bool gentleCounterSteer = false;
 
     float brakeTorque = 2000.0f;  ///< N m on each wheel.
 

@@ -84,7 +84,7 @@ public:
     float _brakeInput() const;
     float _boostInput();
     float _fuelInput();
-    float _steerInput() const { return steerInput + _counterSteerInput(); }
+    float _steerInput() const;
     /// Against the drift angle, but only past the slip of a car that still grips, so that it never swings a car
     /// that is merely turning back out of its turn.
     float _counterSteerInput() const;
