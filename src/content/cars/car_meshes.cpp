@@ -1,6 +1,8 @@
 #include "content/cars/car_meshes.h"
 
+#include <array>
 #include <map>
+#include <memory>
 
 #include "content/cars/coachwork/fittings.h"
 #include "content/cars/coachwork/panel_mesh.h"
@@ -15,6 +17,8 @@ using Enums::AwalibleVehicles;
 using Enums::StylingPart;
 
 constexpr std::string_view kStylingAsset = "cars/styling.json";
+constexpr std::size_t kRight = 0;
+constexpr std::size_t kLeft = 1;
 
 /// What can be bought for any model.
 struct Styling {
@@ -40,10 +44,14 @@ struct Styling {
 };
 
 struct Workshop {
+    /// A wheel and its mirror image, made together; each lives as long as either is in use.
+    using WheelPair = std::array<MeshPtr, 2>;
+    /// The meshes are shared while some car or picture uses them, and then let go: a menu that pictures every model
+    /// once would otherwise keep all of them, here and on the graphics card, for the rest of the run.
     struct Model {
-        MeshPtr body;
-        std::map<std::pair<StylingPart, int>, MeshPtr> variants;
-        std::map<std::pair<int, Side>, MeshPtr> wheels;
+        std::weak_ptr<const Mesh> body;
+        std::map<std::pair<StylingPart, int>, std::weak_ptr<const Mesh>> variants;
+        std::map<int, std::weak_ptr<WheelPair>> wheels;
     };
 
     const Styling styling = Assets::Load<Styling>(kStylingAsset);
@@ -100,14 +108,14 @@ const coachwork::RimStyle& RimOf(AwalibleVehicles model, int variant) {
 }  // namespace
 
 MeshPtr Body(AwalibleVehicles model) {
-    MeshPtr& mesh = workshop->models[model].body;
-    if (!mesh) {
-        const coachwork::Bodywork& bodywork = BodyworkOf(model);
-        coachwork::Panel half = bodywork.skin;
-        half.Append(bodywork.cabinSkin);
-        half.Append(bodywork.details);
-        mesh = Complete(std::move(half), model);
-    }
+    std::weak_ptr<const Mesh>& kept = workshop->models[model].body;
+    if (MeshPtr mesh = kept.lock()) return mesh;
+    const coachwork::Bodywork& bodywork = BodyworkOf(model);
+    coachwork::Panel half = bodywork.skin;
+    half.Append(bodywork.cabinSkin);
+    half.Append(bodywork.details);
+    MeshPtr mesh = Complete(std::move(half), model);
+    kept = mesh;
     return mesh;
 }
 
@@ -123,20 +131,26 @@ const std::string& VariantName(AwalibleVehicles model, StylingPart group, int va
 }
 
 MeshPtr Variant(AwalibleVehicles model, StylingPart group, int variant) {
-    MeshPtr& mesh = workshop->models[model].variants[{group, variant}];
-    if (!mesh) mesh = Complete(coachwork::BoltOn(FittingsOf(model, group, variant), BodyworkOf(model)), model);
+    std::weak_ptr<const Mesh>& kept = workshop->models[model].variants[{group, variant}];
+    if (MeshPtr mesh = kept.lock()) return mesh;
+    MeshPtr mesh = Complete(coachwork::BoltOn(FittingsOf(model, group, variant), BodyworkOf(model)), model);
+    kept = mesh;
     return mesh;
 }
 
 MeshPtr Wheel(AwalibleVehicles model, int variant, Side side) {
-    auto& wheels = workshop->models[model].wheels;
-    if (!wheels.contains({variant, side})) {
+    std::weak_ptr<Workshop::WheelPair>& kept = workshop->models[model].wheels[variant];
+    std::shared_ptr<Workshop::WheelPair> pair = kept.lock();
+    if (!pair) {
         coachwork::Panel wheel = coachwork::MakeWheel(DesignOf(model).wheel, RimOf(model, variant));
-        wheels[{variant, Side::Right}] = coachwork::ToMesh(wheel);
+        pair = std::make_shared<Workshop::WheelPair>();
+        (*pair)[kRight] = coachwork::ToMesh(wheel);
         wheel.Mirror();
-        wheels[{variant, Side::Left}] = coachwork::ToMesh(wheel);
+        (*pair)[kLeft] = coachwork::ToMesh(wheel);
+        kept = pair;
     }
-    return wheels[{variant, side}];
+    const MeshPtr& mesh = (*pair)[side == Side::Right ? kRight : kLeft];
+    return MeshPtr(pair, mesh.get());
 }
 
 }  // namespace kv::CarMeshes

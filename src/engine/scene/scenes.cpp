@@ -3,6 +3,10 @@
 #include <map>
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/app_local.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
@@ -43,6 +47,14 @@ std::vector<Object*> ActiveObjectsWith(std::string Object::*field, std::string_v
 
 Object* First(const std::vector<Object*>& objects) {
     return objects.empty() ? nullptr : objects.front();
+}
+
+/// The scene just unloaded leaves its memory free but resident, scattered among what is kept (the heap is told to keep
+/// what it frees, see the renderer). Returned now, it is not added to what the next scene needs.
+void HandBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -102,6 +114,7 @@ void ApplyPendingLoad() {
 
     const std::string name = std::exchange(state->pending, std::nullopt)->name;
     World::Get().UnloadScene();
+    HandBackFreedMemory();
     state->current = name;
     World::Get().Build(state->builders.at(name));
 }
