@@ -1,6 +1,8 @@
-// Copies the scene to its target, smoothing edges (ANTIALIAS) and streaking it outwards (RADIAL_BLUR).
+// Copies the scene to its target, smoothing edges (ANTIALIAS) and streaking it outwards (RADIAL_BLUR). The streaks
+// are blurry by nature, so they are drawn first at half the size (STREAKS) and stretched over the picture.
 
 uniform sampler2D uSource;
+uniform sampler2D uStreaks;
 uniform vec2 uTexel;
 uniform float uStreak;
 
@@ -32,16 +34,26 @@ vec3 Centre() {
 }
 #endif
 
+// The middle, where the cars are, stays sharp.
+float Strength(vec2 outwards) {
+    return clamp(dot(outwards, outwards) * 8.0 - 0.3, 0.0, 1.0);
+}
+
+#ifdef STREAKS
+void main() {
+    // Jitter makes three taps look like many.
+    vec2 outwards = vUv - 0.5;
+    vec2 stride = outwards * (-uStreak * Strength(outwards) / 3.0);
+    vec2 first = vUv + stride * fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)));
+    oColor = vec4((At(first) + At(first + stride) + At(first + stride * 2.0)) / 3.0, 1.0);
+}
+#else
 void main() {
     vec3 color = Centre();
 #ifdef RADIAL_BLUR
-    // The middle, where the cars are, stays sharp. Jitter makes three taps look like many.
-    vec2 outwards = vUv - 0.5;
-    float strength = clamp(dot(outwards, outwards) * 8.0 - 0.3, 0.0, 1.0);
-    vec2 stride = outwards * (-uStreak * strength / 3.0);
-    vec2 first = vUv + stride * fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)));
-    vec3 streak = (At(first) + At(first + stride) + At(first + stride * 2.0)) / 3.0;
-    color = mix(color, streak, min(strength * 4.0, 0.85));
+    float strength = Strength(vUv - 0.5);
+    color = mix(color, texture(uStreaks, vUv).rgb, min(strength * 4.0, 0.85));
 #endif
     oColor = vec4(color, 1.0);
 }
+#endif

@@ -22,9 +22,17 @@ void PostPass::ApplyEffects(const Gpu::Texture& source, const Gpu::Target& targe
     const std::size_t variant = (antialias ? 1u : 0u) | (radialBlur > 0.0f ? 2u : 0u);
     std::optional<Gpu::Program>& program = effects[variant];
     if (!program) program.emplace("screen", "post", kDefines[variant]);
+    if (radialBlur > 0.0f) {
+        if (!streaks) streaks.emplace("screen", "post", "STREAKS");
+        streaked.Prepare(glm::max(source.Size() / 2, glm::ivec2(1)), Gpu::Target::Kind::Color);
+        streaks->Use();
+        streaks->Set("uStreak", radialBlur);
+        DrawCopy(source, streaked);
+        streaked.Contents().Bind(1);
+    }
     program->Use();
     program->Set("uTexel", 1.0f / Vec2(source.Size()));
-    program->Set("uStreak", radialBlur);
+    program->Set("uStreaks", 1);
     DrawCopy(source, target);
 }
 

@@ -19,6 +19,8 @@ public:
 
 private:
     std::array<std::optional<Gpu::Program>, 4> effects;  ///< Bit 0: antialiasing; bit 1: radial blur.
+    std::optional<Gpu::Program> streaks;                 ///< The radial blur's, drawn into `streaked` at half the size.
+    Gpu::Target streaked;
     Gpu::Program resolve{"screen", "resolve", ""};
     Gpu::Program blur{"screen", "blur", ""};
     Gpu::Target reduced;
