@@ -113,15 +113,15 @@ Cost DrawnFrameCost(Playthrough& game) {
     return cost;
 }
 
-/// Draws four frames a second: the logo's own are not work that has to be done.
+/// Draws as the game does: every frame while the work behind the logo goes on, which it does a step a drawn frame,
+/// and then only when the still picture changes.
 double BootMilliseconds(Playthrough& game) {
-    return CostOf([&game] {
-               while (CurrentPhase() != Phase::garage) {
-                   game.Frames(kFps / 4 - 1);
-                   DrawnFrameCost(game);
-               }
-           })
-        .processorMs;
+    game.App().SetDrawing(true);
+    const double milliseconds = CostOf([&game] {
+                                    while (CurrentPhase() != Phase::garage) game.Frames(1);
+                                }).processorMs;
+    game.App().SetDrawing(false);
+    return milliseconds;
 }
 
 void OwnEverything() {
