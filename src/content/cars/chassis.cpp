@@ -14,7 +14,9 @@ namespace kv {
 namespace {
 
 /// The torque curves follow the template's top speed, so each class needs gearing of its own. The stronger a car,
-/// the more it needs weight on the driven wheels, and a calmer lock, to keep its tail in.
+/// the more it needs weight on the driven wheels, and a calmer lock, to keep its tail in. Some classes out-sprint the
+/// one below by a frame and out-lap it by a tenth of a second, so a change to any of these needs the proving ground
+/// of the benchmark run again.
 struct ClassTuning {
     float maxspeed;  ///< km/h.
     float finalRatio;
