@@ -14,7 +14,9 @@ namespace kv {
 namespace {
 
 /// The torque curves follow the template's top speed, so each class needs gearing of its own. The stronger a car,
-/// the more it needs weight on the driven wheels, and a calmer lock, to keep its tail in.
+/// the more it needs weight on the driven wheels, and a calmer lock, to keep its tail in. Some classes out-sprint the
+/// one below by a frame and out-lap it by a tenth of a second, so a change to any of these needs the proving ground
+/// of the benchmark run again.
 struct ClassTuning {
     float maxspeed;  ///< km/h.
     float finalRatio;
@@ -23,8 +25,8 @@ struct ClassTuning {
 };
 
 constexpr ClassTuning kTunings[] = {
-    {260.0f, 3.23f, 0.03f, 1.0f}, {300.0f, 3.1f, 0.045f, 0.95f}, {340.0f, 2.7f, 0.065f, 0.88f},
-    {380.0f, 2.2f, 0.065f, 0.8f}, {430.0f, 2.0f, 0.055f, 0.75f}, {480.0f, 1.85f, 0.065f, 0.72f},
+    {260.0f, 3.23f, 0.03f, 1.0f}, {260.0f, 3.1f, 0.045f, 0.95f}, {340.0f, 2.7f, 0.06f, 0.88f},
+    {385.0f, 2.2f, 0.065f, 0.8f}, {425.0f, 2.0f, 0.055f, 0.75f}, {470.0f, 1.85f, 0.075f, 0.72f},
 };
 
 /// The wheel that the gearing is meant for. Another size gets the same pull and revs through its final ratio.
