@@ -57,8 +57,8 @@ struct CarHandling {
     bool driftingNow = false;    ///< Sliding, and on a drift surface.
     float driftAngle = 0.0f;     ///< Three quarters of the rear slip (radians), positive when sliding right.
     float velocityAngle = 0.0f;  ///< The yaw rate (degrees a second).
-    bool slideHeld = false;
-    float heldSlide = 0.0f;  ///< Between the nose and the travel while the slide is held (radians).
+    bool slideHeld = false;      ///< The drift torque holds the slide (see `holdSlide`).
+    float heldSlide = 0.0f;      ///< Between the nose and the travel while the slide is held (radians).
     Ref<Object> velocityDirection;
     Ref<Object> steeringDirection;
 
