@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "playtest/bend_by_keys.h"
 #include "playtest/phase.h"
 #include "playtest/playthrough.h"
 #include "playtest/race_driving.h"
@@ -49,20 +50,7 @@ constexpr std::array<std::pair<Enums::Setup, std::string_view>, 3> kTimedTracks{
     {Enums::Setup::Drift, "Vuzoz_Map.valley"},
 }};
 
-// A drift by keys through the first bend of the Quayside Loop, a right-hander of about 60 m: throttle up to the bend,
-// a flick of the handbrake with the steering into it, then throttle throughout, with the key into the bend while the
-// travel points outside the middle of the road a little ahead, the opposite key while it points inside or the tail
-// swings wider than `kBendWidestSlip`, and neither in between.
-constexpr auto kBendTrack = "Harbour.quay";
-constexpr float kBendApproach = 90.0f;      ///< km/h, held on the straight.
-constexpr float kBendTurnIn = 240.0f;       ///< m along the route.
-constexpr float kBendApproachLine = -6.0f;  ///< m right of the middle.
-constexpr float kBendAimAhead = 15.0f;      ///< m.
-constexpr float kBendAimBand = 0.02f;       ///< Radians either way that the driver lets be.
-constexpr float kBendLookAhead = 0.2f;      ///< s: the driver steers by where the travel will point by then.
-constexpr float kBendFlick = 0.2f;          ///< s.
-constexpr float kBendWidestSlip = 35.0f;
-constexpr float kBendWatch = 8.0f;           ///< s from the flick on.
+// The drift by keys through a bend.
 constexpr std::array kBendFps{60, 30, 144};  ///< The others are held to the first.
 constexpr float kLeastBendSlide = 5.0f;      ///< s of unbroken scoring.
 constexpr float kBendSlideSpread = 0.1f;     ///< Of the slide at the first frame rate.
@@ -239,67 +227,6 @@ int PrintAutopilotTimes(const std::vector<CarModel>& models) {
         }
     }
     return misses;
-}
-
-struct BendDrift {
-    float slide = 0.0f;  ///< The longest unbroken run of scoring frames (s).
-    float entry = 0.0f;  ///< km/h at the flick.
-    float exit = 0.0f;   ///< km/h at the end.
-    float widestSlip = 0.0f;
-};
-
-BendDrift DriveBendByKeys(const TestCar& which, int fps) {
-    using KeyList = std::initializer_list<std::string_view>;
-    Playthrough game({.fps = fps});
-    game.Until(Phase::garage);
-    StartSandboxRace(kBendTrack, GameModes::Drift, which.Owned());
-    game.Until(Phase::prepare);
-    game.Tap("RacePrepareScreen.Play");
-    game.Until(Phase::racing);
-
-    const VehicleManager& manager = *CurrentRace()->playerVehicle;
-    const Kivo_CarControllerV3& car = *manager.vehicle;
-    const Route& route = Scenes::Find<TrackCourse>()->route;
-    float along = 0.0f;
-    for (int frame = 0; along < kBendTurnIn && frame < 60 * fps; ++frame) {
-        // On the outside of the bend, steering by taps towards a point a little ahead. The driver lets go of a key as
-        // the car's turning will soon bring its travel there, as a player does, or the taps would swing it from side
-        // to side of the road, and never alike at two frame rates.
-        const Vec3 aim = route.At(along + kBendAimAhead).Beside(kBendApproachLine) - car.rigid->Position();
-        const float off = TurnBetween(car.rigid->Velocity(), aim) - kBendLookAhead * car.rigid->AngularVelocity().y;
-        const std::string_view steer = off > kBendAimBand ? Keys::kRight : off < -kBendAimBand ? Keys::kLeft : "";
-        const bool gas = car.speed < kBendApproach;
-        if (steer.empty()) {
-            HoldKeys(gas ? KeyList{Keys::kUp} : KeyList{});
-        } else {
-            HoldKeys(gas ? KeyList{Keys::kUp, steer} : KeyList{steer});
-        }
-        game.Frames(1);
-        along = route.LocateNear(car.rigid->Position(), along);
-    }
-    BendDrift drift{.entry = car.speed};
-    HoldKeys({Keys::kRight, Keys::kSpace});
-    game.Run(kBendFlick);
-    float run = 0.0f;
-    for (int frame = 0; frame < RoundToInt(kBendWatch * static_cast<float>(fps)); ++frame) {
-        const float slip = SlipAngle(car);
-        along = route.LocateNear(car.rigid->Position(), along);
-        const float off =
-            TurnBetween(car.rigid->Velocity(), route.At(along + kBendAimAhead).position - car.rigid->Position());
-        if (slip > kBendWidestSlip || off < -kBendAimBand) {
-            HoldKeys({Keys::kUp, Keys::kLeft});
-        } else {
-            HoldKeys(off > kBendAimBand ? KeyList{Keys::kUp, Keys::kRight} : KeyList{Keys::kUp});
-        }
-        const float before = manager.driftCount;
-        game.Frames(1);
-        run = manager.driftCount > before ? run + Time::Delta() : 0.0f;
-        drift.slide = std::max(drift.slide, run);
-        drift.widestSlip = std::max(drift.widestSlip, slip);
-    }
-    drift.exit = car.speed;
-    HoldKeys({});
-    return drift;
 }
 
 /// The stock drift starter at each frame rate, and the stock race starter under the same keys.

@@ -110,6 +110,7 @@ void VehicleManager::ConfigForRallySetup() {
     car.angularDragHelper = false;
     car.angularDragHelperStrength = 0.25f;
     car.applyDriftForce = false;
+    car.holdSlide = false;
 }
 
 void VehicleManager::ConfigForSportSetup() {
@@ -127,6 +128,7 @@ void VehicleManager::ConfigForDriftSetup() {
     car.steerHelperLinearVelStrength = 0.0f;
     car.tractionHelperStrength = 0.25f;
     car.applyDriftForce = true;
+    car.holdSlide = true;
     // With the calmer lock that the strong classes race on, they could barely slide far enough to score.
     car.FrontLeftWheelCollider->steeringMultiplier = car.FrontRightWheelCollider->steeringMultiplier = 1.0f;
 }

@@ -42,6 +42,8 @@ DriverControls Drifter::Drive(const RouteProgress& progress, float deltaTime) {
     const float slipAhead = side * (motion.slip + motion.yawRate * kSlipLead);
     controls.steering = side * Clamp((kWidestSlide - slipAhead) * kSlipGain, -1.0f, 1.0f);
     if (controls.brake == 0.0f) controls.throttle = Clamp01(kMostSpeed - motion.speed);
+    // A held slide only lets go as the throttle lifts, and only then can the car swing the other way.
+    if (car.slideHeld && car.heldSlide * side < 0.0f) controls.throttle = 0.0f;
     // A car that is set up for grip needs the handbrake to bring its tail round.
     const bool flick = !car.applyDriftForce && side * motion.slip > 0.0f && side * motion.slip < kFlickUntil;
     controls.handbrake = flick ? 1.0f : 0.0f;

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
 #include "engine/time/time.h"
+#include "playtest/bend_by_keys.h"
 #include "playtest/test_car.h"
 #include "support/engine_test.h"
 #include "support/waveform.h"
@@ -260,6 +261,54 @@ TEST(CarFeel, ACounterSteerByKeysCatchesASlideWithoutThrowingItTheOtherWay) {
         SCOPED_TRACE(testing::Message() << fps << " fps");
         EXPECT_LT(YawAgainstACounterSteer(fps, 0.3f), 0.8f);
     }
+}
+
+struct HeldSlide {
+    float slip = 0.0f;     ///< Degrees, at the end.
+    float yawRate = 0.0f;  ///< rad/s, at the end: how tight the line is.
+};
+
+/// A slide taken by a flick of the handbrake, then held for two seconds on the throttle and this key, if any.
+HeldSlide HoldASlideOn(std::string_view key) {
+    TestDrive drive({1, Enums::Setup::Drift});
+    EXPECT_TRUE(drive.SpeedUpTo(85.0f));
+    HoldKeys({Keys::kRight, Keys::kSpace});
+    drive.Run(0.2);
+    HoldKeys({Keys::kUp, Keys::kRight});
+    drive.Run(1.0);
+    if (key.empty()) {
+        HoldKeys({Keys::kUp});
+    } else {
+        HoldKeys({Keys::kUp, key});
+    }
+    for (int frame = 0; frame < 2 * 60; ++frame) EXPECT_TRUE(drive.ScoresInNextFrame()) << frame;
+    EXPECT_TRUE(drive.car.slideHeld);
+    return {SlipAngle(drive.car), drive.car.rigid->AngularVelocity().y};
+}
+
+TEST(CarFeel, AHeldSlideWidensAndTightensIntoTheTurnAndNarrowsAndOpensAgainstItWhileItScores) {
+    const HeldSlide into = HoldASlideOn(Keys::kRight);
+    const HeldSlide neither = HoldASlideOn("");
+    const HeldSlide against = HoldASlideOn(Keys::kLeft);
+    EXPECT_GT(into.slip, neither.slip + 3.0f);
+    EXPECT_GT(neither.slip, against.slip + 3.0f);
+    EXPECT_GT(into.yawRate, neither.yawRate + 0.1f);
+    EXPECT_GT(neither.yawRate, against.yawRate + 0.1f);
+    EXPECT_GT(against.yawRate, 0.0f) << "the counter-steer opens the line without throwing the car across";
+}
+
+TEST(CarFeel, TheDriftStarterHoldsADriftThroughAHarbourBendByKeysAlikeAtAnyFrameRateWhereARaceCarScrubs) {
+    constexpr int kStroud = 1;
+    const BendDrift usual = DriveBendByKeys({kStroud, Enums::Setup::Drift}, 60);
+    EXPECT_GE(usual.slide, 5.0f);
+    for (const int fps : {30, 144}) {
+        SCOPED_TRACE(testing::Message() << fps << " fps");
+        EXPECT_NEAR(DriveBendByKeys({kStroud, Enums::Setup::Drift}, fps).slide, usual.slide, 0.1f * usual.slide);
+    }
+    const BendDrift scrub = DriveBendByKeys({0, Enums::Setup::Race}, 60);
+    EXPECT_LT(scrub.exit, scrub.entry);
+    EXPECT_LT(scrub.widestSlip, 90.0f);
+    EXPECT_LT(scrub.slide, 1.0f);
 }
 
 TEST(CarFeel, AnAccelerationRunNeitherClipsNorClicks) {

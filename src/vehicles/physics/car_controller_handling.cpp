@@ -17,6 +17,27 @@ constexpr float kGrippingDriftAngle = 0.05f;  ///< Below it the counter-steering
 constexpr float kTailOutDriftAngle = 0.1f;
 constexpr float kCounterSteerReach = 0.7f;  ///< Of the angle between the nose and the travel.
 
+// A held slide. It takes hold once the tail is out under throttle: by a little within a moment of the handbrake, by
+// more on power alone, so that a tap of the steering on a straight stays a tap. It lets go when the throttle lifts,
+// the car slows, or the tail comes back in. The angles are between the nose and the travel (radians).
+constexpr float kSlideHoldFrom = 0.1f;
+constexpr float kPowerOverSlide = 0.4f;
+constexpr float kSlideHandbrake = 0.5f;
+constexpr float kSlideArmTime = 1.0f;  ///< s after the handbrake is let go.
+constexpr float kSlideLetGo = 0.08f;
+constexpr float kSlideSpun = 1.4f;
+constexpr float kLeastSlideSpeed = 30.0f;  ///< km/h.
+constexpr float kLeastSlideGas = 0.5f;
+// Steering into the slide widens it and tightens the line; steering against it narrows it and opens the line, but
+// keeps it wide enough to score. The held angle is reached by a yaw of its own, as a spring and a damper would.
+constexpr float kHeldSlide = 0.5f;
+constexpr float kSlidePerSteer = 0.1f;
+constexpr float kSlideStiffness = 150.0f;  ///< Yaw acceleration per radian off the angle (1/s^2).
+constexpr float kSlideDamping = 25.0f;     ///< Yaw acceleration per radian a second that the angle changes (1/s).
+/// Of the lock that a key against a held slide turns the front wheels past the travel: more throws the car across.
+constexpr float kPastTravelSteer = 0.15f;
+constexpr float kSpinningRearGrip = 0.8f;  ///< Of the rear tyres' sideways grip, on full throttle.
+
 constexpr float kSteerHelperDivisor = 1000.0f;
 constexpr float kYawRatePerSteer = 3.0f;  ///< The yaw rate that the helper expects of a degree of steering (1/s).
 constexpr float kWidestMarker = 45.0f;    ///< Degrees.
@@ -52,10 +73,13 @@ void AntiRollBar(RigidBody& body, const WheelCollider& first, const WheelCollide
 
 float Kivo_CarControllerV3::_counterSteerInput() const {
     if (!applyCounterSteering) return 0.0f;
+    // A held slide has the front wheels follow the travel, and the steering turns them from there.
+    if (slideHeld) return -heldSlide * kRadToDeg / std::max(steerAngle, 1.0f);
     return Sign(driftAngle) * std::max(std::abs(driftAngle) - kGrippingDriftAngle, 0.0f) * counterSteeringFactor;
 }
 
 float Kivo_CarControllerV3::_steerInput() const {
+    if (slideHeld) return _counterSteerInput() + steerInput * (steerInput * heldSlide < 0.0f ? kPastTravelSteer : 1.0f);
     const float input = steerInput + _counterSteerInput();
     const bool countering = steerInput * driftAngle > 0.0f && std::abs(driftAngle) > kTailOutDriftAngle;
     if (!gentleCounterSteer || !countering) return input;
@@ -149,6 +173,40 @@ void Kivo_CarControllerV3::ESPCheck() {
 
 void Kivo_CarControllerV3::DriftTorque() {
     rigid->AddRelativeTorque(kUp * (steerInput * _gasInput() * static_cast<float>(direction)), ForceMode::Acceleration);
+    if (holdSlide) HoldSlide();
+}
+
+void Kivo_CarControllerV3::HoldSlide() {
+    const Vec3 forward = Owner().Forward();
+    const Vec3 velocity = rigid->Velocity();
+    const float travelYaw = std::atan2(velocity.x, velocity.z);
+    const float slide = std::remainder(std::atan2(forward.x, forward.z) - travelYaw, 2.0f * kPi);
+    // The travel turned since the last step only counts when the slide was held in it.
+    const float travelRate =
+        slideHeld ? std::remainder(travelYaw - lastTravelYaw, 2.0f * kPi) / Time::kPhysicsStep : 0.0f;
+    lastTravelYaw = travelYaw;
+
+    // The pedal, not what reaches the wheels: a gear change does not end a slide.
+    const float gas = Clamp01(gasInput);
+    const bool rearGrounded =
+        RearLeftWheelCollider->wheelCollider().IsGrounded() && RearRightWheelCollider->wheelCollider().IsGrounded();
+    const bool going = direction == 1 && speed > kLeastSlideSpeed && gas > kLeastSlideGas && rearGrounded &&
+                       std::abs(slide) < kSlideSpun;
+    slideArmed = handbrakeInput > kSlideHandbrake ? kSlideArmTime : std::max(slideArmed - Time::kPhysicsStep, 0.0f);
+    const bool wasHeld = slideHeld;
+    const float takesHoldFrom = slideArmed > 0.0f ? kSlideHoldFrom : kPowerOverSlide;
+    slideHeld = going && std::abs(slide) > (wasHeld ? kSlideLetGo : takesHoldFrom);
+    heldSlide = slideHeld ? slide : 0.0f;
+
+    const float rearGrip = slideHeld ? Lerp(1.0f, kSpinningRearGrip, gas) : 1.0f;
+    RearLeftWheelCollider->tractionHelpedSidewaysStiffness = rearGrip;
+    RearRightWheelCollider->tractionHelpedSidewaysStiffness = rearGrip;
+    if (!slideHeld) return;
+    const float side = Sign(slide);
+    const float target = side * (kHeldSlide + kSlidePerSteer * Clamp(steerInput * side, -1.0f, 1.0f));
+    const float slideRate = wasHeld ? rigid->AngularVelocity().y - travelRate : 0.0f;
+    rigid->AddRelativeTorque(kUp * (kSlideStiffness * (target - slide) - kSlideDamping * slideRate),
+                             ForceMode::Acceleration);
 }
 
 void Kivo_CarControllerV3::PlaceCenterOfMass() {

@@ -19,6 +19,9 @@ struct CarHandling {
     /// While the tail is out, steering against the slide turns the front wheels only part of the way to the
     /// travel, so that a player's counter-steer catches the slide instead of throwing it the other way.
     bool gentleCounterSteer = false;
+    /// Once the tail is out under throttle, the drift torque holds the slide at an angle that the steering sets,
+    /// and the spinning rear tyres give up part of their sideways grip.
+    bool holdSlide = false;
 
     float brakeTorque = 2000.0f;  ///< N m on each wheel.
 
@@ -54,6 +57,8 @@ struct CarHandling {
     bool driftingNow = false;    ///< Sliding, and on a drift surface.
     float driftAngle = 0.0f;     ///< Three quarters of the rear slip (radians), positive when sliding right.
     float velocityAngle = 0.0f;  ///< The yaw rate (degrees a second).
+    bool slideHeld = false;      ///< The drift torque holds the slide (see `holdSlide`).
+    float heldSlide = 0.0f;      ///< Between the nose and the travel while the slide is held (radians).
     Ref<Object> velocityDirection;
     Ref<Object> steeringDirection;
 
@@ -62,10 +67,12 @@ struct CarHandling {
     bool myDownForce = true;
 
 protected:
-    float oldRotation = 0.0f;  ///< The yaw one step ago (degrees).
-    float angle = 0.0f;        ///< Between the heading and the travel (radians).
-    float angularVelo = 0.0f;  ///< The yaw rate (rad/s).
-    float resetTime = 0.0f;    ///< Spent overturned (s).
+    float oldRotation = 0.0f;    ///< The yaw one step ago (degrees).
+    float angle = 0.0f;          ///< Between the heading and the travel (radians).
+    float angularVelo = 0.0f;    ///< The yaw rate (rad/s).
+    float resetTime = 0.0f;      ///< Spent overturned (s).
+    float slideArmed = 0.0f;     ///< How much longer a slide takes hold at a smaller angle, after the handbrake (s).
+    float lastTravelYaw = 0.0f;  ///< The direction of travel one step ago (radians).
 };
 
 }  // namespace kv

@@ -206,6 +206,7 @@ protected:
     void AngularDragHelper();
     void ESPCheck();
     void DriftTorque();
+    void HoldSlide();
     void PlaceCenterOfMass();
     void ResetCar();
 
