@@ -148,6 +148,11 @@ Reply Audit(Playthrough& /*game*/, Arguments& /*arguments*/) {
     return {{"flaws", UiInspection::Audit()}, {"errors", Log::RecentErrors()}};
 }
 
+/// The road of the present race, a point every few metres (2 unless told).
+Reply Road(Playthrough& /*game*/, Arguments& arguments) {
+    return ReportRoad(arguments.Any() ? std::max(arguments.Number(), 0.5f) : 2.0f);
+}
+
 template <Reply (*Report)()>
 Reply Describe(Playthrough& /*game*/, Arguments& /*arguments*/) {
     return Report();
@@ -162,6 +167,7 @@ const std::map<std::string_view, Reply (*)(Playthrough&, Arguments&)> kCommands 
     {"draw", Draw},
     {"key", Key},
     {"race", Race},
+    {"road", Road},
     {"shot", Shot},
     {"size", Size},
     {"slide", Slide},

@@ -13,6 +13,7 @@
 #include "vehicles/physics/kivo_car_controller_v3.h"
 #include "vehicles/vehicle_manager.h"
 #include "world/all_levels.h"
+#include "world/track_course.h"
 
 namespace kv {
 
@@ -27,6 +28,12 @@ Reply PixelBox(const Rect& rect) {
 Reply ReportPosition(const VehicleManager& car) {
     const Vec3 position = car.Owner().Position();
     return {position.x, position.y, position.z};
+}
+
+/// Degrees clockwise from the world's forward, seen from above.
+float ReportHeading(const VehicleManager& car) {
+    const Vec3 forward = car.Owner().Forward();
+    return std::atan2(forward.x, forward.z) * kRadToDeg;
 }
 
 Reply ReportRace(const LevelManager& race) {
@@ -44,6 +51,8 @@ Reply ReportRace(const LevelManager& race) {
             {"place", mode.playerPosition},
             {"speed", car.vehicle->speed},
             {"position", ReportPosition(car)},
+            {"heading", ReportHeading(car)},
+            {"slideHeld", car.vehicle->slideHeld},
             {"driftPoints", car.DriftPoints()},
             {"others", others}};
 }
@@ -90,6 +99,18 @@ Reply ReportCatalogue() {
                         {"price", BalanceManager::Vehicles().FindVehicle(car.model).Price}});
     }
     return {{"levels", levels}, {"cars", cars}};
+}
+
+Reply ReportRoad(float spacing) {
+    const TrackCourse* course = Scenes::Find<TrackCourse>();
+    if (!course || course->route.points.empty()) return {{"points", Reply::array()}};
+    const Route& route = course->route;
+    Reply points = Reply::array();
+    for (float along = 0.0f; along < route.Length(); along += spacing) {
+        const RoutePoint point = route.At(along);
+        points.push_back({point.position.x, point.position.z, point.halfWidth, point.verge});
+    }
+    return {{"loop", route.loop}, {"points", points}};
 }
 
 }  // namespace kv

@@ -9,5 +9,7 @@ namespace kv {
 Reply ReportUi();
 Reply ReportState();
 Reply ReportCatalogue();
+/// The middle of the road every `spacing` metres, seen from above: x, z, half width and verge.
+Reply ReportRoad(float spacing);
 
 }  // namespace kv

@@ -266,12 +266,17 @@ TEST(CarFeel, ACounterSteerByKeysCatchesASlideWithoutThrowingItTheOtherWay) {
 struct HeldSlide {
     float slip = 0.0f;     ///< Degrees, at the end.
     float yawRate = 0.0f;  ///< rad/s, at the end: how tight the line is.
+    float speed = 0.0f;    ///< m/s, at the end.
+
+    /// Of the line (1/m).
+    float Curvature() const { return yawRate / speed; }
 };
 
-/// A slide taken by a flick of the handbrake, then held for two seconds on the throttle and this key, if any.
-HeldSlide HoldASlideOn(std::string_view key) {
+/// A slide taken by a flick of the handbrake from `speed` km/h, then held for two seconds on the throttle and this key,
+/// if any.
+HeldSlide HoldASlideOn(std::string_view key, float speed = 85.0f) {
     TestDrive drive({1, Enums::Setup::Drift});
-    EXPECT_TRUE(drive.SpeedUpTo(85.0f));
+    EXPECT_TRUE(drive.SpeedUpTo(speed));
     HoldKeys({Keys::kRight, Keys::kSpace});
     drive.Run(0.2);
     HoldKeys({Keys::kUp, Keys::kRight});
@@ -283,7 +288,7 @@ HeldSlide HoldASlideOn(std::string_view key) {
     }
     for (int frame = 0; frame < 2 * 60; ++frame) EXPECT_TRUE(drive.ScoresInNextFrame()) << frame;
     EXPECT_TRUE(drive.car.slideHeld);
-    return {SlipAngle(drive.car), drive.car.rigid->AngularVelocity().y};
+    return {SlipAngle(drive.car), drive.car.rigid->AngularVelocity().y, glm::length(drive.car.rigid->Velocity())};
 }
 
 TEST(CarFeel, AHeldSlideWidensAndTightensIntoTheTurnAndNarrowsAndOpensAgainstItWhileItScores) {
@@ -295,6 +300,16 @@ TEST(CarFeel, AHeldSlideWidensAndTightensIntoTheTurnAndNarrowsAndOpensAgainstItW
     EXPECT_GT(into.yawRate, neither.yawRate + 0.1f);
     EXPECT_GT(neither.yawRate, against.yawRate + 0.1f);
     EXPECT_GT(against.yawRate, 0.0f) << "the counter-steer opens the line without throwing the car across";
+}
+
+TEST(CarFeel, TheKeyIntoAHeldSlideTakenSlowlyTightensTheLineWithoutSpiralling) {
+    // Keys only press or let go: if the key into the slide tightened the line several times over, a player would
+    // swing between spiralling in and running wide. The full lock from the travel gives over four times the curvature
+    // here.
+    const HeldSlide into = HoldASlideOn(Keys::kRight, 55.0f);
+    const HeldSlide neither = HoldASlideOn("", 55.0f);
+    EXPECT_GT(into.Curvature(), neither.Curvature());
+    EXPECT_LT(into.Curvature(), 3.0f * neither.Curvature()) << into.speed << " m/s against " << neither.speed;
 }
 
 TEST(CarFeel, TheDriftStarterHoldsADriftThroughAHarbourBendByKeysAlikeAtAnyFrameRateWhereARaceCarScrubs) {

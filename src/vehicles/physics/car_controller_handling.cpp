@@ -34,8 +34,10 @@ constexpr float kHeldSlide = 0.5f;
 constexpr float kSlidePerSteer = 0.1f;
 constexpr float kSlideStiffness = 150.0f;  ///< Yaw acceleration per radian off the angle (1/s^2).
 constexpr float kSlideDamping = 25.0f;     ///< Yaw acceleration per radian a second that the angle changes (1/s).
-/// Of the lock that a key against a held slide turns the front wheels past the travel: more throws the car across.
-constexpr float kPastTravelSteer = 0.15f;
+/// Of the lock that a key turns the front wheels from the travel in a held slide. More against the slide throws the car
+/// across; more into it spins the car onto a line far tighter than the slide's own, so that a player on keys, who can
+/// only press or let go, swings between a spiral and a straight.
+constexpr float kSteerFromTravel = 0.15f;
 constexpr float kSpinningRearGrip = 0.8f;  ///< Of the rear tyres' sideways grip, on full throttle.
 
 constexpr float kSteerHelperDivisor = 1000.0f;
@@ -79,7 +81,7 @@ float Kivo_CarControllerV3::_counterSteerInput() const {
 }
 
 float Kivo_CarControllerV3::_steerInput() const {
-    if (slideHeld) return _counterSteerInput() + steerInput * (steerInput * heldSlide < 0.0f ? kPastTravelSteer : 1.0f);
+    if (slideHeld) return _counterSteerInput() + steerInput * kSteerFromTravel;
     const float input = steerInput + _counterSteerInput();
     const bool countering = steerInput * driftAngle > 0.0f && std::abs(driftAngle) > kTailOutDriftAngle;
     if (!gentleCounterSteer || !countering) return input;
