@@ -26,6 +26,7 @@ std::string FirstFailure(const std::vector<std::string_view>& lines) {
 TEST(Scripts, ActAsSoonAsTheirPhaseHasBegun) {
     const std::vector<std::vector<std::string_view>> scripts{
         {"until garage", "tap HomeNew.OpenMyVehicles"},
+        {"until garage", "tap HomeNew.TabGameModes", "until garage", "tap GameModes.SelectGameMode(Time)"},
         {"until garage", "race Airfield.quarter Drag", "until prepare", "tap PauseMenu.BackToGarage", "until garage",
          "tap HomeNew.TabGameModes"},
         // Between two of the garage's screens, a race still starts.

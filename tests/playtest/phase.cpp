@@ -1,5 +1,8 @@
 #include "playtest/phase.h"
 
+#include <algorithm>
+#include <array>
+
 #include "content/scenes/boot_scene.h"
 #include "core/game_manager.h"
 #include "engine/base/enum_names.h"
@@ -9,6 +12,7 @@
 #include "race/level_manager.h"
 #include "race/scene_objects.h"
 #include "ui/menus/garage_ui.h"
+#include "ui/menus/home_new.h"
 #include "ui/race/game_canvas.h"
 #include "ui/race/new_finish_menu.h"
 #include "ui/widgets/background.h"
@@ -44,7 +48,12 @@ bool IsOpening(const GarageUI& router) {
             if (screen.IsOpen() && !screen.IsSeen()) return true;
         }
     }
-    return false;
+    // The home screen's tabs take turns in the same way.
+    if (router.currentScreen != GarageUI::ScreenState::Home) return false;
+    const HomeNew& home = *router.homeNew;
+    const std::array tabs{home.homeAnim, home.gameModesAnim, home.dailyEventAnim, home.careerAnim};
+    return std::none_of(tabs.begin(), tabs.end(),
+                        [](const Ref<ScreenFadeAnimation>& tab) { return ScreenTransition(*tab).IsSeen(); });
 }
 
 }  // namespace
