@@ -85,7 +85,7 @@ Reply Wheel(Playthrough& /*game*/, Arguments& arguments) {
 }
 
 Reply Race(Playthrough& /*game*/, Arguments& arguments) {
-    if (CurrentPhase() != Phase::garage) throw PlayError("a race starts from the garage");
+    if (!InGarage()) throw PlayError("a race starts from the garage");
     const std::string_view level = arguments.Word();
     const auto mode = arguments.Name<GameModes>();
     if (arguments.Any()) {

@@ -13,5 +13,7 @@ enum class Phase {
 };
 
 Phase CurrentPhase();
+/// The garage shows, in its phase or between two of its screens: a race may start from there.
+bool InGarage();
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 #include "ui/menus/screen_transition.h"
 
+#include "engine/scene/object.h"
 #include "engine/ui/panel_tween.h"
+#include "engine/ui/widget.h"
 #include "ui/widgets/screen_fade_animation.h"
 
 namespace kv {
@@ -11,6 +13,13 @@ ScreenTransition::ScreenTransition(PanelTween& panelTween) : tween(panelTween) {
 
 bool ScreenTransition::IsOpen() const {
     return fade ? fade->isOpen : tween && tween->IsOpen();
+}
+
+bool ScreenTransition::IsSeen() const {
+    if (!IsOpen()) return false;
+    if (!fade) return tween->Alpha() > 0.0f;
+    const auto* group = fade->Owner().Find<CanvasGroup>();
+    return group == nullptr || group->alpha > 0.0f;
 }
 
 void ScreenTransition::SetOpen(bool open) const {

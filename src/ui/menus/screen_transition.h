@@ -14,6 +14,8 @@ public:
     ScreenTransition(PanelTween& panelTween);
 
     bool IsOpen() const;
+    /// Open, and no longer wholly transparent: a screen that opens shows from the frame after.
+    bool IsSeen() const;
     /// Asking for the present state starts no motion.
     void SetOpen(bool open) const;
 
