@@ -141,7 +141,7 @@ TEST(RecordTest, RecordsHaveOneTraceExactlyWhenTheyHaveOneText) {
             EXPECT_NE(TraceOf(other, form), TraceOf(base, form)) << ToJson(other, {.enums = form});
         }
     }
-    // Under names, an enumeration is traced by its name, which may be all that differs between two texts.
+    // Under names an enumeration is written as its name, which may be all that differs between two texts.
     EXPECT_NE(TraceOf(base, EnumForm::Integer), TraceOf(base, EnumForm::Name));
 }
 
