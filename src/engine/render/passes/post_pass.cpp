@@ -55,7 +55,6 @@ const Gpu::Texture& PostPass::Blur(const Gpu::Target& source) {
         DrawCopy(source.Contents(), reduced);
     } else {
         source.CopyTo(reduced);
-        blur.Use();
     }
     blur.Set("uStep", Vec2(1.0f / static_cast<float>(size.x), 0.0f));
     DrawCopy(reduced.Contents(), blurredAcross);
