@@ -77,7 +77,10 @@ public:
     void Note(std::string_view /*name*/, std::string_view /*problem*/) override {}
 
     void Transfer(bool& value) override { Mark(value ? 'T' : 'F'); }
-    void Transfer(std::int64_t& value) override { Mark('i', &value, sizeof value); }
+    void Transfer(std::int64_t& value) override {
+        // Zigzag, so that a small negative number is short too.
+        Whole('i', (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63));
+    }
     void Transfer(float& value) override { Mark('f', &value, sizeof value); }
     void Transfer(std::string& value) override { Text('s', value); }
 
@@ -96,7 +99,7 @@ private:
     }
 
     std::size_t BeginArray(std::size_t size) override {
-        Mark('[', &size, sizeof size);
+        Whole('[', size);
         return size;
     }
 
@@ -119,12 +122,19 @@ private:
         std::memcpy(at + 1, bytes, length);
     }
 
+    /// Seven bits a byte, the last byte's high bit clear: each value has one form, and it ends where it says.
+    void Whole(char kind, std::uint64_t value) {
+        constexpr std::size_t kMostBytes = 10;
+        char* at = Take(1 + kMostBytes);
+        *at++ = kind;
+        for (; value >= 0x80; value >>= 7) *at++ = static_cast<char>((value & 0x7F) | 0x80);
+        *at++ = static_cast<char>(value);
+        used = static_cast<std::size_t>(at - trace.data());
+    }
+
     void Text(char kind, std::string_view text) {
-        const std::size_t length = text.size();
-        char* at = Take(1 + sizeof length + length);
-        *at = kind;
-        std::memcpy(at + 1, &length, sizeof length);
-        if (length > 0) std::memcpy(at + 1 + sizeof length, text.data(), length);
+        Whole(kind, text.size());
+        if (!text.empty()) std::memcpy(Take(text.size()), text.data(), text.size());
     }
 
     std::string& trace;
