@@ -46,13 +46,13 @@ TEST(BootTest, ItsStepsAreDueASecondApartHoweverLateItsFramesCome) {
     Simulation game({});
     StartGame();
     // In frames of 0.3 s, a step that waited a second from the frame that ran the one before would come most of a
-    // frame late each time, and the garage would be built two frames later, at 5.7 s.
+    // frame late each time, and the garage would be built frames later.
     constexpr double kFrame = 0.3;
     double seconds = 0.0;
     for (; Scenes::Current() != kGarageScene && seconds < 10.0; seconds += kFrame) game.App().Frame(kFrame);
-    // The steps due at 1.3, 2.3 and 3.3 s come at 1.5, 2.4 and 3.3 s; the load is ready in the next frame, at 3.6 s,
-    // and after the hold of a second the garage is built in the frame after the one that ends it.
-    EXPECT_NEAR(seconds, 5.1, 1e-3);
+    // The steps due at 1.3, 2.3 and 3.3 s come at 1.5, 2.4 and 3.3 s; the held load is ready at once, and after the
+    // hold of a second, which ends in the frame at 4.5 s, the garage is built in the frame after that one.
+    EXPECT_NEAR(seconds, 4.8, 1e-3);
 }
 
 TEST_F(HubTest, BootingAgainKeepsTheHubAndItsUnsavedProgress) {

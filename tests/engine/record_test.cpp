@@ -127,6 +127,9 @@ TEST(RecordTest, RecordsHaveOneTraceExactlyWhenTheyHaveOneText) {
         with([](Logbook& book) { book.name = "a"; }),
         with([](Logbook& book) { book.name = std::string("ab\0", 3); }),
         with([](Logbook& book) { book.date = 4; }),
+        with([](Logbook& book) { book.date = -3; }),
+        with([](Logbook& book) { book.date = 3 + (std::int64_t{1} << 62); }),
+        with([](Logbook& book) { book.count = 128 + 1; }),
         with([](Logbook& book) { book.laps[0].seconds = 0.2f; }),
         with([](Logbook& book) { book.laps[0].tyre = Tyre::Wet; }),
         with([](Logbook& book) { book.laps.push_back({}); }),
@@ -141,7 +144,7 @@ TEST(RecordTest, RecordsHaveOneTraceExactlyWhenTheyHaveOneText) {
             EXPECT_NE(TraceOf(other, form), TraceOf(base, form)) << ToJson(other, {.enums = form});
         }
     }
-    // Under names, an enumeration is traced by its name, which may be all that differs between two texts.
+    // Under names an enumeration is written as its name, which may be all that differs between two texts.
     EXPECT_NE(TraceOf(base, EnumForm::Integer), TraceOf(base, EnumForm::Name));
 }
 

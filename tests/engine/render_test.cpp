@@ -143,6 +143,21 @@ TEST_F(RenderTest, EffectsShowOnTheGround) {
     EXPECT_LT(Seen({-4, 1, 0}).g, bare.g - 0.3f);
 }
 
+TEST_F(RenderTest, AFineTextureSeenFromAfarShowsTheMeanOfItsTexels) {
+    // Columns of red and green, one texel wide, on a plane a few pixels across: only the smaller levels of the
+    // mipmap can show it, and each of them must be the mean of the one above, down to a single texel.
+    for (const auto& [width, place] : {std::pair{256, Vec3(-3, 0, 0)}, std::pair{255, Vec3(3, 0, 0)}}) {
+        auto material = Material::Unlit();
+        material->texture = Texture::FromBitmap(
+            Bitmap::Painted(width, width, [](int x, int /*y*/) { return PackedColor(x % 2 == 0 ? kRed : kGreen); }));
+        scene.AddChild("Plane", place).Add<MeshRenderer>(MeshBuilder().Plane({}, {3, 3}).Build(), material);
+        const Color seen = Seen(place);
+        EXPECT_NEAR(seen.r, 0.5f, 0.1f) << width;
+        EXPECT_NEAR(seen.g, 0.5f, 0.1f) << width;
+        EXPECT_LT(seen.b, 0.05f) << width;
+    }
+}
+
 TEST_F(RenderTest, EveryKindOfMaterialHasAShaderThatCompiles) {
     using Detail = Material::Detail;
     scene.Add<Sky>(Environment::Studio());

@@ -81,6 +81,7 @@ TEST_F(SceneTest, AHeldLoadWaitsAndThenReplacesAllButTheKeptObjects) {
     kept->KeepAcrossScenes();
 
     Scenes::LoadHeld("Next");
+    EXPECT_EQ(Scenes::HeldProgress(), 0.9f);
     Frames(3);
     EXPECT_EQ(Scenes::HeldProgress(), 0.9f);
     EXPECT_THAT(Drain(), ElementsAre("gone create", "gone enable", "gone start"));

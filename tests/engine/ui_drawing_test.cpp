@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -51,6 +52,16 @@ TEST_F(UiDrawing, ShapesCoverWhatTheyShould) {
         {1404, 400, 0, "masked"},
     };
     for (const auto& [x, y, red, place] : cases) EXPECT_NEAR(RedAt(shot, x, y), red, 2) << place;
+}
+
+TEST_F(UiDrawing, GlassShowsTheSceneBehindItBlurred) {
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    camera.background = Camera::Background::Color;
+    camera.backgroundColor = Color{1.0f, 0.0f, 0.0f};
+    Box(root, {0, 0}, {1920, 1080}).Add<BlurImage>().spriteBlending = 0.0f;
+
+    const Bitmap shot = Graphics::Screenshot();
+    for (const int x : {20, 960, 1900}) EXPECT_NEAR(RedAt(shot, x, 540), 255, 3) << x;
 }
 
 // A gauge's segment is drawn round the segment alone; its cuts must keep their soft edges.

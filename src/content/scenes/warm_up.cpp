@@ -5,9 +5,11 @@
 
 #include "content/cars/car_picture.h"
 #include "content/kit/kit.h"
+#include "content/showroom/studio.h"
 #include "content/tracks/track_picture.h"
 #include "data/car_catalogue.h"
 #include "engine/platform/pacing.h"
+#include "engine/render/environment.h"
 #include "engine/render/graphics.h"
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
@@ -20,6 +22,17 @@ namespace {
 /// step is short, and one that does not finish has the rest of the frame to itself.
 constexpr std::chrono::milliseconds kQuickSteps(4);
 
+/// Pixels; the picture is only drawn for the shaders that it needs.
+constexpr int kRoomPictureSize = 16;
+
+void StageRoom(Object& root, PictureView& view) {
+    Object& table = BuildStudio(root);
+    AddDisplayCar(table, CarLook::Stock(CarCatalogue::All().front().model));
+    view.environment = Environment::Studio();
+    view.eye = {-4.0f, 1.5f, 5.0f};
+    view.target = {0.0f, 0.5f, 0.0f};
+}
+
 }  // namespace
 
 void WarmUp::OnStart() {
@@ -28,6 +41,9 @@ void WarmUp::OnStart() {
     }
     // Any one car compiles the shaders of all.
     jobs.emplace_back([] { return Picture::Step(*CarPicture(CarCatalogue::All().front().model)); });
+    // The garage's room with a car on its table, in the room's own light, which no other picture has.
+    jobs.emplace_back(
+        [room = Picture::Deferred(kRoomPictureSize, kRoomPictureSize, StageRoom)] { return Picture::Step(*room); });
     // What the menus draw and the logo does not, so that their shaders are compiled by the time they need them: one a
     // frame, since each is compiled in the frame that first draws it.
     jobs.emplace_back([this] {

@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/app_local.h"
 #include "engine/platform/window.h"
@@ -35,6 +38,35 @@ PixelLayout LayoutOf(Format format) {
                                                       {GL_R8, GL_RED, GL_UNSIGNED_BYTE},
                                                       {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT}}};
     return kLayouts[static_cast<std::size_t>(format)];
+}
+
+/// The levels of a mipmap below the first, each texel the mean of the two by two above it (one, at an odd edge).
+/// Made here rather than by the driver, which compiles a shader of its own for each format when it first makes
+/// some, and that stalls a frame by a tenth of a second on a software rasteriser.
+void UploadLowerLevels(glm::ivec2 size, int channels, const std::uint8_t* texels, const PixelLayout& pixel) {
+    std::vector<std::uint8_t> above(texels, texels + static_cast<std::size_t>(size.x * size.y * channels));
+    std::vector<std::uint8_t> level;
+    for (int depth = 1; size.x > 1 || size.y > 1; ++depth) {
+        const glm::ivec2 next = glm::max(size / 2, 1);
+        level.resize(static_cast<std::size_t>(next.x * next.y * channels));
+        const auto at = [&](int x, int y, int channel) {
+            return static_cast<int>(above[static_cast<std::size_t>(
+                (std::min(y, size.y - 1) * size.x + std::min(x, size.x - 1)) * channels + channel)]);
+        };
+        for (int y = 0; y < next.y; ++y) {
+            for (int x = 0; x < next.x; ++x) {
+                for (int channel = 0; channel < channels; ++channel) {
+                    const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                    at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                    level[static_cast<std::size_t>((y * next.x + x) * channels + channel)] =
+                        static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, depth, pixel.stored, next.x, next.y, 0, pixel.channels, pixel.type, level.data());
+        above.swap(level);
+        size = next;
+    }
 }
 
 std::string_view Describe(GLenum what) {
@@ -123,7 +155,11 @@ void Texture::Upload(glm::ivec2 size, Format format, const void* bytes, Sampling
     }
     if (format == Format::ShadowDepth)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    if (sampling.mipmaps) GenerateMipmaps();
+    if (!sampling.mipmaps) return;
+    const int channels = format == Format::Rgba ? 4 : format == Format::Red ? 1 : 0;
+    if (bytes == nullptr || channels == 0) return GenerateMipmaps();
+    UploadLowerLevels(size, channels, static_cast<const std::uint8_t*>(bytes), pixel);
+    FilterMipmaps();
 }
 
 void Texture::UploadPart(glm::ivec2 corner, glm::ivec2 size, const void* bytes) {
@@ -135,6 +171,10 @@ void Texture::UploadPart(glm::ivec2 corner, glm::ivec2 size, const void* bytes) 
 void Texture::GenerateMipmaps() {
     Bind(kEditingUnit);
     glGenerateMipmap(GL_TEXTURE_2D);
+    FilterMipmaps();
+}
+
+void Texture::FilterMipmaps() {
     const bool software = IsSoftware();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);

@@ -117,6 +117,9 @@ public:
     void Bind(int unit) const;
 
 private:
+    /// Of a bound texture whose levels are all there.
+    void FilterMipmaps();
+
     Handle handle;
     glm::ivec2 extent{0};
     Format layout = Format::Rgba;

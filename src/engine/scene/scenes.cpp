@@ -32,7 +32,8 @@ AppLocal<State> state;
 
 void Request(std::string_view name, bool held) {
     if (!Exists(name)) return Log::Error("there is no scene \"{}\"", name);
-    state->pending = PendingLoad{std::string(name), held};
+    // A scene is built as it activates, so a held load waits for nothing else from the start.
+    state->pending = PendingLoad{std::string(name), held, held ? kReadyProgress : 0.0f};
 }
 
 std::vector<Object*> ActiveObjectsWith(std::string Object::*field, std::string_view value) {

@@ -18,7 +18,7 @@ void Load(std::string_view name);
 
 /// Like `Load`, but the old scene stays until `ActivateHeld`.
 void LoadHeld(std::string_view name);
-/// Of the held load: 0 at first, 0.9 once it waits only for activation, 1 when there is none.
+/// Of the held load: 0.9 while it waits for activation, which is all that it waits for; 1 when there is none.
 float HeldProgress();
 void ActivateHeld();
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -62,19 +63,33 @@ private:
 /// Every value with its length or width, and the shape around it, so that different texts never give one trace.
 class Tracer final : public RecordIo {
 public:
-    Tracer(EnumForm form, std::string& into) : RecordIo(form), trace(into) {}
+    Tracer(EnumForm form, std::string& into) : RecordIo(form), trace(into), used(into.size()) {
+        trace.resize(std::max<std::size_t>(trace.capacity(), kFirstCapacity));
+        // Enumerations go in as their values, and the form says what their text is: a name, or that value.
+        Mark(form == EnumForm::Name ? 'N' : 'I');
+    }
+    Tracer(const Tracer&) = delete;
+    Tracer& operator=(const Tracer&) = delete;
+    ~Tracer() override { trace.resize(used); }
 
     bool IsReading() const override { return false; }
     [[noreturn]] void Fail(std::string_view problem) const override { throw JsonError(std::string(problem)); }
     void Note(std::string_view /*name*/, std::string_view /*problem*/) override {}
 
     void Transfer(bool& value) override { Mark(value ? 'T' : 'F'); }
-    void Transfer(std::int64_t& value) override { Mark('i', &value, sizeof value); }
+    void Transfer(std::int64_t& value) override {
+        // Zigzag, so that a small negative number is short too.
+        Whole('i', (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63));
+    }
     void Transfer(float& value) override { Mark('f', &value, sizeof value); }
     void Transfer(std::string& value) override { Text('s', value); }
 
 private:
+    /// Enough for a small record without growing.
+    static constexpr std::size_t kFirstCapacity = 256;
+
     Shape StoredShape() const override { return Shape::Other; }
+    bool EnumsAsIntegers() const override { return true; }
     void BeginObject() override { Mark('{'); }
     std::vector<std::string> MemberNames() const override { return {}; }
 
@@ -84,27 +99,46 @@ private:
     }
 
     std::size_t BeginArray(std::size_t size) override {
-        Mark('[', &size, sizeof size);
+        Whole('[', size);
         return size;
     }
 
     void EnterElement(std::size_t /*index*/) override {}
     void Leave() override { Mark(')'); }
 
-    void Mark(char kind) { trace.push_back(kind); }
+    /// Room for `length` more bytes, where they go.
+    char* Take(std::size_t length) {
+        if (used + length > trace.size()) trace.resize(std::max(trace.size() * 2, used + length));
+        char* at = trace.data() + used;
+        used += length;
+        return at;
+    }
+
+    void Mark(char kind) { *Take(1) = kind; }
 
     void Mark(char kind, const void* bytes, std::size_t length) {
-        trace.push_back(kind);
-        trace.append(static_cast<const char*>(bytes), length);
+        char* at = Take(1 + length);
+        *at = kind;
+        std::memcpy(at + 1, bytes, length);
+    }
+
+    /// Seven bits a byte, the last byte's high bit clear: each value has one form, and it ends where it says.
+    void Whole(char kind, std::uint64_t value) {
+        constexpr std::size_t kMostBytes = 10;
+        char* at = Take(1 + kMostBytes);
+        *at++ = kind;
+        for (; value >= 0x80; value >>= 7) *at++ = static_cast<char>((value & 0x7F) | 0x80);
+        *at++ = static_cast<char>(value);
+        used = static_cast<std::size_t>(at - trace.data());
     }
 
     void Text(char kind, std::string_view text) {
-        const std::size_t length = text.size();
-        Mark(kind, &length, sizeof length);
-        trace.append(text);
+        Whole(kind, text.size());
+        if (!text.empty()) std::memcpy(Take(text.size()), text.data(), text.size());
     }
 
     std::string& trace;
+    std::size_t used;  ///< Of `trace`, which is longer while it is being written.
 };
 
 /// Mending reads numbers as doubles, so that one beyond a float's range is one bad value and not a text that does not
@@ -289,13 +323,19 @@ std::string_view RecordIo::TakeName(std::string_view& names) {
 }
 
 int RecordIo::TransferEnum(int value, const std::vector<EnumMember>& members) {
+    // A value stands for its name as well as the name does, for a record that is only being compared.
+    if (EnumsAsIntegers()) {
+        Transfer(value);
+        return value;
+    }
+
     const auto withValue = [&value](const EnumMember& member) { return member.value == value; };
     const EnumMember* member = FindIf(members, withValue);
-
     const bool byName = IsReading() ? StoredShape() == Shape::Text : member && enumForm == EnumForm::Name;
     if (byName) {
         std::string name(member ? member->name : "");
         Transfer(name);
+        if (!IsReading()) return value;
         member = FindIf(members, [&name](const EnumMember& other) { return other.name == name; });
         if (member == nullptr) Fail(fmt::format("unknown name \"{}\"", name));
         return member->value;

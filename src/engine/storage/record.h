@@ -146,10 +146,38 @@ public:
         enumForm = outer;
     }
 
+    /// The names of `N` fields, split from a comma-separated list as the program is compiled.
+    template <std::size_t N>
+    struct FieldNames {
+        std::array<std::string_view, N> names{};
+
+        // Not explicit: the list is written as a string literal.
+        consteval FieldNames(const char* list) {
+            const std::string_view text(list);
+            std::size_t count = 0;
+            for (std::size_t start = 0; start <= text.size(); ++count) {
+                std::size_t end = text.find(',', start);
+                if (end == std::string_view::npos) end = text.size();
+                if (count < N) names[count] = TrimSpace(text.substr(start, end - start));
+                start = end + 1;
+            }
+            if (count != N) throw "the list does not name every field";
+        }
+
+    private:
+        static consteval std::string_view TrimSpace(std::string_view text) {
+            while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+            while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+            return text;
+        }
+        static consteval bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    };
+
     /// `names` is a comma-separated list.
     template <class... T>
-    void Each(std::string_view names, T&... fields) {
-        ((*this)(TakeName(names), fields), ...);
+    void Each(std::type_identity_t<FieldNames<sizeof...(T)>> names, T&... fields) {
+        std::size_t i = 0;
+        ((*this)(names.names[i++], fields), ...);
     }
 
     virtual void Transfer(bool& value) = 0;
@@ -221,6 +249,8 @@ protected:
     virtual void Leave() = 0;
     /// True while reading mending.
     virtual bool IsMending() const { return false; }
+    /// True when enumerations are written as their values whatever the form, since only a trace is made.
+    virtual bool EnumsAsIntegers() const { return false; }
     /// Records what mending did about an error.
     virtual void Mended(const JsonError& /*error*/, std::string_view /*outcome*/) {}
     /// How deep the current place is, and a way back there after an error.

@@ -47,8 +47,15 @@ const Gpu::Texture& PostPass::Blur(const Gpu::Target& source) {
     blurredAcross.Prepare(size, Gpu::Target::Kind::Color);
     blurred.Prepare(size, Gpu::Target::Kind::Color);
 
-    source.CopyTo(reduced);
     blur.Use();
+    if (source.Contents().IsUploaded()) {
+        // Drawn with the blur's own shader, held still, rather than copied by the driver, which compiles a shader of
+        // its own for a scaled copy the first time and keeps none of it between runs.
+        blur.Set("uStep", Vec2(0.0f));
+        DrawCopy(source.Contents(), reduced);
+    } else {
+        source.CopyTo(reduced);
+    }
     blur.Set("uStep", Vec2(1.0f / static_cast<float>(size.x), 0.0f));
     DrawCopy(reduced.Contents(), blurredAcross);
     blur.Set("uStep", Vec2(0.0f, 1.0f / static_cast<float>(size.y)));
