@@ -192,6 +192,11 @@ TEST_F(RenderTest, AntialiasingAndRadialBlurSoftenEdgesOnly) {
         EXPECT_GT(greyPixels(), 10);
         EXPECT_EQ(Seen({7, 0, 0}), kWhite);
     }
+
+    camera.antialiasing = false;
+    camera.radialBlur = 0.0f;
+    Graphics::WarmEffects();
+    EXPECT_EQ(greyPixels(), 0) << "warming the effects leaves no trace";
 }
 
 TEST_F(RenderTest, ACaptureHoldsItsFrameTheRightWayUp) {
