@@ -22,7 +22,8 @@ public:
     float drawDistance = kInfinity;
     /// The shadow is cast by a coarser copy of the mesh, in which corners within a few of the shadow map's texels of
     /// each other merge (see `CoarseOutline`), made when first needed: a detailed mesh costs as much again in the
-    /// shadow map, where shapes finer than that are lost.
+    /// shadow map, where shapes finer than that are lost. It is made again for a new mesh, but not for edits to
+    /// the same one, such as a dent.
     bool coarseShadow = false;
 
     MeshRenderer() = default;
