@@ -98,6 +98,25 @@ TEST_F(MeshTest, ALoftSharesVerticesAcrossSoftEdgesAndSortsFacesIntoSlots) {
     EXPECT_EQ(mesh->TriangleCount(), 14);
 }
 
+TEST_F(MeshTest, ACoarseOutlineMergesCloseCornersAndKeepsTheShapeOfTheChosenSlots) {
+    MeshBuilder kit;
+    kit.Slot(0).Sphere({}, 1.0f, 48).Slot(1).Box({5, 0, 0}, Vec3(1.0f));
+    const MeshPtr mesh = kit.Build();
+    const int sphereTriangles = static_cast<int>(mesh->slots[0].size() / 3);
+
+    const Mesh outline = CoarseOutline(*mesh, 0.25f, 1u << 0);
+    ASSERT_EQ(outline.slots.size(), 1u);
+    EXPECT_LT(outline.TriangleCount(), sphereTriangles / 4);
+    EXPECT_NEAR(Volume(outline), Volume(*mesh) - 1.0f, 0.4f);
+    EXPECT_LT(outline.LocalBounds().max.x, 1.01f) << "the box is not chosen";
+    for (const Vertex& vertex : outline.vertices) EXPECT_NEAR(glm::length(vertex.position), 1.0f, 0.25f);
+
+    // Corners farther apart than a cell all stay, and the faces keep their winding.
+    const Mesh whole = CoarseOutline(*mesh, 0.01f);
+    EXPECT_EQ(whole.TriangleCount(), mesh->TriangleCount());
+    EXPECT_NEAR(Volume(whole), Volume(*mesh), 1e-3f);
+}
+
 TEST_F(MeshTest, EditingACopyLeavesItsSourceAlone) {
     const MeshPtr source = MeshBuilder().Plane({}, {2, 2}).Build();
     ASSERT_EQ(source->LocalBounds().max.y, 0.0f);

@@ -94,6 +94,23 @@ TEST_F(RenderTest, ShadowsFallAlongTheSunFromOutOfViewAndCanBeSwitchedOff) {
     EXPECT_NEAR(Seen({4, 0, 0}).r, sunny, 0.01f) << "the floor must not shade itself";
 }
 
+TEST_F(RenderTest, ACoarseShadowCostsFewerTrianglesAndFallsInThePlaceOfTheFullOne) {
+    AddFloor();
+    scene.AddChild("Sun", {}, LookRotation({0, -1, 0.01f})).Add<Light>();
+    // Finer than the shadow map's texels.
+    auto& ball = scene.AddChild("Ball", {0, 2, 0}).Add<MeshRenderer>(MeshBuilder().Sphere({}, 0.6f, 128).Build());
+    const auto shadeAt = [this](Vec3 point) { return Seen(point).r; };
+    const std::array<Vec3, 3> points{Vec3(0, 0, 0), Vec3(0.4f, 0, 0), Vec3(0.9f, 0, 0)};
+
+    std::array<float, 3> full{};
+    for (std::size_t i = 0; i < points.size(); ++i) full[i] = shadeAt(points[i]);
+    const int fullTriangles = Graphics::LastFrameStats().triangles;
+    ball.coarseShadow = true;
+    for (std::size_t i = 0; i < points.size(); ++i) EXPECT_NEAR(shadeAt(points[i]), full[i], 0.02f) << i;
+    EXPECT_LT(Graphics::LastFrameStats().triangles, fullTriangles - ball.mesh->TriangleCount() / 2);
+    EXPECT_LT(full[1], full[2] - 0.2f) << "the ball's shadow ends between the points";
+}
+
 TEST_F(RenderTest, AMirroredObjectShowsItsOutside) {
     MeshRenderer& cube = AddCube(scene, {}, nullptr);
     const Color top = Seen(kUp);
@@ -190,6 +207,11 @@ TEST_F(RenderTest, AntialiasingAndRadialBlurSoftenEdgesOnly) {
         EXPECT_GT(greyPixels(), 10);
         EXPECT_EQ(Seen({7, 0, 0}), kWhite);
     }
+
+    camera.antialiasing = false;
+    camera.radialBlur = 0.0f;
+    Graphics::WarmEffects();
+    EXPECT_EQ(greyPixels(), 0) << "warming the effects leaves no trace";
 }
 
 TEST_F(RenderTest, ACaptureHoldsItsFrameTheRightWayUp) {

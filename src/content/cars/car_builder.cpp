@@ -85,7 +85,7 @@ public:
 
 private:
     void AddMesh(Object& object, CarSlot painted, std::function<MeshPtr()> make) const {
-        object.Add<DeferredMesh>(std::move(make), materials);
+        object.Add<DeferredMesh>(std::move(make), materials).coarseShadow = true;
         auto& marker = object.Add<DetailToPaint>();
         marker.id = IndexOf(painted);
         marker.originalMaterials = materials;

@@ -57,6 +57,11 @@ void WarmUp::OnStart() {
         return true;
     });
     jobs.emplace_back(endFrame());
+    jobs.emplace_back([] {
+        Graphics::WarmEffects();
+        return true;
+    });
+    jobs.emplace_back(endFrame());
     jobs.emplace_back([this] {
         RectTransform::Create(Owner(), "Glass").Stretch().Owner().Add<BlurImage>().spriteBlending = 0.5f;
         return true;

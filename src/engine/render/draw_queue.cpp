@@ -10,6 +10,10 @@ namespace {
 
 /// Further than anything is drawn: it moves decals to one end of an order by distance.
 constexpr float kDecalOrder = 1e5f;
+/// How coarse a coarse shadow is, in the shadow map's texels: finer than its soft edge.
+constexpr float kOutlineTexels = 2.0f;
+/// m. Under a finer map, as in the garage, a coarse copy would cost nearly as much and show the difference.
+constexpr float kFinestOutline = 0.04f;
 
 bool CastsShadow(const Material& material) {
     return material.blend == Material::Blend::Opaque && !material.decal;
@@ -45,8 +49,9 @@ Gpu::Cull DrawQueue::Item::Culling() const {
     return glm::determinant(glm::mat3(matrix)) < 0.0f ? Gpu::Cull::Front : Gpu::Cull::Back;
 }
 
-void DrawQueue::Begin(const View& seenFrom, const Frustum* shadowVolume, Vec3 sunDirection) {
+void DrawQueue::Begin(const View& seenFrom, const Frustum* shadowVolume, Vec3 sunDirection, float shadowTexel) {
     view = seenFrom;
+    outlineCell = shadowTexel * kOutlineTexels >= kFinestOutline ? shadowTexel * kOutlineTexels : 0.0f;
     shadows = shadowVolume;
     sunlight = sunDirection;
     opaque.clear();
@@ -69,11 +74,29 @@ void DrawQueue::Add(const MeshRenderer& renderer) {
     if (!seen && !casts) return;
 
     const bool receives = renderer.receivesShadows && underShadowMap;
+    std::uint32_t casting = 0;
+    const Material* casterMaterial = nullptr;
     for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
         const Material& material = renderer.MaterialOf(static_cast<int>(slot));
         const Item item{&mesh, slot, 1, &material, matrix, bounds, distance, receives};
         if (seen && !mesh.slots[slot].empty()) AddSurface(item);
-        if (casts && CastsShadow(material)) AddCaster(item);
+        if (!casts || !CastsShadow(material)) continue;
+        if (!renderer.coarseShadow || slot >= 32) {
+            AddCaster(item);
+            continue;
+        }
+        casting |= 1u << slot;
+        // One that shows both faces must not lose its back ones.
+        if (!casterMaterial || material.twoSided) casterMaterial = &material;
+    }
+    if (casting == 0) return;
+    if (const Mesh* outline = renderer.ShadowCaster(casting, outlineCell)) {
+        AddCaster({outline, 0, 1, casterMaterial, matrix, bounds, distance, receives});
+        return;
+    }
+    for (std::size_t slot = 0; slot < mesh.slots.size() && slot < 32; ++slot) {
+        if ((casting & (1u << slot)) == 0) continue;
+        AddCaster({&mesh, slot, 1, &renderer.MaterialOf(static_cast<int>(slot)), matrix, bounds, distance, receives});
     }
 }
 

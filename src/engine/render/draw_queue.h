@@ -75,8 +75,8 @@ public:
     std::vector<Item> casters;
     std::vector<Billboard> billboards;  ///< Far to near.
 
-    /// `shadowVolume` is null when there are no shadows.
-    void Begin(const View& seenFrom, const Frustum* shadowVolume, Vec3 sunDirection);
+    /// `shadowVolume` is null when there are no shadows; `shadowTexel` is the size of a texel of their map in m.
+    void Begin(const View& seenFrom, const Frustum* shadowVolume, Vec3 sunDirection, float shadowTexel = 0.0f);
     void Add(const MeshRenderer& renderer);
     /// A mesh in world space with one slot, which casts no shadow.
     void Add(const Mesh& mesh, const Material& material);
@@ -91,7 +91,8 @@ private:
 
     View view;
     const Frustum* shadows = nullptr;
-    Vec3 sunlight;  ///< The way it travels.
+    Vec3 sunlight;             ///< The way it travels.
+    float outlineCell = 0.0f;  ///< m, for the renderers that cast a coarse shadow.
 };
 
 }  // namespace kv

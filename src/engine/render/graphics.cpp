@@ -208,6 +208,15 @@ void WarmBlur() {
     if (state->scene != nullptr && state->scene->IsPrepared()) Renderer::Get().Post().Blur(*state->scene);
 }
 
+void WarmEffects() {
+    if (state->scene == nullptr || !state->scene->IsPrepared()) return;
+    constexpr float kSomeBlur = 0.1f;
+    Gpu::Target& plain = state->beforeEffects;
+    plain.Prepare(state->scene->Size(), Gpu::Target::Kind::ColorAndDepth);
+    state->lastEffects = Time::PreciseRealNow();
+    Renderer::Get().Post().ApplyEffects(plain.Contents(), *state->scene, state->options.antialiasing, kSomeBlur);
+}
+
 void NoteSceneCovered() {
     state->covered = true;
 }

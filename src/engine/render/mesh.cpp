@@ -1,6 +1,10 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/app_local.h"
 #include "engine/render/gpu.h"
@@ -98,6 +102,56 @@ void Mesh::Upload() const {
     // Only a mesh that was not made constant can have been marked with `DrawOnly`.
     std::vector<Vertex>().swap(const_cast<Mesh*>(this)->vertices);
     derived.letGo = true;
+}
+
+Mesh CoarseOutline(const Mesh& mesh, float cell, std::uint32_t slotMask) {
+    struct Cube {
+        Vec3 sum{0.0f};
+        int corners = 0;
+    };
+    const auto keyOf = [cell](Vec3 position) {
+        const glm::ivec3 at(glm::floor(position / cell));
+        constexpr std::int64_t kSpan = 1 << 21;
+        return ((std::int64_t{at.x} + kSpan / 2) * kSpan + (std::int64_t{at.y} + kSpan / 2)) * kSpan + at.z + kSpan / 2;
+    };
+
+    // The cube of each corner that a chosen slot uses; the others stay out of the means.
+    std::vector<std::uint32_t> cubeOf(mesh.vertices.size(), ~0u);
+    std::unordered_map<std::int64_t, std::uint32_t> cubeAt;
+    std::vector<Cube> cubes;
+    for (std::size_t slot = 0; slot < mesh.slots.size() && slot < 32; ++slot) {
+        if ((slotMask & (1u << slot)) == 0) continue;
+        for (const std::uint32_t index : mesh.slots[slot]) {
+            if (cubeOf[index] != ~0u) continue;
+            const Vec3 position = mesh.vertices[index].position;
+            const auto [found, added] = cubeAt.try_emplace(keyOf(position), static_cast<std::uint32_t>(cubes.size()));
+            if (added) cubes.emplace_back();
+            cubes[found->second].sum += position;
+            ++cubes[found->second].corners;
+            cubeOf[index] = found->second;
+        }
+    }
+
+    Mesh outline;
+    outline.vertices.resize(cubes.size());
+    for (std::size_t i = 0; i < cubes.size(); ++i)
+        outline.vertices[i].position = cubes[i].sum / static_cast<float>(cubes[i].corners);
+    std::vector<std::uint32_t>& triangles = outline.slots.emplace_back();
+    // A triangle is kept once, whichever corner it is written from; turned the other way it is another.
+    std::unordered_set<std::uint64_t> kept;
+    for (std::size_t slot = 0; slot < mesh.slots.size() && slot < 32; ++slot) {
+        if ((slotMask & (1u << slot)) == 0) continue;
+        const std::vector<std::uint32_t>& indices = mesh.slots[slot];
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            std::array<std::uint32_t, 3> corners{cubeOf[indices[i]], cubeOf[indices[i + 1]], cubeOf[indices[i + 2]]};
+            if (corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0]) continue;
+            std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end()), corners.end());
+            const std::uint64_t key =
+                (std::uint64_t{corners[0]} * cubes.size() + corners[1]) * cubes.size() + corners[2];
+            if (kept.insert(key).second) triangles.insert(triangles.end(), corners.begin(), corners.end());
+        }
+    }
+    return outline;
 }
 
 Vec3 UnitNormal(Vec3 direction) {

@@ -66,6 +66,11 @@ private:
     mutable Derived derived;
 };
 
+/// The shape of the slots in `slotMask` (bit i for slot i) in one slot, for a shadow map, where only its outline
+/// shows: corners within the same cube of `cell` m merge at their mean, and the triangles that vanish are dropped.
+/// Colours, normals and texture coordinates are not kept.
+Mesh CoarseOutline(const Mesh& mesh, float cell, std::uint32_t slotMask = ~0u);
+
 /// Unlike `Normalized` it takes the tiny vectors of tiny triangles, and gives `kUp` for zero.
 Vec3 UnitNormal(Vec3 direction);
 

@@ -32,6 +32,16 @@ void MeshRenderer::Submit(DrawQueue& queue) const {
     if (mesh) queue.Add(*this);
 }
 
+const Mesh* MeshRenderer::ShadowCaster(std::uint32_t slotMask, float cell) const {
+    if (!coarseShadow || cell <= 0.0f || !mesh) return nullptr;
+    // A mesh that has let go of its vertices cannot be made coarser.
+    if (mesh->vertices.empty()) return nullptr;
+    if (caster.source != mesh || caster.slotMask != slotMask || caster.cell != cell) {
+        caster = {mesh, slotMask, cell, std::make_shared<const Mesh>(CoarseOutline(*mesh, cell, slotMask))};
+    }
+    return caster.outline.get();
+}
+
 const MaterialPtr& MaterialForSlot(const std::vector<MaterialPtr>& materials, int slot) {
     const auto index = static_cast<std::size_t>(slot);
     return HasIndex(materials, slot) && materials[index] ? materials[index] : Material::Default();

@@ -20,6 +20,11 @@ public:
     // with adjoining ranges make a near and a far version.
     float minDrawDistance = 0.0f;
     float drawDistance = kInfinity;
+    /// The shadow is cast by a coarser copy of the mesh, in which corners within a few of the shadow map's texels of
+    /// each other merge (see `CoarseOutline`), made when first needed: a detailed mesh costs as much again in the
+    /// shadow map, where shapes finer than that are lost. It is made again for a new mesh, but not for edits to
+    /// the same one, such as a dent.
+    bool coarseShadow = false;
 
     MeshRenderer() = default;
     explicit MeshRenderer(MeshPtr shape, MaterialPtr material = nullptr);
@@ -33,6 +38,19 @@ public:
     Bounds WorldBounds() const;
 
     void Submit(DrawQueue& queue) const override;
+
+    /// What casts the shadow of the slots in `slotMask` with corners merged within `cell` m: the coarser copy, or
+    /// null for the mesh itself.
+    const Mesh* ShadowCaster(std::uint32_t slotMask, float cell) const;
+
+private:
+    struct Caster {
+        MeshPtr source;  ///< The mesh that it was made from.
+        std::uint32_t slotMask = 0;
+        float cell = 0.0f;
+        std::shared_ptr<const Mesh> outline;
+    };
+    mutable Caster caster;
 };
 
 /// `Material::Default` where the list has none.

@@ -46,7 +46,8 @@ Renderer& Renderer::Get() {
 
 void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     const bool shadowed = shot.shadowRadius > 0.0f;
-    queue.Begin(shot.view, shadowed ? &shadows.Aim(shot) : nullptr, -shot.ToSun());
+    const Frustum* shadowVolume = shadowed ? &shadows.Aim(shot) : nullptr;
+    queue.Begin(shot.view, shadowVolume, -shot.ToSun(), shadowed ? shadows.Texel() : 0.0f);
     for (const Drawable* drawable : shot.drawables) {
         if (shot.layerMask & (1u << drawable->Owner().layer)) drawable->Submit(queue);
     }
@@ -84,7 +85,8 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
 bool Renderer::DrawNewShader(const Shot& shot, const Gpu::Target& target) {
     // As `Draw` sets the state for each pass, since the driver compiles a shader for the state it is drawn in.
     const bool shadowed = shot.shadowRadius > 0.0f;
-    queue.Begin(shot.view, shadowed ? &shadows.Aim(shot) : nullptr, -shot.ToSun());
+    const Frustum* shadowVolume = shadowed ? &shadows.Aim(shot) : nullptr;
+    queue.Begin(shot.view, shadowVolume, -shot.ToSun(), shadowed ? shadows.Texel() : 0.0f);
     for (const Drawable* drawable : shot.drawables) {
         if (shot.layerMask & (1u << drawable->Owner().layer)) drawable->Submit(queue);
     }

@@ -14,6 +14,9 @@ public:
     /// Gives a surface program in use the map and its uniforms.
     void Apply(Gpu::Program& surface, int unit) const;
 
+    /// m across a texel of the map, as last aimed.
+    float Texel() const { return texel; }
+
 private:
     Gpu::Program program{"shadow"};
     Gpu::Target map;
