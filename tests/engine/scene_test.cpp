@@ -107,6 +107,25 @@ TEST_F(SceneTest, StepsFollowTheStatedOrderAndDestructionWaitsForTheHandler) {
     EXPECT_THROW(late->Owner(), std::logic_error);
 }
 
+TEST_F(SceneTest, AComponentSwitchedOffInAStepMissesItAndOneSwitchedBackOnTakesOneTurn) {
+    std::string order;
+    int frame = 0;
+    Probe& late = Object::Create("late").Add<Probe>(journal);
+    late.eachFrame = [&] { order += "late" + std::to_string(frame) + " "; };
+    Object::Create("early").Add<EarlyProbe>(journal).eachFrame = [&] {
+        order += "early" + std::to_string(++frame) + " ";
+        if (frame == 2) late.SetEnabled(false);
+        if (frame != 3) return;
+        late.SetEnabled(true);
+        late.SetEnabled(false);
+        late.SetEnabled(true);
+    };
+
+    Frames(4);
+    // It comes back in the frame after it was switched on, once, though it was switched on twice.
+    EXPECT_EQ(order, "early1 late1 early2 early3 early4 late4 ");
+}
+
 TEST_F(SceneTest, ASubscriptionEndsWithItsOwnerOrWhileTheEventIsRaised) {
     Event<int> event;
     Object &first = Object::Create("first"), &second = Object::Create("second"), &third = Object::Create("third");
