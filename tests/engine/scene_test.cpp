@@ -176,6 +176,47 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_EQ(child.LocalScale(), Vec3(2.0f));
 }
 
+TEST_F(SceneTest, AMoveReachesEveryChildWhetherReadOrNotAndEachWatcherInOrder) {
+    struct Watcher : Component {
+        explicit Watcher(std::string& journal) : heard(journal) {}
+        void OnMoved() override { heard += Owner().name + " "; }
+        std::string& heard;
+    };
+    std::string heard;
+    Object& car = Object::Create("car");
+    Object& read = car.AddChild("read", {1, 0, 0});
+    Object& unread = car.AddChild("unread", {0, 1, 0});
+    Object& deep = unread.AddChild("deep", {0, 0, 1});
+    car.AddChild("first").Add<Watcher>(heard);
+    Object& leaving = car.AddChild("leaving", {2, 0, 0});
+    Object& gone = car.AddChild("gone", {3, 0, 0});
+    car.AddChild("second").AddChild("under").Add<Watcher>(heard);
+    EXPECT_EQ(read.Position(), Vec3(1, 0, 0));
+    EXPECT_EQ(leaving.Position(), Vec3(2, 0, 0));
+    EXPECT_EQ(gone.Position(), Vec3(3, 0, 0));
+    leaving.SetParent(nullptr);
+    gone.Destroy();
+    Frames(1);
+
+    car.SetPosition({10, 0, 0});
+    EXPECT_EQ(read.Position(), Vec3(11, 0, 0));
+    read.SetLocalPosition({1, 1, 0});
+    EXPECT_EQ(read.Position(), Vec3(11, 1, 0));
+    car.SetPosition({20, 0, 0});
+    EXPECT_EQ(read.Position(), Vec3(21, 1, 0));
+    EXPECT_EQ(deep.Position(), Vec3(20, 1, 1));
+    EXPECT_EQ(leaving.Position(), Vec3(2, 0, 0));
+
+    // Moved again before anything was read, and once more after.
+    heard.clear();
+    car.SetPosition({30, 0, 0});
+    car.SetPosition({40, 0, 0});
+    EXPECT_EQ(unread.Position(), Vec3(40, 1, 0));
+    car.SetPosition({50, 0, 0});
+    EXPECT_EQ(deep.Position(), Vec3(50, 1, 1));
+    EXPECT_EQ(heard, "first under first under first under ");
+}
+
 struct Waker : Component {
     Ref<Object> sleeper;
     void OnStart() override { sleeper->SetActive(true); }
