@@ -32,6 +32,17 @@ RoutePoint Route::At(float distance) const {
     return point;
 }
 
+Vec3 Route::Beside(float distance, float across) const {
+    const float wrapped = Wrap(distance);
+    const int index = IndexOnRoute(wrapped);
+    const RoutePoint& point = points[index];
+    const RoutePoint& next = points[index + 1];
+    const float t = InverseLerp(point.distance, next.distance, wrapped);
+    const Vec3 position = Lerp(point.position, next.position, t);
+    const Vec3 right = Normalized(Lerp(point.right, next.right, t));
+    return position + right * across + kUp * 0.0f;
+}
+
 float Route::Locate(Vec3 position) const {
     return LocateNear(position, Length() / 2.0f, Length() / 2.0f);
 }

@@ -41,6 +41,8 @@ struct Route {
     int IndexAt(float distance) const;
     /// The cross-section at any distance.
     RoutePoint At(float distance) const;
+    /// `At(distance).Beside(across)`, to the last bit, working out only what that needs.
+    Vec3 Beside(float distance, float across) const;
 
     /// The distance along the route that lies nearest to `position`, seen from above.
     float Locate(Vec3 position) const;

@@ -1,3 +1,6 @@
+#include <bit>
+#include <cstdint>
+
 #include "content/tracks/looks/land.h"
 #include "content/tracks/props/props.h"
 #include "content/tracks/track_world.h"
@@ -47,6 +50,19 @@ TEST_P(EveryTrack, HasASmoothSolidRoadBetweenUnbrokenBarriers) {
             const auto wall = Physics::Raycast(point.Beside(0.0f, 4.0f), point.right * side, 50.0f);
             ASSERT_TRUE(wall);
             ASSERT_NEAR(wall->distance, point.Corridor(), 0.1f);
+        }
+    }
+}
+
+TEST_P(EveryTrack, APointBesideTheRoadIsTheCrossSectionsToTheLastBit) {
+    for (float distance = -7.1f; distance < route.Length() + 7.1f; distance += 3.7f) {
+        for (const float across : {-0.0f, 0.0f, -4.3f, 2.9f}) {
+            const Vec3 cut = route.At(distance).Beside(across);
+            const Vec3 beside = route.Beside(distance, across);
+            for (int axis = 0; axis < 3; ++axis) {
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(beside[axis]), std::bit_cast<std::uint32_t>(cut[axis]))
+                    << distance << " m, " << across << " m across";
+            }
         }
     }
 }

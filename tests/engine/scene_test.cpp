@@ -108,6 +108,25 @@ TEST_F(SceneTest, StepsFollowTheStatedOrderAndDestructionWaitsForTheHandler) {
     EXPECT_THROW(late->Owner(), std::logic_error);
 }
 
+TEST_F(SceneTest, AComponentSwitchedOffInAStepMissesItAndOneSwitchedBackOnTakesOneTurn) {
+    std::string order;
+    int frame = 0;
+    Probe& late = Object::Create("late").Add<Probe>(journal);
+    late.eachFrame = [&] { order += "late" + std::to_string(frame) + " "; };
+    Object::Create("early").Add<EarlyProbe>(journal).eachFrame = [&] {
+        order += "early" + std::to_string(++frame) + " ";
+        if (frame == 2) late.SetEnabled(false);
+        if (frame != 3) return;
+        late.SetEnabled(true);
+        late.SetEnabled(false);
+        late.SetEnabled(true);
+    };
+
+    Frames(4);
+    // It comes back in the frame after it was switched on, once, though it was switched on twice.
+    EXPECT_EQ(order, "early1 late1 early2 early3 early4 late4 ");
+}
+
 TEST_F(SceneTest, ASubscriptionEndsWithItsOwnerOrWhileTheEventIsRaised) {
     Event<int> event;
     Object &first = Object::Create("first"), &second = Object::Create("second"), &third = Object::Create("third");
@@ -156,6 +175,47 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(glm::distance(child.Position(), Vec3(12, 0, 0)), 1e-5f);
     EXPECT_NEAR(EulerAngles(child.Rotation()).y, 90.0f, 1e-3f);
     EXPECT_EQ(child.LocalScale(), Vec3(2.0f));
+}
+
+TEST_F(SceneTest, AMoveReachesEveryChildWhetherReadOrNotAndEachWatcherInOrder) {
+    struct Watcher : Component {
+        explicit Watcher(std::string& journal) : heard(journal) {}
+        void OnMoved() override { heard += Owner().name + " "; }
+        std::string& heard;
+    };
+    std::string heard;
+    Object& car = Object::Create("car");
+    Object& read = car.AddChild("read", {1, 0, 0});
+    Object& unread = car.AddChild("unread", {0, 1, 0});
+    Object& deep = unread.AddChild("deep", {0, 0, 1});
+    car.AddChild("first").Add<Watcher>(heard);
+    Object& leaving = car.AddChild("leaving", {2, 0, 0});
+    Object& gone = car.AddChild("gone", {3, 0, 0});
+    car.AddChild("second").AddChild("under").Add<Watcher>(heard);
+    EXPECT_EQ(read.Position(), Vec3(1, 0, 0));
+    EXPECT_EQ(leaving.Position(), Vec3(2, 0, 0));
+    EXPECT_EQ(gone.Position(), Vec3(3, 0, 0));
+    leaving.SetParent(nullptr);
+    gone.Destroy();
+    Frames(1);
+
+    car.SetPosition({10, 0, 0});
+    EXPECT_EQ(read.Position(), Vec3(11, 0, 0));
+    read.SetLocalPosition({1, 1, 0});
+    EXPECT_EQ(read.Position(), Vec3(11, 1, 0));
+    car.SetPosition({20, 0, 0});
+    EXPECT_EQ(read.Position(), Vec3(21, 1, 0));
+    EXPECT_EQ(deep.Position(), Vec3(20, 1, 1));
+    EXPECT_EQ(leaving.Position(), Vec3(2, 0, 0));
+
+    // Moved again before anything was read, and once more after.
+    heard.clear();
+    car.SetPosition({30, 0, 0});
+    car.SetPosition({40, 0, 0});
+    EXPECT_EQ(unread.Position(), Vec3(40, 1, 0));
+    car.SetPosition({50, 0, 0});
+    EXPECT_EQ(deep.Position(), Vec3(50, 1, 1));
+    EXPECT_EQ(heard, "first under first under first under ");
 }
 
 struct Waker : Component {

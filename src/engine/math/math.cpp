@@ -3,26 +3,6 @@
 namespace kv {
 namespace {
 
-constexpr float kTinyLength = 1e-5f;
-
-int Saturate(float whole) {
-    if (std::isnan(whole)) return 0;
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(Clamp<double>(whole, Limits::min(), Limits::max()));
-}
-
-template <class Vector>
-Vector UnitOrZero(Vector vector) {
-    const float length = glm::length(vector);
-    return length > kTinyLength ? vector / length : Vector(0.0f);
-}
-
-template <class Vector>
-Vector NoLongerThan(Vector vector, float maxLength) {
-    const float length = glm::length(vector);
-    return length > maxLength && length > 0.0f ? vector * (maxLength / length) : vector;
-}
-
 Vec3 AnyPerpendicular(Vec3 unit) {
     return Normalized(glm::cross(std::abs(unit.z) < 0.9f ? kForward : kUp, unit));
 }
@@ -42,28 +22,8 @@ Value DampOffset(Value offset, Value& velocity, float smoothTime, float deltaTim
 
 }  // namespace
 
-int RoundToInt(float value) {
-    return Saturate(std::nearbyint(value));
-}
-
-int FloorToInt(float value) {
-    return Saturate(std::floor(value));
-}
-
-int CeilToInt(float value) {
-    return Saturate(std::ceil(value));
-}
-
-float Repeat(float value, float length) {
-    return Clamp(value - std::floor(value / length) * length, 0.0f, length);
-}
-
 float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, 2.0f * length) - length);
-}
-
-float MoveTowards(float current, float target, float maxStep) {
-    return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
 }
 
 float DeltaAngle(float from, float to) {
@@ -85,22 +45,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
-}
-
-Vec2 Normalized(Vec2 vector) {
-    return UnitOrZero(vector);
-}
-
-Vec3 Normalized(Vec3 vector) {
-    return UnitOrZero(vector);
-}
-
-Vec2 ClampLength(Vec2 vector, float maxLength) {
-    return NoLongerThan(vector, maxLength);
-}
-
-Vec3 ClampLength(Vec3 vector, float maxLength) {
-    return NoLongerThan(vector, maxLength);
 }
 
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {

@@ -74,15 +74,55 @@ constexpr float SmoothRamp(float from, float to, float value) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+namespace detail {
+
+inline int Saturate(float whole) {
+    if (std::isnan(whole)) return 0;
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(Clamp<double>(whole, Limits::min(), Limits::max()));
+}
+
+inline constexpr float kTinyLength = 1e-5f;
+
+template <class Vector>
+Vector UnitOrZero(Vector vector) {
+    const float length = glm::length(vector);
+    return length > kTinyLength ? vector / length : Vector(0.0f);
+}
+
+template <class Vector>
+Vector NoLongerThan(Vector vector, float maxLength) {
+    const float length = glm::length(vector);
+    return length > maxLength && length > 0.0f ? vector * (maxLength / length) : vector;
+}
+
+}  // namespace detail
+
+// The small ones that the simulation calls many times a step are inline.
+
 /// Halves go to the even neighbour. Like the two below it saturates, and gives 0 for NaN.
-int RoundToInt(float value);
-int FloorToInt(float value);
-int CeilToInt(float value);
+inline int RoundToInt(float value) {
+    return detail::Saturate(std::nearbyint(value));
+}
+
+inline int FloorToInt(float value) {
+    return detail::Saturate(std::floor(value));
+}
+
+inline int CeilToInt(float value) {
+    return detail::Saturate(std::ceil(value));
+}
 
 /// Wraps into 0..length.
-float Repeat(float value, float length);
+inline float Repeat(float value, float length) {
+    return Clamp(value - std::floor(value / length) * length, 0.0f, length);
+}
+
 float PingPong(float value, float length);
-float MoveTowards(float current, float target, float maxStep);
+
+inline float MoveTowards(float current, float target, float maxStep) {
+    return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
+}
 
 /// The shortest turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
@@ -104,10 +144,22 @@ inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
 }
 
 /// Zero for a vector too short to have a direction.
-Vec2 Normalized(Vec2 vector);
-Vec3 Normalized(Vec3 vector);
-Vec2 ClampLength(Vec2 vector, float maxLength);
-Vec3 ClampLength(Vec3 vector, float maxLength);
+inline Vec2 Normalized(Vec2 vector) {
+    return detail::UnitOrZero(vector);
+}
+
+inline Vec3 Normalized(Vec3 vector) {
+    return detail::UnitOrZero(vector);
+}
+
+inline Vec2 ClampLength(Vec2 vector, float maxLength) {
+    return detail::NoLongerThan(vector, maxLength);
+}
+
+inline Vec3 ClampLength(Vec3 vector, float maxLength) {
+    return detail::NoLongerThan(vector, maxLength);
+}
+
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 Vec3 ProjectOnPlane(Vec3 vector, Vec3 unitNormal);
 /// The point of the triangle abc that lies nearest to `point`.

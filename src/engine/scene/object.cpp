@@ -31,6 +31,10 @@ Object& Object::Instantiate(std::string name, Object* parent, const Builder& bui
 }
 
 Object::~Object() {
+    if (parent) {
+        if (listedFresh) std::erase(parent->freshChildren, this);
+        parent->watchedKnown = false;
+    }
     for (Object* child : children) delete child;
     while (!components.empty()) components.pop_back();
 }
@@ -73,8 +77,13 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     const int watchers = movesWatchedBelow;
     CountMoveWatchers(-watchers);
     std::erase(Siblings(), this);
+    if (parent) {
+        if (std::exchange(listedFresh, false)) std::erase(parent->freshChildren, this);
+        parent->watchedKnown = false;
+    }
     parent = newParent;
     Siblings().push_back(this);
+    if (parent) parent->watchedKnown = false;
     CountMoveWatchers(watchers);
 
     if (keepWorldPose) {
@@ -106,6 +115,7 @@ void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, Count(siblings)), this);
+    if (parent) parent->watchedKnown = false;
 }
 
 void Object::SetLocalPose(const Pose& pose) {
@@ -191,8 +201,19 @@ void Object::SpreadActivity(ScratchVector<Component*>& affected) {
 void Object::MarkMoved() {
     // A stale object's descendants are stale too, so only those that watch moves still need to hear of it.
     if (worldStale && movesWatchedBelow == 0) return;
-    worldStale = true;
-    for (Object* child : children) child->MarkMoved();
+    if (!std::exchange(worldStale, true)) {
+        // Of the children that nothing watches, only those with a world pose worked out have anything to forget.
+        // The watchers never look at poses, so these may go before the others.
+        for (Object* child : freshChildren) {
+            child->listedFresh = false;
+            if (child->movesWatchedBelow == 0) child->MarkMoved();
+        }
+        freshChildren.clear();
+    }
+    if (movesWatchedBelow > (watchesMoves ? 1 : 0)) {
+        const std::vector<Object*>& watched = WatchedChildren();
+        for (std::size_t i = 0; i < watched.size(); ++i) watched[i]->MarkMoved();
+    }
     if (!watchesMoves) return;
     for (const auto& component : components) {
         if (component->running && (component->hooks & Component::kMovedHook)) component->OnMoved();
@@ -200,13 +221,28 @@ void Object::MarkMoved() {
 }
 
 void Object::CountMoveWatchers(int change) {
-    for (Object* object = this; object; object = object->parent) object->movesWatchedBelow += change;
+    for (Object* object = this; object; object = object->parent) {
+        const bool watched = object->movesWatchedBelow > 0;
+        object->movesWatchedBelow += change;
+        if (object->parent && watched != (object->movesWatchedBelow > 0)) object->parent->watchedKnown = false;
+    }
+}
+
+const std::vector<Object*>& Object::WatchedChildren() {
+    if (!std::exchange(watchedKnown, true)) {
+        watchedChildren.clear();
+        for (Object* child : children) {
+            if (child->movesWatchedBelow > 0) watchedChildren.push_back(child);
+        }
+    }
+    return watchedChildren;
 }
 
 void Object::UpdateWorld() const {
     if (parent) {
         world = {parent->PointToWorld(local.position), parent->Rotation() * local.rotation};
         worldScale = parent->WorldScale() * localScale;
+        if (!std::exchange(listedFresh, true)) parent->freshChildren.push_back(const_cast<Object*>(this));
     } else {
         world = local;
         worldScale = localScale;

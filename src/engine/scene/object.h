@@ -180,6 +180,7 @@ private:
     void SpreadActivity(ScratchVector<Component*>& affected);
     void MarkMoved();
     void UpdateWorld() const;
+    const std::vector<Object*>& WatchedChildren();
 
     Object* parent = nullptr;
     std::vector<Object*> children;  ///< Owned.
@@ -197,6 +198,15 @@ private:
     bool watchesMoves = false;  ///< Some component overrides `OnMoved`.
     /// Objects in this subtree, itself included, that watch moves. It may count one that is gone, never too few.
     int movesWatchedBelow = 0;
+
+    // So that a move need not look at every child: a moving car has many, and few of them matter.
+
+    /// Every child whose world pose is worked out, and some that have moved since.
+    std::vector<Object*> freshChildren;
+    mutable bool listedFresh = false;  ///< In the parent's `freshChildren`.
+    /// The children with a move watcher in their subtrees, in order, while `watchedKnown`.
+    std::vector<Object*> watchedChildren;
+    bool watchedKnown = false;
 
     void CountMoveWatchers(int change);
 };

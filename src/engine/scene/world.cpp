@@ -40,17 +40,22 @@ void World::Run(Step step) {
     StartPending();
 
     StepList& list = steps[static_cast<std::size_t>(step)];
-    std::erase_if(list.turns, [](const Turn& turn) { return !turn.enabled.Alive(); });
     for (Turn& turn : list.joining) {
         const auto later = std::upper_bound(list.turns.begin(), list.turns.end(), turn.order,
                                             [](int order, const Turn& other) { return order < other.order; });
         list.turns.insert(later, std::move(turn));
     }
     list.joining.clear();
+    // A turn ends only when its component is disabled, so while none has been, every turn listed is still due.
+    if (list.prunedAt != disables) {
+        std::erase_if(list.turns, [](const Turn& turn) { return !turn.enabled.Alive(); });
+        list.prunedAt = disables;
+    }
 
     const auto handler = kStepHandlers[static_cast<std::size_t>(step)];
+    const std::uint64_t disablesBefore = disables;
     for (const Turn& turn : list.turns) {
-        if (turn.enabled.Alive()) (turn.component->*handler)();
+        if (disables == disablesBefore || turn.enabled.Alive()) (turn.component->*handler)();
     }
     DestroyPending();
 }
@@ -132,6 +137,7 @@ void World::Enable(Component& component) {
 void World::Disable(Component& component) {
     if (!component.running) return;
     component.running = false;
+    ++disables;
     component.subscriptions.End();
     component.OnDisable();
 }

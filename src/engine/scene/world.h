@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -43,8 +44,9 @@ private:
     };
 
     struct StepList {
-        std::vector<Turn> turns;    ///< Sorted by order.
-        std::vector<Turn> joining;  ///< Merged in before the next run, since handlers enable components.
+        std::vector<Turn> turns;     ///< Sorted by order.
+        std::vector<Turn> joining;   ///< Merged in before the next run, since handlers enable components.
+        std::uint64_t prunedAt = 0;  ///< `disables` when the ended turns were last taken out.
     };
 
     void Wake(std::span<Component* const> components);
@@ -68,6 +70,7 @@ private:
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     int buildDepth = 0;
+    std::uint64_t disables = 0;  ///< Components disabled so far, each of which ends its turns.
 };
 
 }  // namespace kv

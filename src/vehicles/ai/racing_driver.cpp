@@ -42,7 +42,7 @@ DriverControls RacingDriver::Drive(const RouteProgress& progress, float deltaTim
 }
 
 Vec3 RacingDriver::WayAt(const Route& road, float distance) const {
-    return road.At(distance).Beside(traffic.Clear(line.OffsetAt(distance)));
+    return road.Beside(distance, traffic.Clear(line.OffsetAt(distance)));
 }
 
 float RacingDriver::Steer(const RouteProgress& progress, const CarMotion& motion) const {

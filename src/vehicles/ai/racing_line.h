@@ -17,7 +17,7 @@ public:
 
     /// To the right of the road's middle (m), at that distance along the route.
     float OffsetAt(float distance) const;
-    Vec3 PositionAt(float distance) const { return road.At(distance).Beside(OffsetAt(distance)); }
+    Vec3 PositionAt(float distance) const { return road.Beside(distance, OffsetAt(distance)); }
 
 private:
     /// Moves each point towards where the line through its neighbours, `stride` points away, bends least.

@@ -52,12 +52,11 @@ Vec3 FacingNormal(const GridTriangle& triangle, Vec3 from) {
 
 bool GridTriangle::Holds(Vec3 point) const {
     const float tolerance = -kEdgeTolerance * glm::dot(normal, normal);
-    for (int corner = 0; corner < 3; ++corner) {
-        const Vec3 one = corners[corner] - point;
-        const Vec3 other = corners[(corner + 1) % 3] - point;
-        if (!(glm::dot(glm::cross(one, other), normal) >= tolerance)) return false;
-    }
-    return true;
+    const Vec3 a = corners[0] - point;
+    const Vec3 b = corners[1] - point;
+    const Vec3 c = corners[2] - point;
+    const auto inside = [&](Vec3 one, Vec3 other) { return glm::dot(glm::cross(one, other), normal) >= tolerance; };
+    return inside(a, b) && inside(b, c) && inside(c, a);
 }
 
 void GridCells::File(Vec2 low, Vec2 high, float typicalSize, int items, auto&& boundsOf) {
