@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/pacing.h"
 #include "engine/render/graphics.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/assets.h"
@@ -30,6 +31,8 @@ Application::Application(const Settings& settings) {
     if (!settings.dataFolder.empty()) Prefs::Open(settings.dataFolder);
     Audio::Open(settings.audio);
     Graphics::SetOverlay(DrawUi);
+    // Pictures made for the menus wait out a race without their pixels.
+    Scenes::SetBetweenScenes(Picture::LetUnusedGo);
 }
 
 bool Application::Frame(double realSeconds) {
