@@ -11,6 +11,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/passes/renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
@@ -283,6 +284,22 @@ TEST(PictureTest, APictureLetGoIsTheSameWhenNextDrawnAndIsNotPaintedAgain) {
     Picture::Complete(*stored());
     EXPECT_EQ(PixelsOf(*stored()), storedPixels);
     EXPECT_EQ(paintings, 4);
+}
+
+TEST(PictureTest, APictureMadeAgainInTheMiddleOfDrawingLeavesTheDrawingWhereItWas) {
+    const Application application({});
+    const auto picture = [] { return Picture::Cached("box", 48, 32, StageBox); };
+    Picture::Complete(*picture());
+    const auto painted = PixelsOf(*picture());
+    Picture::LetUnusedGo();
+
+    Gpu::Target target;
+    target.Prepare({8, 8}, Gpu::Target::Kind::Color);
+    target.Bind();
+    EXPECT_TRUE(picture()->Bind(0));
+    Gpu::Clear(kGreen);
+    EXPECT_EQ(Renderer::Read(target).At(4, 4).Unpacked(), kGreen);
+    EXPECT_EQ(PixelsOf(*picture()), painted);
 }
 
 TEST(StoredPictureTest, ALaterRunPaintsItAgainOnlyForANewRecipeOrADamagedFile) {

@@ -107,7 +107,11 @@ void Texture::LetGo(std::function<bool(Texture&)> again) {
 }
 
 bool Texture::Restore() {
-    if (!target.IsPrepared() && restore) std::exchange(restore, nullptr)(*this);
+    if (!target.IsPrepared() && restore) {
+        // It may be wanted in the middle of drawing something else, which must go on where it was.
+        const Gpu::KeepTarget drawing;
+        std::exchange(restore, nullptr)(*this);
+    }
     return target.IsPrepared();
 }
 
