@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/pacing.h"
 #include "engine/render/graphics.h"
+#include "engine/render/passes/renderer.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -32,7 +33,11 @@ Application::Application(const Settings& settings) {
     Audio::Open(settings.audio);
     Graphics::SetOverlay(DrawUi);
     // Pictures made for the menus wait out a race without their pixels.
-    Scenes::SetBetweenScenes(Picture::LetUnusedGo);
+    Scenes::SetBetweenScenes([] {
+        Picture::LetUnusedGo();
+        Picture::LetTargetsGo();
+        Renderer::LetSparesGo();
+    });
 }
 
 bool Application::Frame(double realSeconds) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -432,8 +433,13 @@ TexturePtr Picture::Stored(const std::string& key, int width, int height, std::f
     return texture;
 }
 
-void Picture::LetUnusedGo() {
+void Picture::LetUnusedGo(double budget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    // Reading a picture back binds it; this may run between the draws of a frame.
+    std::optional<Gpu::KeepTarget> drawing;
     for (const auto& [key, kept] : *cache) {
+        if (std::chrono::duration<double>(Clock::now() - start).count() >= budget) return;
         Texture& texture = *kept.texture;
         if (kept.texture.use_count() > 1 || !texture.IsPainted()) continue;
         if (kept.recipe && !Files::DataFolder().empty()) {
@@ -444,9 +450,15 @@ void Picture::LetUnusedGo() {
                 continue;
             }
         }
+        if (!drawing) drawing.emplace();
         auto packed = std::make_shared<const PackedPixels>(texture.Target());
         texture.LetGo([packed](Texture& picture) { return packed->Unpack(picture); });
     }
+}
+
+void Picture::LetTargetsGo() {
+    *supersampled = {};
+    *shaderTrial = {};
 }
 
 void Picture::Complete(Texture& picture) {
