@@ -9,6 +9,8 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/pacing.h"
 #include "engine/render/graphics.h"
+#include "engine/render/passes/renderer.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/assets.h"
@@ -30,6 +32,12 @@ Application::Application(const Settings& settings) {
     if (!settings.dataFolder.empty()) Prefs::Open(settings.dataFolder);
     Audio::Open(settings.audio);
     Graphics::SetOverlay(DrawUi);
+    // Pictures made for the menus wait out a race without their pixels.
+    Scenes::SetBetweenScenes([] {
+        Picture::LetUnusedGo();
+        Picture::LetTargetsGo();
+        Renderer::LetSparesGo();
+    });
 }
 
 bool Application::Frame(double realSeconds) {

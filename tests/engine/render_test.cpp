@@ -1,4 +1,6 @@
 #include <fstream>
+#include <set>
+#include <tuple>
 
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -9,6 +11,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/passes/renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
@@ -253,6 +256,87 @@ TEST_F(RenderTest, APictureIsMadeOnceWhenFirstDrawnAndLeavesNoTrace) {
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(Scenes::Roots().size(), roots);
     EXPECT_EQ(Random::Generator().Next(), luck.Next());
+}
+
+/// A red box on a clear ground, lit, so that its pixels hold runs of one colour and shades that differ.
+void StageBox(Object& root, PictureView& view) {
+    root.Add<MeshRenderer>(MeshBuilder().Box({}, Vec3(1.0f)).Build(), Material::Glossy(kRed, 0.3f, 0.6f));
+    view.transparent = true;
+    view.Frame(BoundsOfMeshes(root), {1, 1, 1}, 1.6f);
+}
+
+std::vector<PackedColor> PixelsOf(Texture& picture) {
+    Bitmap bitmap(picture.Width(), picture.Height());
+    picture.Target().ReadPixels(bitmap.pixels.data());
+    return bitmap.pixels;
+}
+
+TEST(PictureTest, APictureLetGoIsTheSameWhenNextDrawnAndIsNotPaintedAgain) {
+    int paintings = 0;
+    const auto stage = [&](Object& root, PictureView& view) {
+        ++paintings;
+        StageBox(root, view);
+    };
+    const TempFolder folder;
+    const auto stored = [&] {
+        return Picture::Stored(
+            "stored", 48, 32, [] { return "1"; }, stage);
+    };
+    const auto cached = [&] { return Picture::Cached("cached", 48, 32, stage); };
+    {
+        // The first run paints and stores the stored picture.
+        const Application application({.dataFolder = folder.Path()});
+        Picture::Complete(*stored());
+    }
+    const Application application({.dataFolder = folder.Path()});
+    const TexturePtr held = Picture::Cached("held", 48, 32, stage);
+    for (const TexturePtr& picture : {stored(), cached(), held}) Picture::Complete(*picture);
+    const auto storedPixels = PixelsOf(*stored()), cachedPixels = PixelsOf(*cached());
+    EXPECT_EQ(paintings, 3);
+    EXPECT_EQ(PixelsOf(*held), cachedPixels);
+    // The clear ground is long runs of one colour, and the lit box is shades that differ.
+    const auto clear = std::count(cachedPixels.begin(), cachedPixels.end(), PackedColor(kClear));
+    EXPECT_GT(clear, 48 * 4);
+    EXPECT_GT(std::set(cachedPixels.begin(), cachedPixels.end(),
+                       [](PackedColor a, PackedColor b) {
+                           return std::tie(a.r, a.g, a.b, a.a) < std::tie(b.r, b.g, b.b, b.a);
+                       })
+                  .size(),
+              20u);
+
+    // Only what the cache alone holds goes, and a picture drawn again is made from what was kept, to the bit.
+    Picture::LetUnusedGo();
+    EXPECT_TRUE(held->IsPainted());
+    for (const TexturePtr& picture : {stored(), cached()}) EXPECT_FALSE(picture->IsPainted());
+    EXPECT_TRUE(stored()->Bind(0));
+    EXPECT_TRUE(cached()->Bind(0));
+    EXPECT_EQ(PixelsOf(*stored()), storedPixels);
+    EXPECT_EQ(PixelsOf(*cached()), cachedPixels);
+    EXPECT_EQ(paintings, 3);
+
+    // Without its file, a stored picture is painted again, as at first.
+    Picture::LetUnusedGo();
+    std::filesystem::remove(folder.Path() / "pictures" / "stored.rgba");
+    EXPECT_FALSE(stored()->Bind(0));
+    Picture::Complete(*stored());
+    EXPECT_EQ(PixelsOf(*stored()), storedPixels);
+    EXPECT_EQ(paintings, 4);
+}
+
+TEST(PictureTest, APictureMadeAgainInTheMiddleOfDrawingLeavesTheDrawingWhereItWas) {
+    const Application application({});
+    const auto picture = [] { return Picture::Cached("box", 48, 32, StageBox); };
+    Picture::Complete(*picture());
+    const auto painted = PixelsOf(*picture());
+    Picture::LetUnusedGo();
+
+    Gpu::Target target;
+    target.Prepare({8, 8}, Gpu::Target::Kind::Color);
+    target.Bind();
+    EXPECT_TRUE(picture()->Bind(0));
+    Gpu::Clear(kGreen);
+    EXPECT_EQ(Renderer::Read(target).At(4, 4).Unpacked(), kGreen);
+    EXPECT_EQ(PixelsOf(*picture()), painted);
 }
 
 TEST(StoredPictureTest, ALaterRunPaintsItAgainOnlyForANewRecipeOrADamagedFile) {

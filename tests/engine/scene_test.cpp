@@ -75,7 +75,9 @@ TEST_F(SceneTest, AllOfASceneIsCreatedBeforeAnyStartsAndInactiveObjectsWait) {
 }
 
 TEST_F(SceneTest, AHeldLoadWaitsAndThenReplacesAllButTheKeptObjects) {
-    Scenes::Register("Next", [] {});
+    Scenes::Register("Next", [this] { journal.push_back("next built"); });
+    // Between the scenes, the old one is gone and the new one is not there yet.
+    Scenes::SetBetweenScenes([this] { journal.push_back("between"); });
     Object::Create("gone").Add<Probe>(journal);
     const Ref<Object> kept = Object::Create("kept");
     kept->KeepAcrossScenes();
@@ -88,7 +90,7 @@ TEST_F(SceneTest, AHeldLoadWaitsAndThenReplacesAllButTheKeptObjects) {
 
     Scenes::ActivateHeld();
     Frames(1);
-    EXPECT_THAT(Drain(), ElementsAre("gone disable", "gone destroy"));
+    EXPECT_THAT(Drain(), ElementsAre("gone disable", "gone destroy", "between", "next built"));
     EXPECT_EQ(Scenes::Current(), "Next");
     EXPECT_TRUE(kept);
 }

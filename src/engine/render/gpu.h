@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -150,6 +151,19 @@ private:
     Texture texture;
     glm::ivec2 extent{0};
     Kind prepared = Kind::Color;
+};
+
+/// Puts back, when it ends, the target that draws go to and its viewport: for work between the draws of a pass.
+class KeepTarget {
+public:
+    KeepTarget();
+    KeepTarget(const KeepTarget&) = delete;
+    KeepTarget& operator=(const KeepTarget&) = delete;
+    ~KeepTarget();
+
+private:
+    int framebuffer = 0;
+    std::array<int, 4> viewport{};
 };
 
 enum class Blend { Off, Alpha, Premultiplied };

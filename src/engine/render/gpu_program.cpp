@@ -72,6 +72,10 @@ Program::Program(std::string_view vertexName, std::string_view fragmentName, std
     glAttachShader(handle.Id(), fragment.Id());
     glLinkProgram(handle.Id());
     Require(handle, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, fragmentAsset);
+    // A shader that stays attached lives, with all the driver made of it, as long as the program; the linked program
+    // no longer needs it.
+    glDetachShader(handle.Id(), vertex.Id());
+    glDetachShader(handle.Id(), fragment.Id());
 }
 
 void Program::Use() const {

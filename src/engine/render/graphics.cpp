@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/passes/pass_clock.h"
 #include "engine/render/passes/renderer.h"
+#include "engine/render/picture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr double kPictureBudget = 0.008;  ///< s of each frame.
 constexpr int kCoveredSceneReduction = 4;
 constexpr double kEffectsTargetKept = 2.0;  ///< s without effects, before their target is let go.
+constexpr double kTidyInterval = 0.5;       ///< s of real time between lettings go of what the frames left.
+constexpr double kTidyBudget = 0.003;       ///< s of a frame for packing pictures that are no longer shown.
 
 struct Capture {
     std::weak_ptr<Texture> target;
@@ -39,6 +42,7 @@ struct State {
     const Gpu::Texture* blurred = nullptr;  ///< Of this frame.
     Gpu::Stats stats;
     bool frameDrawn = false;
+    double lastTidy = 0.0;  ///< Real time.
 };
 
 AppLocal<State> state;
@@ -133,6 +137,16 @@ void DrawSceneAndOverlay(Renderer& renderer, bool coarsely) {
     PassClock::Lap(Pass::Overlay);
 }
 
+/// Now and then, lets go of the pictures that no screen shows any more, a few at a time, and hands back the memory
+/// that the frames freed between what is kept.
+void Tidy() {
+    const double now = Time::PreciseRealNow();
+    if (now - state->lastTidy < kTidyInterval) return;
+    state->lastTidy = now;
+    Picture::LetUnusedGo(kTidyBudget);
+    Renderer::HandBackFreedMemory();
+}
+
 }  // namespace
 
 GraphicsOptions& Options() {
@@ -162,6 +176,7 @@ void DrawFrame() {
     state->stats = Gpu::TakeStats();
     // No swap follows to hold the frames back, or to make a measured frame include its drawing.
     if (offscreen) Gpu::Finish();
+    Tidy();
 }
 
 bool FrameDrawn() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -29,7 +31,13 @@ constexpr int kLargePictureWidth = 800;
 
 constexpr int kShaderTrialSize = 8;  ///< px of the target in which a shader is first drawn.
 
-AppLocal<std::unordered_map<std::string, TexturePtr>> cache;
+/// A picture made for a key, and for a stored one what it is made from.
+struct Kept {
+    TexturePtr texture;
+    std::function<std::string()> recipe;
+};
+
+AppLocal<std::unordered_map<std::string, Kept>> cache;
 AppLocal<Gpu::Target> supersampled;  ///< Kept, since making one takes as long as drawing a car.
 AppLocal<Gpu::Target> shaderTrial;
 
@@ -170,12 +178,84 @@ struct StoredFile {
         return true;
     }
 
+    /// Whether the file holds a picture of this size, as far as can be told without reading it.
+    bool IsWritten() const {
+        std::error_code error;
+        return std::filesystem::file_size(file, error) == length && !error;
+    }
+
     void Save(const Gpu::Target& target) const {
         std::string bytes = heading;
         bytes.resize(length);
         target.ReadPixels(&bytes[heading.size()]);
         writer->Write(file, std::move(bytes));
     }
+};
+
+/// The pixels of a picture that was let go, each run of one colour held once: most of a picture of a car or of goods
+/// is the clear space around it. Unpacked, they are the same to the bit.
+class PackedPixels {
+public:
+    explicit PackedPixels(const Gpu::Target& target) : size(target.Size()) {
+        std::vector<std::uint32_t> pixels(Area());
+        target.ReadPixels(pixels.data());
+        for (std::size_t i = 0; i < pixels.size();) {
+            std::size_t end = i + 1;
+            while (end < pixels.size() && pixels[end] == pixels[i]) ++end;
+            if (end - i >= kShortestRun) {
+                words.push_back(kRun | static_cast<std::uint32_t>(end - i));
+                words.push_back(pixels[i]);
+                i = end;
+                continue;
+            }
+            // Different pixels go as they are, up to the next run.
+            end = i;
+            while (end < pixels.size() && !StartsRun(pixels, end)) ++end;
+            words.push_back(static_cast<std::uint32_t>(end - i));
+            words.insert(words.end(), pixels.begin() + static_cast<std::ptrdiff_t>(i),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(end));
+            i = end;
+        }
+        words.shrink_to_fit();
+    }
+
+    bool Unpack(Texture& texture) const {
+        std::vector<std::uint32_t> pixels;
+        pixels.reserve(Area());
+        for (std::size_t i = 0; i < words.size();) {
+            const std::uint32_t count = words[i] & ~kRun;
+            if (words[i] & kRun) {
+                pixels.insert(pixels.end(), count, words[i + 1]);
+                i += 2;
+            } else {
+                pixels.insert(pixels.end(), words.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                              words.begin() + static_cast<std::ptrdiff_t>(i + 1 + count));
+                i += 1 + count;
+            }
+        }
+        Gpu::Target& target = texture.Target();
+        if (pixels.size() != Area() || target.Size() != size) return false;
+        target.Contents().UploadPart({0, 0}, size, pixels.data());
+        return true;
+    }
+
+    std::size_t Bytes() const { return words.size() * sizeof(std::uint32_t); }
+
+private:
+    static constexpr std::uint32_t kRun = 1u << 31;
+    static constexpr std::size_t kShortestRun = 3;
+
+    std::size_t Area() const { return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y); }
+
+    static bool StartsRun(const std::vector<std::uint32_t>& pixels, std::size_t at) {
+        return at + kShortestRun <= pixels.size() &&
+               std::all_of(pixels.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                           pixels.begin() + static_cast<std::ptrdiff_t>(at + kShortestRun),
+                           [&](std::uint32_t pixel) { return pixel == pixels[at]; });
+    }
+
+    glm::ivec2 size;
+    std::vector<std::uint32_t> words;  ///< A count, with the top bit set for a run, then the run's pixel or the pixels.
 };
 
 /// Any file that holds another picture is made anew.
@@ -319,7 +399,7 @@ void PictureView::Frame(const Bounds& bounds, Vec3 direction, float margin) {
 }
 
 TexturePtr Picture::Cached(const std::string& key, int width, int height, Stage stage) {
-    TexturePtr& texture = (*cache)[key];
+    TexturePtr& texture = (*cache)[key].texture;
     if (!texture) texture = Deferred(width, height, std::move(stage));
     return texture;
 }
@@ -337,8 +417,10 @@ TexturePtr Picture::Deferred(int width, int height, Stage stage) {
 
 TexturePtr Picture::Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
                            Stage stage) {
-    TexturePtr& texture = (*cache)[key];
+    Kept& kept = (*cache)[key];
+    TexturePtr& texture = kept.texture;
     if (!texture) {
+        kept.recipe = recipe;
         auto painting = std::make_shared<Painting>(stage, key, recipe);
         texture = Texture::InSteps(
             width, height,
@@ -349,6 +431,34 @@ TexturePtr Picture::Stored(const std::string& key, int width, int height, std::f
             [painting](Texture& picture) { return painting->Step(picture); });
     }
     return texture;
+}
+
+void Picture::LetUnusedGo(double budget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    // Reading a picture back binds it; this may run between the draws of a frame.
+    std::optional<Gpu::KeepTarget> drawing;
+    for (const auto& [key, kept] : *cache) {
+        if (std::chrono::duration<double>(Clock::now() - start).count() >= budget) return;
+        Texture& texture = *kept.texture;
+        if (kept.texture.use_count() > 1 || !texture.IsPainted()) continue;
+        if (kept.recipe && !Files::DataFolder().empty()) {
+            auto stored =
+                std::make_shared<const StoredFile>(key, kept.recipe(), glm::ivec2(texture.Width(), texture.Height()));
+            if (stored->IsWritten()) {
+                texture.LetGo([stored](Texture& picture) { return stored->Load(picture); });
+                continue;
+            }
+        }
+        if (!drawing) drawing.emplace();
+        auto packed = std::make_shared<const PackedPixels>(texture.Target());
+        texture.LetGo([packed](Texture& picture) { return packed->Unpack(picture); });
+    }
+}
+
+void Picture::LetTargetsGo() {
+    *supersampled = {};
+    *shaderTrial = {};
 }
 
 void Picture::Complete(Texture& picture) {

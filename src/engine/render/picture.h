@@ -46,6 +46,12 @@ std::shared_ptr<Texture> Deferred(int width, int height, Stage stage);
 /// the key. `recipe` gives a text that changes whenever the picture should.
 std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
                                 Stage stage);
+/// Frees each picture made for a key that only the cache holds, until it is next drawn. Then it is made again at once:
+/// a stored one from its file, any other from its pixels, which are kept packed meanwhile. Stops once `budget`
+/// seconds are spent, for the next call to go on.
+void LetUnusedGo(double budget = kInfinity);
+/// Frees the targets kept for drawing pictures, until the next picture is drawn.
+void LetTargetsGo();
 /// Makes one of the above now, unless it is made already.
 void Complete(Texture& picture);
 /// Makes one of the above a short step further, unless it is made already: with one step a frame, no frame is long.

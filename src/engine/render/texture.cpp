@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <utility>
 
 #include "engine/base/app_local.h"
 
@@ -54,7 +55,7 @@ TexturePtr Texture::SoftSpot() {
 }
 
 bool Texture::Bind(int unit) {
-    if (target.IsPrepared()) {
+    if (Restore()) {
         target.Contents().Bind(unit);
         return true;
     }
@@ -90,13 +91,28 @@ bool Texture::PaintWanted(double budget) {
 }
 
 bool Texture::PaintStep() {
-    if (target.IsPrepared()) return true;
+    if (Restore()) return true;
     if (!painter) return false;
     if (!step) {
         painter(Target());
         return true;
     }
     return step(*this);
+}
+
+void Texture::LetGo(std::function<bool(Texture&)> again) {
+    if (!target.IsPrepared()) return;
+    target = {};
+    restore = std::move(again);
+}
+
+bool Texture::Restore() {
+    if (!target.IsPrepared() && restore) {
+        // It may be wanted in the middle of drawing something else, which must go on where it was.
+        const Gpu::KeepTarget drawing;
+        std::exchange(restore, nullptr)(*this);
+    }
+    return target.IsPrepared();
 }
 
 }  // namespace kv

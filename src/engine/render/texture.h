@@ -48,6 +48,12 @@ public:
     /// Paints a deferred texture a step further. Tells whether it is painted.
     bool PaintStep();
 
+    /// Whether it has something to show, painted or not.
+    bool IsPainted() const { return target.IsPrepared(); }
+    /// Frees a painted texture until it is next drawn, when `restore` makes it again at once. When that cannot be
+    /// (it returns false), the texture is painted again as it was at first.
+    void LetGo(std::function<bool(Texture&)> restore);
+
 private:
     glm::ivec2 size{0};
     Bitmap bitmap;
@@ -56,7 +62,11 @@ private:
     Gpu::Target target;
     Painter painter;
     Step step;
+    std::function<bool(Texture&)> restore;
     bool wanted = false;  ///< It is waiting to be painted.
+
+    /// Makes a texture that was let go again, if it can. Tells whether it is painted.
+    bool Restore();
 };
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -26,6 +27,7 @@ struct State {
     std::map<std::string, Action, std::less<>> builders;
     std::optional<PendingLoad> pending;
     std::string current;
+    Action betweenScenes;
 };
 
 AppLocal<State> state;
@@ -59,6 +61,10 @@ void HandBackFreedMemory() {
 }
 
 }  // namespace
+
+void SetBetweenScenes(Action action) {
+    state->betweenScenes = std::move(action);
+}
 
 void Register(std::string name, Action build) {
     state->builders.insert_or_assign(std::move(name), std::move(build));
@@ -115,6 +121,7 @@ void ApplyPendingLoad() {
 
     const std::string name = std::exchange(state->pending, std::nullopt)->name;
     World::Get().UnloadScene();
+    if (state->betweenScenes) state->betweenScenes();
     HandBackFreedMemory();
     state->current = name;
     World::Get().Build(state->builders.at(name));

@@ -52,6 +52,10 @@ T* Find() {
     return all.empty() ? nullptr : all.front();
 }
 
+/// Runs once the old scene is gone and before the new one is built, at each load: for letting go of what only the old
+/// scene used, so that it is not held beside what the new one makes.
+void SetBetweenScenes(Action action);
+
 /// Carries out a load that is due. Called by the application between frames.
 void ApplyPendingLoad();
 

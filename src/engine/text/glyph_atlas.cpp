@@ -1,6 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/containers.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kShelfStep = 8;  ///< Shelf heights are multiples of this.
 constexpr int kSolidSize = 2;
+constexpr int kClearedRows = 64;  ///< Of the texture, cleared at a time.
 
 }  // namespace
 
@@ -21,21 +23,22 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const GlyphKey& key) {
 void GlyphAtlas::Clear() {
     entries.clear();
     shelves = {{0, kShelfStep, kSolidSize}};
-    texels.assign(kSize * kSize, 0);
-    for (int row = 0; row < kSolidSize; ++row) std::fill_n(&texels[row * kSize], kSolidSize, 255);
-    staleFrom = 0;
-    staleTo = kSize;
+    pending.clear();
+    pending.push_back({{0, 0}, glm::ivec2(kSolidSize), std::vector<std::uint8_t>(kSolidSize * kSolidSize, 255)});
+    blank = true;
     full = false;
 }
 
 void GlyphAtlas::Bind(int unit) {
-    if (!texture.IsUploaded()) {
-        texture.Upload({kSize, kSize}, Gpu::Format::Red, texels.data());
-    } else if (staleFrom < staleTo) {
-        texture.UploadPart({0, staleFrom}, {kSize, staleTo - staleFrom}, &texels[staleFrom * kSize]);
+    if (!texture.IsUploaded()) texture.Upload({kSize, kSize}, Gpu::Format::Red, nullptr);
+    if (std::exchange(blank, false)) {
+        const std::vector<std::uint8_t> clear(kSize * kClearedRows, 0);
+        for (int row = 0; row < kSize; row += kClearedRows) {
+            texture.UploadPart({0, row}, {kSize, kClearedRows}, clear.data());
+        }
     }
-    staleFrom = kSize;
-    staleTo = 0;
+    for (const Pending& glyph : pending) texture.UploadPart(glyph.place, glyph.size, glyph.coverage.data());
+    pending.clear();
     texture.Bind(unit);
 }
 
@@ -50,12 +53,7 @@ GlyphAtlas::Entry GlyphAtlas::Insert(const GlyphPicture& picture) {
 
     const glm::ivec2 place(shelf->used, shelf->y);
     shelf->used += size.x;
-    for (int row = 0; row < picture.size.y; ++row) {
-        std::copy_n(&picture.coverage[row * picture.size.x], picture.size.x,
-                    &texels[(place.y + 1 + row) * kSize + place.x + 1]);
-    }
-    staleFrom = std::min(staleFrom, place.y);
-    staleTo = std::max(staleTo, place.y + size.y);
+    pending.push_back({place + 1, picture.size, picture.coverage});
     return {Vec2(picture.corner - 1), Vec2(size), Vec2(place)};
 }
 

@@ -44,11 +44,18 @@ private:
     Entry Insert(const GlyphPicture& picture);
     Shelf* ShelfFor(glm::ivec2 size);
 
+    /// A glyph that the texture lacks.
+    struct Pending {
+        glm::ivec2 place{0};
+        glm::ivec2 size{0};
+        std::vector<std::uint8_t> coverage;
+    };
+
     std::map<GlyphKey, Entry> entries;
     std::vector<Shelf> shelves;
-    std::vector<std::uint8_t> texels;
-    int staleFrom = 0;  ///< The rows that the texture lacks.
-    int staleTo = 0;
+    /// Only what is new is kept in memory, until it is sent: the texture is the atlas.
+    std::vector<Pending> pending;
+    bool blank = true;  ///< The texture is to be cleared before the pending glyphs go to it.
     bool full = false;
     Gpu::Texture texture;
 };

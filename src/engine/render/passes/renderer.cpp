@@ -44,6 +44,16 @@ Renderer& Renderer::Get() {
     return *device->renderer;
 }
 
+void Renderer::LetSparesGo() {
+    if (device->renderer && device->context == Window::ContextId()) device->renderer->shadows.LetSpareGo();
+}
+
+void Renderer::HandBackFreedMemory() {
+#ifdef __GLIBC__
+    if (device->renderer && device->renderer->IsSoftware()) malloc_trim(0);
+#endif
+}
+
 void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     const bool shadowed = shot.shadowRadius > 0.0f;
     const Frustum* shadowVolume = shadowed ? &shadows.Aim(shot) : nullptr;

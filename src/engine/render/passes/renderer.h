@@ -27,6 +27,12 @@ public:
     bool IsSoftware() const { return software; }
 
     static Bitmap Read(const Gpu::Target& target);
+    /// Frees, in the renderer of the current context if there is one, what it keeps only for a change back: the
+    /// shadow map of the size used before. A new scene need not draw pictures at all.
+    static void LetSparesGo();
+    /// Hands back to the system the memory that the rasteriser freed, which the heap is told to keep (see
+    /// `Renderer::Get`): now and then, instead of at each frame.
+    static void HandBackFreedMemory();
 
 private:
     bool software = Gpu::IsSoftware();

@@ -13,6 +13,8 @@ public:
 
     /// Gives a surface program in use the map and its uniforms.
     void Apply(Gpu::Program& surface, int unit) const;
+    /// Frees the map of the size used before, until the size changes again.
+    void LetSpareGo() { spare = {}; }
 
     /// m across a texel of the map, as last aimed.
     float Texel() const { return texel; }
