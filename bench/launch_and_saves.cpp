@@ -140,8 +140,10 @@ std::string MeasureAll() {
         owned.Save();
         Prefs::Commit(/*urgent=*/true);
 
-        // What the frame that saves spends on it, without the writing of the file, which has a thread of its own.
+        // What the frame that saves spends on it, without the writing of the file, which has a thread of its own; and
+        // the least and the most fresh memory, in pages, that one such save took from the system.
         Cost best{.wallMs = 1e9, .processorMs = 1e9};
+        std::int64_t mostFaults = 0;
         for (int round = 0; round < kSaveRounds; ++round) {
             PlayerDetail& detail = *owned.playerDetailData.data[static_cast<std::size_t>(round * 7 % count)];
             detail.installedTuningSteps = detail.installedTuningSteps > 0 ? 0 : 1;
@@ -150,10 +152,13 @@ std::string MeasureAll() {
                 owned.Save();
                 Prefs::Commit();
             });
-            best = {std::min(best.wallMs, cost.wallMs), std::min(best.processorMs, cost.processorMs)};
+            best = {std::min(best.wallMs, cost.wallMs), std::min(best.processorMs, cost.processorMs), 0,
+                    round == 0 ? cost.pageFaults : std::min(best.pageFaults, cost.pageFaults)};
+            mostFaults = std::max(mostFaults, cost.pageFaults);
             Prefs::Commit(/*urgent=*/true);
         }
-        lines += fmt::format("save {} {} {}\n", count, best.processorMs, best.wallMs);
+        lines +=
+            fmt::format("save {} {} {} {} {}\n", count, best.processorMs, best.wallMs, best.pageFaults, mostFaults);
     }
     return lines;
 }
@@ -173,11 +178,14 @@ void Note(Figures& figures, std::string_view lines) {
         } else if (kind == "save") {
             int count = 0;
             Cost best;
-            read >> count >> best.processorMs >> best.wallMs;
+            read >> count >> best.processorMs >> best.wallMs >> best.pageFaults;
             const std::size_t row =
                 static_cast<std::size_t>(IndexIf(kSavedCounts, [count](int n) { return n == count; }));
-            figures.saves.at(row).Note(best.processorMs,
-                                       fmt::format("wall {:.1f}, best of {}", best.wallMs, kSaveRounds));
+            std::int64_t mostFaults = 0;
+            read >> mostFaults;
+            figures.saves.at(row).Note(
+                best.processorMs, fmt::format("wall {:.1f}, best of {}; {}-{} page faults", best.wallMs, kSaveRounds,
+                                              best.pageFaults, mostFaults));
         } else {
             throw std::runtime_error(fmt::format("the measuring process said: {}{}", kind,
                                                  std::string(std::istreambuf_iterator<char>(read), {})));

@@ -38,11 +38,18 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept {
 
 namespace kv::bench {
 
+std::int64_t ThreadPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 Cost CostOf(const std::function<void()>& work) {
-    const Cost before{Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_THREAD_CPUTIME_ID), allocations};
+    const Cost before{Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_THREAD_CPUTIME_ID), allocations,
+                      ThreadPageFaults()};
     work();
     return {Milliseconds(CLOCK_MONOTONIC) - before.wallMs, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - before.processorMs,
-            allocations - before.allocations};
+            allocations - before.allocations, ThreadPageFaults() - before.pageFaults};
 }
 
 double ProcessMilliseconds() {

@@ -12,6 +12,7 @@ struct Cost {
     double wallMs = 0.0;
     double processorMs = 0.0;      ///< Of the calling thread, so other programs hardly change it.
     std::int64_t allocations = 0;  ///< By `new`, on the calling thread.
+    std::int64_t pageFaults = 0;   ///< Minor ones, of the calling thread: memory that the system handed over.
 };
 
 Cost CostOf(const std::function<void()>& work);

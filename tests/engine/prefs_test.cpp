@@ -287,6 +287,37 @@ private:
     rlimit before{};
 };
 
+TEST_F(PrefsTest, LongTextsWrittenEveryFrameReuseTheirMemoryAndEachKeyKeepsItsOwnLastText) {
+    Launch();
+    // Long enough for their memory to be kept; they grow and shrink, and frames do not wait for the writer.
+    const auto text = [](char letter, int round) {
+        return std::string(static_cast<std::size_t>(150'000 + (round % 3) * 40'000), letter) + std::to_string(round);
+    };
+    std::string memory;
+    std::string lastLong;
+    for (int round = 0; round < 30; ++round) {
+        memory.assign(text('a', round));
+        lastLong = memory;
+        const std::size_t length = memory.size();
+        memory = Prefs::ExchangeString("long", std::move(memory));
+        if (round > 0) {
+            EXPECT_GE(memory.capacity(), 150'000u) << "the replaced text's memory is handed back";
+        }
+        EXPECT_EQ(Prefs::GetString("long").size(), length);
+        Prefs::SetString("other", text('b', round * 7));
+        simulation->Frames(1);
+    }
+    memory.assign(lastLong);
+    EXPECT_EQ(Prefs::ExchangeString("long", std::move(memory)), lastLong) << "an unchanged text is given back";
+    EXPECT_EQ(Prefs::ExchangeString("new", "short"), "");
+    simulation->Frames(1);
+
+    Launch();
+    EXPECT_EQ(Prefs::GetString("long"), lastLong);
+    EXPECT_EQ(Prefs::GetString("other"), text('b', 29 * 7));
+    EXPECT_EQ(Prefs::GetString("new"), "short");
+}
+
 TEST_F(PrefsTest, AFullDiskIsReportedOnceDamagesNothingAndIsTriedAgain) {
     const std::string large(100'000, 'x');
     Launch();

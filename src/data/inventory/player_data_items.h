@@ -34,8 +34,11 @@ public:
     /// All containers exist now, whether they were loaded or created.
     virtual void ActionAfterContainerLoad() = 0;
     virtual void Fields(RecordIo& io) = 0;
-    /// What is stored under the key.
-    virtual std::string SavedText() { return ToJson(*this, {.enums = kStoredEnums}); }
+    /// Replaces `text` with what is stored under the key.
+    virtual void WriteSavedText(std::string& text) { text = ToJson(*this, {.enums = kStoredEnums}); }
+
+    /// Memory for the next `WriteSavedText`, handed back by the store from the text that it replaced. Not stored.
+    std::string textMemory;
 
     PlayerDataItems& GetInstance() { return *this; }
 
@@ -128,10 +131,10 @@ public:
     void Fields(RecordIo& io) override { io("data", data); }
 
 protected:
-    /// `SavedText` for a container whose `Fields` hold `data` alone. Only the items that have changed since the
+    /// `WriteSavedText` for a container whose `Fields` hold `data` alone. Only the items that have changed since the
     /// last save are written again, so that a long list costs little more than a look at each item.
-    std::string ListText() {
-        std::string text;
+    void WriteListText(std::string& text) {
+        text.clear();
         text.reserve(lastListLength);
         text += R"({"data":[)";
         std::string trace;
@@ -148,7 +151,6 @@ protected:
         }
         text += "]}";
         lastListLength = text.size();
-        return text;
     }
 
 private:

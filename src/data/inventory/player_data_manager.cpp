@@ -74,7 +74,8 @@ void PlayerDataManager::Save() {
     bool wroteAny = false;
     for (PlayerDataItems* container : itemsToSave) {
         if (!std::exchange(container->waitForSave, false)) continue;
-        Prefs::SetString(container->Key(), container->SavedText());
+        container->WriteSavedText(container->textMemory);
+        container->textMemory = Prefs::ExchangeString(container->Key(), std::move(container->textMemory));
         wroteAny = true;
     }
     if (wroteAny) GameManager::Access->DataManager->SaveData();

@@ -8,7 +8,7 @@ namespace kv {
 class PlayerDetailData final : public PlayerDataItemsContainer<PlayerDetail> {
 public:
     std::string_view Key() const override { return Strings::PlayerDetails; }
-    std::string SavedText() override { return ListText(); }
+    void WriteSavedText(std::string& text) override { WriteListText(text); }
 
     /// A free detail that nobody owns yet. Logs and gives null for a kind that the Details balance lacks.
     static std::shared_ptr<PlayerDetail> MakeDetail(const DetailMainInfo& info);

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -17,14 +18,58 @@ namespace kv::Prefs {
 namespace {
 
 constexpr double kRetrySeconds = 2.0;
+/// Texts at least this long keep their memory across writes: the copy for the writer is made into the memory of an
+/// earlier copy of the same key, rather than into memory that the system has to hand over page by page again.
+constexpr std::size_t kKeptCapacity = 64 * 1024;
+
+/// Memory of long texts that have been written, one for each key, for the next copy of that key.
+class Spares {
+public:
+    /// Empty, with room when there is some.
+    std::string Take(std::string_view key) {
+        const std::scoped_lock hold(mutex);
+        const auto entry = texts.find(key);
+        if (entry == texts.end()) return {};
+        std::string text = std::move(entry->second);
+        texts.erase(entry);
+        return text;
+    }
+
+    /// Keeps the memory of a long text, unless as much is kept for the key already.
+    void Keep(const std::string& key, PrefsDatabase::Value&& value) {
+        auto* text = std::get_if<std::string>(&value);
+        if (text == nullptr || text->capacity() < kKeptCapacity) return;
+        const std::scoped_lock hold(mutex);
+        const auto [entry, added] = texts.try_emplace(key);
+        if (added || entry->second.capacity() < text->capacity()) entry->second.swap(*text);
+    }
+
+    /// A copy of `value` for the writer.
+    PrefsDatabase::Value Copy(std::string_view key, const PrefsDatabase::Value& value) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (text == nullptr || text->size() < kKeptCapacity) return value;
+        std::string copy = Take(key);
+        copy.assign(*text);
+        return copy;
+    }
+
+private:
+    std::mutex mutex;
+    std::map<std::string, std::string, std::less<>> texts;
+};
 
 /// Changed keys with their new values; a changed key without a value is deleted.
 struct Batch {
     PrefsDatabase::Values values;
     PrefsDatabase::Keys changed;
 
-    void TakeNewer(Batch&& newer) {
-        for (const std::string& key : newer.changed) values.erase(key);
+    void TakeNewer(Batch&& newer, Spares& spares) {
+        for (const std::string& key : newer.changed) {
+            if (const auto entry = values.find(key); entry != values.end()) {
+                spares.Keep(key, std::move(entry->second));
+                values.erase(entry);
+            }
+        }
         changed.merge(newer.changed);
         values.merge(newer.values);
     }
@@ -43,7 +88,7 @@ struct Batch {
 /// transaction, or in one with the batches that follow it, so the file always holds the state after some frame.
 class Writer {
 public:
-    explicit Writer(PrefsDatabase& file) : database(file), thread([this] { Run(); }) {}
+    Writer(PrefsDatabase& file, Spares& spares) : database(file), spares(spares), thread([this] { Run(); }) {}
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
@@ -60,7 +105,7 @@ public:
     /// Keeps `batch` for the next write.
     void Add(Batch&& batch) {
         const std::scoped_lock hold(mutex);
-        queued.TakeNewer(std::move(batch));
+        queued.TakeNewer(std::move(batch), spares);
     }
 
     /// Writes what is kept, unless it is being written already.
@@ -110,8 +155,13 @@ private:
                 failure.emplace(error.what(), WriteProblem::Other);
             }
 
-            hold.lock();
-            if (failure) queued.TakeOlder(std::move(batch));
+            if (failure) {
+                hold.lock();
+                queued.TakeOlder(std::move(batch));
+            } else {
+                for (auto& [key, value] : batch.values) spares.Keep(key, std::move(value));
+                hold.lock();
+            }
             outcome = std::move(failure);
             busy = false;
             idle.notify_all();
@@ -119,6 +169,7 @@ private:
     }
 
     PrefsDatabase& database;
+    Spares& spares;
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
@@ -134,6 +185,7 @@ struct Store {
     PrefsDatabase::Values values;
     PrefsDatabase::Keys changed;
     std::optional<PrefsDatabase> database;
+    Spares spares;                  ///< Before the writer, which hands memory back to it until it ends.
     std::optional<Writer> writer;   ///< After the file, which it uses until it ends.
     std::optional<double> retryAt;  ///< Real time; set while writing fails.
     std::optional<WriteFailure> failing;
@@ -159,7 +211,9 @@ void Set(std::string_view key, PrefsDatabase::Value value) {
 Batch TakeChanged() {
     Batch batch;
     for (const std::string& key : store->changed) {
-        if (const auto entry = store->values.find(key); entry != store->values.end()) batch.values.insert(*entry);
+        if (const auto entry = store->values.find(key); entry != store->values.end()) {
+            batch.values.emplace(key, store->spares.Copy(key, entry->second));
+        }
     }
     batch.changed = std::exchange(store->changed, {});
     return batch;
@@ -231,6 +285,20 @@ void SetString(std::string_view key, std::string value) {
     Set(key, std::move(value));
 }
 
+std::string ExchangeString(std::string_view key, std::string value) {
+    const auto entry = store->values.find(key);
+    auto* text = entry == store->values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    if (text == nullptr) {
+        Set(key, std::move(value));
+        return {};
+    }
+    if (*text == value) return value;
+    text->swap(value);
+    store->changed.emplace(key);
+    store->toldOfAll = false;
+    return value;
+}
+
 void SetInt(std::string_view key, int value) {
     Set(key, std::int64_t{value});
 }
@@ -253,7 +321,7 @@ void DeleteAll() {
 
 void Open(const std::filesystem::path& folder) {
     store->values = store->database.emplace(folder).Load();
-    store->writer.emplace(*store->database);
+    store->writer.emplace(*store->database, store->spares);
 }
 
 const std::optional<PrefsDatabase::Salvage>& Damage() {

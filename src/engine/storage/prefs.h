@@ -25,6 +25,9 @@ int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0.0f);
 
 void SetString(std::string_view key, std::string value);
+/// As `SetString`, and gives back a text whose memory the caller may fill again for the next write of the key, so
+/// that a long text that is written often is not allocated afresh each time. Its content is unspecified.
+std::string ExchangeString(std::string_view key, std::string value);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void Delete(std::string_view key);
