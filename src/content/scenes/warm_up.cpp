@@ -36,8 +36,15 @@ void StageRoom(Object& root, PictureView& view) {
 }  // namespace
 
 void WarmUp::OnStart() {
-    for (const LevelTargetResults& level : AllLevels::Shared().levels) {
-        jobs.emplace_back([&level] { return Picture::Step(*TrackPicture(level.levelID)); });
+    const std::vector<LevelTargetResults>& levels = AllLevels::Shared().levels;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        jobs.emplace_back([&levels, i, begun = false]() mutable {
+            // The next picture's first step begins to work it out on a thread of its own, while this one is built and
+            // drawn, so that no frame only waits for it.
+            if (i + 1 < levels.size() && !std::exchange(begun, true))
+                Picture::Step(*TrackPicture(levels[i + 1].levelID));
+            return Picture::Step(*TrackPicture(levels[i].levelID));
+        });
     }
     // Any one car compiles the shaders of all.
     jobs.emplace_back([] { return Picture::Step(*CarPicture(CarCatalogue::All().front().model)); });

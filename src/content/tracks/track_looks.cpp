@@ -23,7 +23,11 @@ Environment EnvironmentOf(const LightData& light) {
 }
 
 void BuildTrackLooks(const TrackPlan& plan, Object& root, const MapArea& focus) {
-    const Land land(plan, focus);
+    BuildTrackLooks(Land(plan, focus), root, focus);
+}
+
+void BuildTrackLooks(const Land& land, Object& root, const MapArea& focus) {
+    const TrackPlan& plan = land.Plan();
     land.Build(root);
     BuildRoadLooks(plan, focus, root);
 

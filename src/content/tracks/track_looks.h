@@ -5,6 +5,7 @@
 
 namespace kv {
 
+class Land;
 class Object;
 
 Environment EnvironmentOf(const LightData& light);
@@ -12,5 +13,7 @@ Environment EnvironmentOf(const LightData& light);
 /// Builds under `root` all of a layout that is only seen: land, water, road, barriers, signs and scenery.
 /// With a `focus`, only that part is built in full, and the rest as a coarse backdrop.
 void BuildTrackLooks(const TrackPlan& plan, Object& root, const MapArea& focus = MapArea::Everywhere());
+/// The same, on land shaped beforehand for that focus.
+void BuildTrackLooks(const Land& land, Object& root, const MapArea& focus);
 
 }  // namespace kv

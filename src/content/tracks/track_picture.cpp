@@ -1,6 +1,7 @@
 #include "content/tracks/track_picture.h"
 
 #include "content/tracks/cone_course.h"
+#include "content/tracks/looks/land.h"
 #include "content/tracks/track_looks.h"
 #include "content/tracks/track_world.h"
 #include "engine/base/strings.h"
@@ -20,21 +21,29 @@ constexpr float kVignetteReach = 220.0f;
 constexpr float kFieldOfView = 48.0f;
 constexpr float kShadowDistance = 160.0f;
 
-void Stage(const TrackPlan& plan, Object& root, PictureView& view) {
-    const PictureSpot& spot = plan.layout.picture;
-    const float distance = plan.startDistance + spot.at;
-    view.eye = plan.route.At(distance).Beside(spot.across, spot.height);
-    const Vec3 ahead = plan.route.At(distance + kLookAhead).Beside(0.0f, kTargetHeight);
-    view.target = view.eye + Euler(0.0f, spot.yaw, 0.0f) * (ahead - view.eye);
-    view.fieldOfView = kFieldOfView;
-    view.nearClip = 1.0f;
-    view.farClip = kTrackViewDistance;
-    view.shadowDistance = kShadowDistance;
-    view.environment = EnvironmentOf(plan.light);
+/// The land takes the longest, and is shaped before anything is built.
+Picture::Stage Prepare(const std::string& levelId) {
+    std::shared_ptr<const TrackPlan> plan = LoadTrackPlan(levelId);
+    const PictureSpot& spot = plan->layout.picture;
+    const float distance = plan->startDistance + spot.at;
+    const Vec3 eye = plan->route.At(distance).Beside(spot.across, spot.height);
+    const Vec3 ahead = plan->route.At(distance + kLookAhead).Beside(0.0f, kTargetHeight);
+    const Vec3 target = eye + Euler(0.0f, spot.yaw, 0.0f) * (ahead - eye);
 
-    const Vec2 middle = OnMap(view.eye) + Normalized(OnMap(view.target - view.eye)) * (kVignetteReach * 0.8f);
-    BuildTrackLooks(plan, root, MapArea{middle, middle}.Grown(kVignetteReach));
-    if (plan.IsConeCourse()) BuildObstacles(plan, root);
+    const Vec2 middle = OnMap(eye) + Normalized(OnMap(target - eye)) * (kVignetteReach * 0.8f);
+    const MapArea focus = MapArea{middle, middle}.Grown(kVignetteReach);
+    auto land = std::make_shared<const Land>(*plan, focus);
+    return [plan = std::move(plan), land = std::move(land), eye, target, focus](Object& root, PictureView& view) {
+        view.eye = eye;
+        view.target = target;
+        view.fieldOfView = kFieldOfView;
+        view.nearClip = 1.0f;
+        view.farClip = kTrackViewDistance;
+        view.shadowDistance = kShadowDistance;
+        view.environment = EnvironmentOf(plan->light);
+        BuildTrackLooks(*land, root, focus);
+        if (plan->IsConeCourse()) BuildObstacles(*plan, root);
+    };
 }
 
 std::string Recipe(const std::string& levelId) {
@@ -47,8 +56,7 @@ std::string Recipe(const std::string& levelId) {
 std::shared_ptr<Texture> TrackPicture(std::string_view levelId) {
     const std::string id(levelId);
     return Picture::Stored(
-        id, kWidth, kHeight, [id] { return Recipe(id); },
-        [id](Object& root, PictureView& view) { Stage(*LoadTrackPlan(id), root, view); });
+        id, kWidth, kHeight, [id] { return Recipe(id); }, [id] { return Prepare(id); });
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -259,29 +260,35 @@ private:
 };
 
 /// Any file that holds another picture is made anew.
-void PaintStored(const std::string& key, const std::string& recipe, const Picture::Stage& stage, Texture& texture) {
-    if (Files::DataFolder().empty()) return PaintStage(stage, texture.Target());
+void PaintStored(const std::string& key, const std::string& recipe, const Picture::Preparation& prepare,
+                 Texture& texture) {
+    if (Files::DataFolder().empty()) return PaintStage(prepare(), texture.Target());
 
     const StoredFile stored(key, recipe, {texture.Width(), texture.Height()});
     if (stored.Load(texture)) return;
-    PaintStage(stage, texture.Target());
+    PaintStage(prepare(), texture.Target());
     stored.Save(texture.Target());
 }
 
-/// A picture made in short steps, each of which may have a frame to itself: the stage is built, then each shader that
-/// has never been drawn is drawn small, then the picture is drawn, and then resolved. It looks the same as one made at
-/// once.
+Picture::Preparation Prepared(Picture::Stage stage) {
+    return [stage = std::move(stage)] { return stage; };
+}
+
+/// A picture made in short steps, each of which may have a frame to itself: the stage is worked out on a thread of its
+/// own and then built, then each shader that has never been drawn is drawn small, then the picture is drawn, and then
+/// resolved. It looks the same as one made at once.
 class Painting {
 public:
-    Painting(Picture::Stage stage, std::string key = {}, std::function<std::string()> recipe = {})
-        : stage(std::move(stage)), key(std::move(key)), recipe(std::move(recipe)) {}
+    Painting(Picture::Preparation prepare, std::string key = {}, std::function<std::string()> recipe = {})
+        : prepare(std::move(prepare)), key(std::move(key)), recipe(std::move(recipe)) {}
     Painting(const Painting&) = delete;
     Painting& operator=(const Painting&) = delete;
     ~Painting() { Abandon(); }
 
     bool Step(Texture& texture) {
         switch (next) {
-            case Next::build: return Build(texture);
+            case Next::prepare: return Prepare(texture);
+            case Next::build: return Build();
             case Next::shaders: return Shaders();
             case Next::draw: return Draw();
             case Next::resolve: return Resolve(texture);
@@ -290,14 +297,22 @@ public:
     }
 
 private:
-    enum class Next { build, shaders, draw, resolve };
+    enum class Next { prepare, build, shaders, draw, resolve };
 
-    bool Build(Texture& texture) {
+    bool Prepare(Texture& texture) {
         size = {texture.Width(), texture.Height()};
         if (!key.empty() && !Files::DataFolder().empty()) {
             stored.emplace(key, recipe(), size);
             if (stored->Load(texture)) return true;
         }
+        preparing = std::async(std::launch::async, prepare);
+        next = Next::build;
+        return false;
+    }
+
+    bool Build() {
+        if (preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        const Picture::Stage stage = preparing.get();
         // Only the building draws on the game's luck; the tree waits inactive, and wakes nothing, until it is drawn.
         const RandomGenerator luck = Random::Generator();
         Object& object = Object::Create("Picture");
@@ -345,12 +360,14 @@ private:
 public:
     /// Frees what the steps so far have made.
     void Abandon() {
+        // A preparation that is under way is waited for.
+        preparing = {};
         if (root) root->Destroy();
         root = nullptr;
         framed.reset();
         large = {};
         stored.reset();
-        next = Next::build;
+        next = Next::prepare;
     }
 
 private:
@@ -359,15 +376,16 @@ private:
         return false;
     }
 
-    Picture::Stage stage;
+    Picture::Preparation prepare;
     std::string key;
     std::function<std::string()> recipe;
+    std::future<Picture::Stage> preparing;
     std::optional<StoredFile> stored;
     Ref<Object> root;
     glm::ivec2 size{0};
     std::optional<Framed> framed;
     Gpu::Target large;
-    Next next = Next::build;
+    Next next = Next::prepare;
 };
 
 Gpu::Target NewTarget(int width, int height) {
@@ -405,7 +423,7 @@ TexturePtr Picture::Cached(const std::string& key, int width, int height, Stage 
 }
 
 TexturePtr Picture::Deferred(int width, int height, Stage stage) {
-    auto painting = std::make_shared<Painting>(stage);
+    auto painting = std::make_shared<Painting>(Prepared(stage));
     return Texture::InSteps(
         width, height,
         [painting, stage](Texture& texture) {
@@ -416,21 +434,26 @@ TexturePtr Picture::Deferred(int width, int height, Stage stage) {
 }
 
 TexturePtr Picture::Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
-                           Stage stage) {
+                           Preparation prepare) {
     Kept& kept = (*cache)[key];
     TexturePtr& texture = kept.texture;
     if (!texture) {
         kept.recipe = recipe;
-        auto painting = std::make_shared<Painting>(stage, key, recipe);
+        auto painting = std::make_shared<Painting>(prepare, key, recipe);
         texture = Texture::InSteps(
             width, height,
-            [painting, key, recipe = std::move(recipe), stage = std::move(stage)](Texture& picture) {
+            [painting, key, recipe = std::move(recipe), prepare = std::move(prepare)](Texture& picture) {
                 painting->Abandon();
-                PaintStored(key, recipe(), stage, picture);
+                PaintStored(key, recipe(), prepare, picture);
             },
             [painting](Texture& picture) { return painting->Step(picture); });
     }
     return texture;
+}
+
+TexturePtr Picture::Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
+                           Stage stage) {
+    return Stored(key, width, height, std::move(recipe), Prepared(std::move(stage)));
 }
 
 void Picture::LetUnusedGo(double budget) {

@@ -36,6 +36,10 @@ namespace Picture {
 /// Builds what is to be seen under `root`, and sets the view. The tree is never active, so none of its components
 /// wake; whatever in it is switched on is drawn, and then it is destroyed.
 using Stage = std::function<void(Object& root, PictureView& view)>;
+/// For a stage that is slow to work out: works out beforehand whatever touches no object, no graphics and not the
+/// game's luck, and gives the stage that builds from it. A picture made in steps has it done on a thread of its own
+/// while the frames go on.
+using Preparation = std::function<Stage()>;
 
 /// A texture for a tile, made once for each key. Nothing is built until it is first drawn, and then only a few
 /// pictures a frame; until then it shows nothing.
@@ -44,6 +48,8 @@ std::shared_ptr<Texture> Cached(const std::string& key, int width, int height, S
 std::shared_ptr<Texture> Deferred(int width, int height, Stage stage);
 /// Like `Cached`, for a picture that is slow to make: later runs find it in the data folder, in a file named after
 /// the key. `recipe` gives a text that changes whenever the picture should.
+std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
+                                Preparation prepare);
 std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
                                 Stage stage);
 /// Frees each picture made for a key that only the cache holds, until it is next drawn. Then it is made again at once:

@@ -20,6 +20,7 @@ public:
     /// Outside `focus` the tiles are coarse even beside the road.
     Land(const TrackPlan& trackPlan, const MapArea& focus);
 
+    const TrackPlan& Plan() const { return plan; }
     const Landform& Shape() const { return landform; }
     /// Of the facets as they are drawn, so that what stands on them neither floats nor sinks.
     float HeightAt(Vec2 place) const;

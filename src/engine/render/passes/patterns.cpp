@@ -105,7 +105,7 @@ float DetailWidth(Material::Detail detail) {
     return RecipeOf(detail).width;
 }
 
-Gpu::Texture Clouds() {
+Bitmap CloudTexels() {
     constexpr int kSize = 384;
     constexpr int kLightStep = 4;  ///< Texels; the side that thins out this way is the bright one.
     constexpr Layer kBanks{6, 5, 2.0f};
@@ -118,13 +118,16 @@ Gpu::Texture Clouds() {
         return densities[static_cast<std::size_t>(y % kSize * kSize + x % kSize)];
     };
 
-    const Bitmap bitmap = Bitmap::Painted(kSize, kSize, [&](int x, int y) {
+    return Bitmap::Painted(kSize, kSize, [&](int x, int y) {
         const float here = density(x, y);
         const float slope = here - density(x + kLightStep, y + kLightStep);
         return Color{here, 1.75f - here * 1.5f + slope * 1.8f};
     });
+}
+
+Gpu::Texture Clouds(const Bitmap& texels) {
     Gpu::Texture texture;
-    texture.Upload(glm::ivec2(kSize), Gpu::Format::Rgba, bitmap.pixels.data(), {.repeat = true});
+    texture.Upload({texels.width, texels.height}, Gpu::Format::Rgba, texels.pixels.data(), {.repeat = true});
     return texture;
 }
 

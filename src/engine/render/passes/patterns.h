@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
 
@@ -15,8 +16,10 @@ Gpu::Texture Detail(const std::vector<std::uint8_t>& texels);
 /// m of ground that one tile covers.
 float DetailWidth(Material::Detail detail);
 
-/// Tiles; red is density and green is how bright the cloud is there.
-Gpu::Texture Clouds();
+/// Tiles; red is density and green is how bright the cloud is there. Like a detail's, the texels take a while and
+/// need no graphics context.
+Bitmap CloudTexels();
+Gpu::Texture Clouds(const Bitmap& texels);
 
 inline constexpr int kBillboardShapeCount = 3;
 /// The `Billboard::Shape`s side by side, in the red channel.

@@ -112,8 +112,11 @@ bool Renderer::DrawNewShader(const Shot& shot, const Gpu::Target& target) {
     if (surfaces.DrawNewVariant(queue.opaque, shot, shadows)) return true;
 
     Gpu::SetDepth(Gpu::Depth::Test);
-    if (shot.background == Camera::Background::Sky && !std::exchange(skyDrawn, true)) {
+    if (shot.background == Camera::Background::Sky && !skyDrawn) {
+        // Its clouds take a while, on a thread of their own; meanwhile frames go on.
+        if (!sky.IsReady(shot)) return true;
         sky.Draw(shot);
+        skyDrawn = true;
         return true;
     }
 

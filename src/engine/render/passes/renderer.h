@@ -18,7 +18,8 @@ public:
     /// Shadows, opaque surfaces, sky, transparent surfaces, billboards. The target must have depth.
     void Draw(const Shot& shot, const Gpu::Target& target);
     /// Draws into `target` what of the shot uses one shader that has never been drawn, so that a frame that calls it
-    /// compiles one shader at most. Tells whether there was one; `Draw` then finds one less to compile.
+    /// compiles one shader at most. Tells whether there was one, or one whose pattern is still being made; `Draw` then
+    /// finds one less to compile.
     bool DrawNewShader(const Shot& shot, const Gpu::Target& target);
 
     PostPass& Post() { return post; }

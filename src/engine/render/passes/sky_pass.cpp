@@ -1,13 +1,22 @@
 #include "engine/render/passes/sky_pass.h"
 
+#include <chrono>
+
 #include "engine/render/passes/patterns.h"
 #include "engine/time/time.h"
 
 namespace kv {
+namespace {
+
+bool HasClouds(const Environment& environment) {
+    return environment.cloudCover > 0.0f && !environment.studio;
+}
+
+}  // namespace
 
 void SkyPass::Draw(const Shot& shot) {
     const Environment& environment = shot.environment;
-    const bool hasClouds = environment.cloudCover > 0.0f && !environment.studio;
+    const bool hasClouds = HasClouds(environment);
     Gpu::Program& program = hasClouds ? cloudy : clear;
     program.Use();
     if (hasClouds) SetClouds(environment);
@@ -32,11 +41,21 @@ void SkyPass::Draw(const Shot& shot) {
 void SkyPass::SetClouds(const Environment& environment) {
     constexpr float kClearThreshold = 0.9f;
     constexpr float kOvercastThreshold = 0.15f;
-    if (!clouds.IsUploaded()) clouds = Patterns::Clouds();
+    if (!clouds.IsUploaded()) clouds = Patterns::Clouds(CloudTexels().get());
     clouds.Bind(0);
     cloudy.Set("uCloudColor", Rgb(environment.cloudColor));
     cloudy.Set("uCloudOffset", glm::fract(environment.cloudDrift * Time::Now()));
     cloudy.Set("uCloudThreshold", Lerp(kClearThreshold, kOvercastThreshold, environment.cloudCover));
+}
+
+bool SkyPass::IsReady(const Shot& shot) {
+    if (!HasClouds(shot.environment) || clouds.IsUploaded()) return true;
+    return CloudTexels().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::future<Bitmap>& SkyPass::CloudTexels() {
+    if (!comingClouds.valid()) comingClouds = std::async(std::launch::async, Patterns::CloudTexels);
+    return comingClouds;
 }
 
 }  // namespace kv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+
+#include "engine/render/bitmap.h"
 #include "engine/render/passes/shot.h"
 
 namespace kv {
@@ -8,13 +11,18 @@ namespace kv {
 class SkyPass {
 public:
     void Draw(const Shot& shot);
+    /// Whether `Draw` would not wait. The clouds' texels are made on a thread of their own, from the first time that
+    /// a cloudy sky is asked about or drawn.
+    bool IsReady(const Shot& shot);
 
 private:
     void SetClouds(const Environment& environment);
+    std::future<Bitmap>& CloudTexels();
 
     Gpu::Program clear{"screen", "sky", ""};
     Gpu::Program cloudy{"screen", "sky", "CLOUDS"};
     Gpu::Texture clouds;
+    std::future<Bitmap> comingClouds;
 };
 
 }  // namespace kv
