@@ -38,52 +38,64 @@ void StageRoom(Object& root, PictureView& view) {
 void WarmUp::OnStart() {
     const std::vector<LevelTargetResults>& levels = AllLevels::Shared().levels;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        jobs.emplace_back([&levels, i, begun = false]() mutable {
+        jobs.push_back({[&levels, i, begun = false]() mutable {
             // The next picture's first step begins to work it out on a thread of its own, while this one is built and
             // drawn, so that no frame only waits for it.
             if (i + 1 < levels.size() && !std::exchange(begun, true))
                 Picture::Step(*TrackPicture(levels[i + 1].levelID));
             return Picture::Step(*TrackPicture(levels[i].levelID));
-        });
+        }});
     }
     // Any one car compiles the shaders of all.
-    jobs.emplace_back([] { return Picture::Step(*CarPicture(CarCatalogue::All().front().model)); });
+    jobs.push_back({[] { return Picture::Step(*CarPicture(CarCatalogue::All().front().model)); }});
     // The garage's room with a car on its table, in the room's own light, which no other picture has.
-    jobs.emplace_back(
-        [room = Picture::Deferred(kRoomPictureSize, kRoomPictureSize, StageRoom)] { return Picture::Step(*room); });
+    jobs.push_back(
+        {[room = Picture::Deferred(kRoomPictureSize, kRoomPictureSize, StageRoom)] { return Picture::Step(*room); }});
     // What the menus draw and the logo does not, so that their shaders are compiled by the time they need them: one a
     // frame, since each is compiled in the frame that first draws it.
-    jobs.emplace_back([this] {
+    const auto onScreen = [this](std::function<bool()> step) { jobs.push_back({std::move(step), true}); };
+    onScreen([this] {
         kit::Photo(Owner(), TrackPicture(AllLevels::Shared().levels.front().levelID)).Stretch();
         return true;
     });
     const auto endFrame = [] { return [ended = false]() mutable { return std::exchange(ended, true); }; };
-    jobs.emplace_back(endFrame());
-    jobs.emplace_back([] {
+    onScreen(endFrame());
+    onScreen([] {
         Graphics::WarmBlur();
         return true;
     });
-    jobs.emplace_back(endFrame());
-    jobs.emplace_back([] {
+    onScreen(endFrame());
+    onScreen([] {
         Graphics::WarmEffects();
         return true;
     });
-    jobs.emplace_back(endFrame());
-    jobs.emplace_back([this] {
+    onScreen(endFrame());
+    onScreen([this] {
         RectTransform::Create(Owner(), "Glass").Stretch().Owner().Add<BlurImage>().spriteBlending = 0.5f;
         return true;
     });
-    After(RealSeconds(delay), [this] { Listen(Graphics::BeforeDraw, &WarmUp::Work); });
+    After(RealSeconds(delay), [this] {
+        working = true;
+        Listen(Graphics::BeforeDraw, [this] { Work(true); });
+    });
+}
+
+void WarmUp::OnLateFrame() {
+    if (!working) return;
+    // While the steps draw only into pictures of their own, the still logo is not drawn again for them.
+    const bool offscreenNext = !jobs.empty() && !jobs.front().onScreen;
+    Pacing::Requested().stillPicture = jobs.empty() || offscreenNext;
+    if (offscreenNext) Work(false);
 }
 
 void WarmUp::OnDestroy() {
     Pacing::Requested().stillPicture = false;
 }
 
-void WarmUp::Work() {
+void WarmUp::Work(bool onScreen) {
     const auto end = std::chrono::steady_clock::now() + kQuickSteps;
-    while (!jobs.empty() && std::chrono::steady_clock::now() < end) {
-        if (!jobs.front()()) break;
+    while (!jobs.empty() && jobs.front().onScreen == onScreen && std::chrono::steady_clock::now() < end) {
+        if (!jobs.front().step()) break;
         jobs.pop_front();
     }
     if (jobs.empty()) Pacing::Requested().stillPicture = true;

@@ -16,12 +16,20 @@ public:
     explicit WarmUp(float startDelay) : delay(startDelay) {}
 
 private:
+    /// A step that draws into a picture of its own, or one that needs a frame drawn on screen.
+    struct Job {
+        std::function<bool()> step;  ///< Does a short step, and tells whether the job is done.
+        bool onScreen = false;
+    };
+
     void OnStart() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
-    void Work();
+    void Work(bool onScreen);
 
     float delay;
-    std::deque<std::function<bool()>> jobs;  ///< Each does a short step, and tells whether it is done.
+    bool working = false;
+    std::deque<Job> jobs;
 };
 
 }  // namespace kv
