@@ -81,7 +81,8 @@ void WarmUp::OnStart() {
 }
 
 void WarmUp::OnLateFrame() {
-    if (!working) return;
+    // Nothing is made while nothing is drawn, as in a game without a screen.
+    if (!working || !Graphics::FrameDrawn()) return;
     // While the steps draw only into pictures of their own, the still logo is not drawn again for them.
     const bool offscreenNext = !jobs.empty() && !jobs.front().onScreen;
     Pacing::Requested().stillPicture = jobs.empty() || offscreenNext;
