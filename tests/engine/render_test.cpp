@@ -97,6 +97,19 @@ TEST_F(RenderTest, ShadowsFallAlongTheSunFromOutOfViewAndCanBeSwitchedOff) {
     EXPECT_NEAR(Seen({4, 0, 0}).r, sunny, 0.01f) << "the floor must not shade itself";
 }
 
+TEST_F(RenderTest, AFrameHandedOverInPartsIsTheFrameHandedOverWhole) {
+    AddFloor();
+    scene.AddChild("Sun", {}, LookRotation({1, -1, 0.5f})).Add<Light>();
+    for (int i = 0; i < 6; ++i) AddCube(scene, {i * 2.0f - 5.0f, 1, i % 2 * 3.0f}, nullptr);
+    Renderer::Get();
+    Gpu::HandOverEvery(0);
+    const Bitmap whole = Graphics::Screenshot();
+    // Each cube and the floor a part of its own, so that parts wait for the ones before them.
+    Gpu::HandOverEvery(1);
+    EXPECT_TRUE(Graphics::Screenshot().pixels == whole.pixels);
+    EXPECT_TRUE(Graphics::Screenshot().pixels == whole.pixels);
+}
+
 TEST_F(RenderTest, ACoarseShadowCostsFewerTrianglesAndFallsInThePlaceOfTheFullOne) {
     AddFloor();
     scene.AddChild("Sun", {}, LookRotation({0, -1, 0.01f})).Add<Light>();

@@ -19,6 +19,38 @@ constexpr int kEditingUnit = 7;
 
 AppLocal<Stats> stats;
 
+/// A software rasteriser keeps the memory of as many parts as were ever waiting to be drawn at once, so only a few
+/// may wait: the processor then waits for the oldest rather than running further ahead.
+constexpr std::size_t kPartsWaiting = 2;
+
+struct HandOver {
+    int every = 0;                              ///< Triangles; none when 0.
+    int pending = 0;                            ///< Asked for since the last hand-over.
+    int context = 0;                            ///< That the fences were made in.
+    std::array<GLsync, kPartsWaiting> drawn{};  ///< Each signalled once its part has been drawn.
+    std::size_t next = 0;
+};
+
+AppLocal<HandOver> handOver;
+
+void HandOverPart() {
+    HandOver& parts = *handOver;
+    if (parts.context != Window::ContextId()) {
+        // The fences went with the context they were made in.
+        parts.drawn = {};
+        parts.context = Window::ContextId();
+    }
+    GLsync& oldest = parts.drawn[parts.next];
+    parts.next = (parts.next + 1) % kPartsWaiting;
+    if (oldest != nullptr) {
+        glClientWaitSync(oldest, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(oldest);
+    }
+    oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    parts.pending = 0;
+}
+
 /// Makes an object with one of the `glGen...` functions, to be freed by the matching `glDelete...`.
 template <auto Generate, auto Delete>
 Handle Make() {
@@ -86,8 +118,10 @@ void Switch(GLenum feature, bool on) {
 }
 
 void CountDraw(std::size_t corners) {
+    const int triangles = static_cast<int>(corners / 3);
     ++stats->drawCalls;
-    stats->triangles += static_cast<int>(corners / 3);
+    stats->triangles += triangles;
+    if (handOver->every > 0 && (handOver->pending += triangles) >= handOver->every) HandOverPart();
 }
 
 }  // namespace
@@ -287,6 +321,11 @@ void DrawFullScreen() {
 
 void Finish() {
     glFinish();
+}
+
+void HandOverEvery(int triangles) {
+    handOver->every = triangles;
+    handOver->pending = 0;
 }
 
 std::string_view RendererName() {

@@ -188,6 +188,10 @@ void DrawFullScreen();
 
 /// Waits until everything asked for has been drawn.
 void Finish();
+/// Hands what was asked for to the driver after each so many triangles (none when 0). A software rasteriser only
+/// starts on what it was handed, so that its threads can then draw one part of a frame while the next is prepared,
+/// rather than all of it after the last.
+void HandOverEvery(int triangles);
 
 /// The context is drawn by the processor, where filtering and extra samples are dear.
 bool IsSoftware();

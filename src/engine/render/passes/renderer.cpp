@@ -23,6 +23,10 @@ struct Device {
 
 AppLocal<Device> device;
 
+/// A scene that takes a frame of the rasteriser's threads has about a hundred thousand: a few thousand keep them busy
+/// from early on, at a small cost for each hand-over.
+constexpr int kTrianglesHandedOver = 10000;
+
 /// The software rasteriser allocates and frees tens of megabytes in every frame. Handing them back to the system
 /// each time, as the C library would, makes a frame half as long again.
 void KeepFreedMemory() {
@@ -38,7 +42,9 @@ void KeepFreedMemory() {
 Renderer& Renderer::Get() {
     if (Window::Current() == nullptr) device->offscreen.emplace(Window::Settings{.size = {16, 16}, .offscreen = true});
     if (device->context != Window::ContextId()) {
-        if (device->renderer.emplace().IsSoftware()) KeepFreedMemory();
+        const bool software = device->renderer.emplace().IsSoftware();
+        if (software) KeepFreedMemory();
+        Gpu::HandOverEvery(software ? kTrianglesHandedOver : 0);
         device->context = Window::ContextId();
     }
     return *device->renderer;
