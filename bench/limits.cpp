@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/game_manager.h"
 #include "data/balance/balance_manager.h"
@@ -178,8 +179,11 @@ struct RaceRun {
     Gpu::Stats most;
 };
 
-/// Draws one frame of each second, and times the others.
-RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mode) {
+/// Whether a race draws one frame of each second, to count what a racing frame draws.
+enum class Sampling { drawOneEachSecond, drawNone };
+
+/// Times each second of undrawn frames; with `drawOneEachSecond`, draws one frame before each.
+RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mode, Sampling sampling) {
     RaceRun run;
     run.loading = CostOf([&] {
         StartSandboxRace(level.levelID, mode, StarterCar(SetupFor(level, mode)));
@@ -193,10 +197,12 @@ RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mo
     Autopilot::SwitchOn();
     game.Until(Phase::racing);
     for (int second = 0; second < kRaceSeconds && CurrentPhase() == Phase::racing; ++second) {
-        DrawnFrameCost(game);
-        run.drawAllocations.push_back(static_cast<double>(CostOf(Graphics::DrawFrame).allocations));
-        run.most.drawCalls = std::max(run.most.drawCalls, Graphics::LastFrameStats().drawCalls);
-        run.most.triangles = std::max(run.most.triangles, Graphics::LastFrameStats().triangles);
+        if (sampling == Sampling::drawOneEachSecond) {
+            DrawnFrameCost(game);
+            run.drawAllocations.push_back(static_cast<double>(CostOf(Graphics::DrawFrame).allocations));
+            run.most.drawCalls = std::max(run.most.drawCalls, Graphics::LastFrameStats().drawCalls);
+            run.most.triangles = std::max(run.most.triangles, Graphics::LastFrameStats().triangles);
+        }
         const Cost undrawn = CostOf([&game] { game.Frames(kFps); });
         run.speeds.push_back(1000.0 / undrawn.processorMs);
         run.allocations.push_back(static_cast<double>(undrawn.allocations) / kFps);
@@ -205,22 +211,63 @@ RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mo
     return run;
 }
 
-/// Notes what the race cost, and keeps the speed of each second of a Duel.
-void MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes mode, Figures& figures,
-                 std::vector<double>& duelSpeeds) {
+/// Notes what the race cost, and for a Duel, gives the speed of each second of it run again undrawn.
+///
+/// A frame drawn among undrawn ones leaves the caches full of the picture's work, and the few frames after it pay to
+/// fill them again. A player who watches has every frame drawn, and that cost is in the drawn races' frame rates; one
+/// who does not has none drawn. So the Duel's speed without drawing is taken from races that draw nothing.
+std::vector<double> MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes mode, Figures& figures) {
     const std::string where = fmt::format("{} {}", level.levelID, EnumName(mode));
-    const RaceRun run = RunRace(game, level, mode);
+    const RaceRun run = RunRace(game, level, mode, Sampling::drawOneEachSecond);
     figures.load.Note(run.loading.processorMs, where);
     figures.drawCalls.Note(run.most.drawCalls, where);
     figures.triangles.Note(run.most.triangles, where);
     figures.allocations.Note(Median(run.allocations), where);
     figures.drawAllocations.Note(Median(run.drawAllocations), where);
-    if (mode == GameModes::Duel) duelSpeeds = run.speeds;
+    return mode == GameModes::Duel ? RunRace(game, level, mode, Sampling::drawNone).speeds : std::vector<double>();
 }
 
-/// Runs the Duel again, and keeps the quicker of the two speeds of each second.
+/// Runs the Duel again, undrawn, and keeps the quicker of the two speeds of each second.
 void RaceDuelAgain(Playthrough& game, const LevelTargetResults& level, std::vector<double>& duelSpeeds) {
-    KeepQuicker(duelSpeeds, RunRace(game, level, GameModes::Duel).speeds);
+    KeepQuicker(duelSpeeds, RunRace(game, level, GameModes::Duel, Sampling::drawNone).speeds);
+}
+
+/// Each Duel's speed without drawing, and the yardstick's in the same rounds: every second at its quickest.
+struct DuelSpeeds {
+    std::vector<const LevelTargetResults*> levels;
+    std::vector<std::vector<double>> speeds;  ///< Of each of `levels`.
+    std::vector<double> yardstick;
+
+    double YardstickSpeed() const { return Median(yardstick); }
+};
+
+/// The yardstick runs in each round beside the Duels, so that both meet the machine at the same speeds. The first
+/// round's Duels are those that `firstRound` ran, which gives one for each level with a Duel.
+DuelSpeeds RaceDuels(Playthrough& game, const std::vector<const LevelTargetResults*>& levels,
+                     const std::function<std::vector<double>(const LevelTargetResults&)>& firstRound) {
+    DuelSpeeds duels;
+    for (const LevelTargetResults* level : levels) {
+        if (level->ContainGameMode(GameModes::Duel)) duels.levels.push_back(level);
+    }
+    if (duels.levels.empty()) return duels;
+    duels.yardstick = RunYardstick(kRaceSeconds);
+    for (const LevelTargetResults* level : duels.levels) duels.speeds.push_back(firstRound(*level));
+    for (int round = 1; round < kDuelRounds; ++round) {
+        KeepQuicker(duels.yardstick, RunYardstick(kRaceSeconds));
+        for (std::size_t i = 0; i < duels.levels.size(); ++i) RaceDuelAgain(game, *duels.levels[i], duels.speeds[i]);
+    }
+    return duels;
+}
+
+void PrintDuelsByTrack(const DuelSpeeds& duels) {
+    if (duels.levels.empty()) return;
+    fmt::print("Duels without drawing, each second at its quickest of {} rounds (cpu; medians)\n", kDuelRounds);
+    fmt::print("{:<28} {:>16} {:>18}\n", "track", "times real time", "share of yardstick");
+    for (std::size_t i = 0; i < duels.levels.size(); ++i) {
+        const double speed = Median(duels.speeds[i]);
+        fmt::print("{:<28} {:>16.0f} {:>18.2f}\n", duels.levels[i]->levelID, speed, speed / duels.YardstickSpeed());
+    }
+    fmt::print("{:<28} {:>16.0f}\n\n", "yardstick", duels.YardstickSpeed());
 }
 
 /// Where the memory lies at the end, when it is near its most: the program's own heap, the rasteriser and what
@@ -269,28 +316,18 @@ void PrintLimits(const Options& options) {
     for (const LevelTargetResults& level : AllLevels::Shared().levels) {
         if (level.levelID.starts_with(options.only)) levels.push_back(&level);
     }
-    std::vector<std::vector<double>> duelSpeeds(levels.size());
-    // The yardstick runs in each round beside the Duels, so that both meet the machine at the same speeds.
-    const bool anyDuel = std::any_of(levels.begin(), levels.end(), [](const LevelTargetResults* level) {
-        return level->ContainGameMode(GameModes::Duel);
+    const DuelSpeeds duels = RaceDuels(game, levels, [&](const LevelTargetResults& level) {
+        return MeasureRace(game, level, GameModes::Duel, figures);
     });
-    const auto runYardstick = [anyDuel] { return anyDuel ? RunYardstick(kRaceSeconds) : std::vector<double>(); };
-    std::vector<double> yardstick = runYardstick();
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        MeasureRace(game, *levels[i], HeaviestMode(*levels[i]), figures, duelSpeeds[i]);
-    for (int round = 1; round < kDuelRounds; ++round) {
-        KeepQuicker(yardstick, runYardstick());
-        for (std::size_t i = 0; i < levels.size(); ++i) {
-            if (!duelSpeeds[i].empty()) RaceDuelAgain(game, *levels[i], duelSpeeds[i]);
-        }
+    for (const LevelTargetResults* level : levels) {
+        if (!level->ContainGameMode(GameModes::Duel)) MeasureRace(game, *level, HeaviestMode(*level), figures);
     }
-    const double yardstickSpeed = anyDuel ? Median(yardstick) : 0.0;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (duelSpeeds[i].empty()) continue;
-        const std::string where = levels[i]->levelID + " Duel";
-        figures.duelSpeed.Note(Median(duelSpeeds[i]), where);
-        figures.duelShare.Note(Median(duelSpeeds[i]) / yardstickSpeed, where);
+    for (std::size_t i = 0; i < duels.levels.size(); ++i) {
+        const std::string where = duels.levels[i]->levelID + " Duel";
+        figures.duelSpeed.Note(Median(duels.speeds[i]), where);
+        figures.duelShare.Note(Median(duels.speeds[i]) / duels.YardstickSpeed(), where);
     }
+    PrintDuelsByTrack(duels);
     PrintMachine();
     std::vector<std::string> missed;
     for (const DrawnRace& race : PrintDrawnRaces(game, levels)) {
@@ -303,13 +340,28 @@ void PrintLimits(const Options& options) {
     if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
     fmt::print("\n");
     figures.Print();
-    if (anyDuel)
+    if (!duels.levels.empty())
         fmt::print(
             "The yardstick, two of the physics library's own ray-cast vehicles on {} triangles, ran at {:.0f} times "
             "real time.\n",
-            "20,000", yardstickSpeed);
+            "20,000", duels.YardstickSpeed());
     launchAndSaves.Print();
     PrintResident();
+    PrintMachine();
+    fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());
+}
+
+void PrintDuels(const Options& options) {
+    const TempFolder data;
+    Playthrough game({.dataFolder = data.Path(), .fps = kFps});
+    game.Until(Phase::garage);
+    std::vector<const LevelTargetResults*> levels;
+    for (const LevelTargetResults& level : AllLevels::Shared().levels) {
+        if (level.levelID.starts_with(options.only)) levels.push_back(&level);
+    }
+    PrintDuelsByTrack(RaceDuels(game, levels, [&game](const LevelTargetResults& level) {
+        return RunRace(game, level, GameModes::Duel, Sampling::drawNone).speeds;
+    }));
     PrintMachine();
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());
 }

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         {"proving-ground", kv::bench::PrintProvingGround},
         {"timings", [] { benchmark::RunSpecifiedBenchmarks(); }},
         {"limits", [&options] { kv::bench::PrintLimits(options); }},
+        {"duels", [&options] { kv::bench::PrintDuels(options); }},
         {"camera", [&options] { kv::bench::PrintCameraClearance(options); }},
         {"drawn", [&options] { kv::bench::PrintDrawnOnly(options); }},
         {"passes", [&options] { kv::bench::PrintPasses(options); }},
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     CLI::App command("Measures how the cars drive and how fast the game runs. Takes --benchmark_* options too.");
     command.add_option("sections", chosen, "What to run; the table of limits by default")->check(CLI::IsMember(names));
     command.add_option("--only", options.only,
-                       "Of the limits and the camera: \"menus\", \"launch\", or the start of a track's id");
+                       "Of the limits, the Duels and the camera: \"menus\", \"launch\", or the start of a track's id");
     command.add_option("--rebuild-seconds", options.rebuildSeconds, "What ./run measured, for the table of limits");
     // Google Benchmark would answer a request for help with its own options alone.
     const std::span arguments(argv, static_cast<std::size_t>(argc));

@@ -32,6 +32,9 @@ private:
     std::unique_ptr<Figures> figures;
 };
 
+/// The Duels of the table of limits alone, undrawn, with each track's speed as a share of the yardstick's.
+void PrintDuels(const Options& options);
+
 /// Over whole races on every track, how often the chase view's near plane cuts into the scenery.
 void PrintCameraClearance(const Options& options);
 

@@ -63,6 +63,31 @@ TEST_F(SilentAudio, SourcesFollowRealTimeAndPitchWithoutSynthesising) {
     EXPECT_NEAR(looping.PlaybackTime(), 0.25f, 0.02f);
 }
 
+TEST_F(SilentAudio, ASourceStoppedAndStartedAgainRunsOnceAFrame) {
+    AudioSource& restarted = Play(Tone());
+    restarted.Stop();
+    restarted.Play();
+    AudioSource& ended = Play(Tone());
+    Run(0.25);
+    EXPECT_NEAR(restarted.PlaybackTime(), 0.25f, 0.02f);
+
+    Run(1.0);
+    ASSERT_FALSE(ended.IsPlaying());
+    ended.Play();
+    AudioSource& switchedOff = Play(Tone(), true);
+    switchedOff.SetEnabled(false);
+    switchedOff.SetEnabled(true);
+    switchedOff.Play();
+    Run(0.5);
+    EXPECT_NEAR(ended.PlaybackTime(), 0.5f, 0.02f);
+    EXPECT_NEAR(switchedOff.PlaybackTime(), 0.5f, 0.02f);
+
+    switchedOff.SetEnabled(false);
+    Run(0.1);
+    EXPECT_FALSE(switchedOff.IsPlaying());
+    EXPECT_EQ(switchedOff.PlaybackTime(), 0.0f);
+}
+
 TEST_F(SilentAudio, PlayResumesAfterAPauseAndOtherwiseStartsOver) {
     AudioSource& source = Play(Tone());
     Run(0.5);

@@ -33,7 +33,12 @@ AudioScene& AudioScene::Get() {
 }
 
 void AudioScene::Update(float seconds) {
-    for (AudioSource* source : sources) Advance(*source, seconds);
+    for (AudioSource* source : sounding) Advance(*source, seconds);
+    std::erase_if(sounding, [](AudioSource* source) {
+        if (source->state != AudioSource::State::Stopped) return false;
+        source->sounding = false;
+        return true;
+    });
     if (!mixer) return;
 
     mixer->BeginFrame();
@@ -51,7 +56,7 @@ void AudioScene::Advance(AudioSource& source, float seconds) const {
     if (std::exchange(source.fresh, false) || IsHeld(source) || !(source.pitch > 0.0f)) return;
 
     source.time += seconds * source.pitch;
-    const double length = source.clip->Length();
+    const double length = source.startedLength;
     if (source.loop) {
         source.time = std::fmod(source.time, length);
     } else if (source.time >= length) {

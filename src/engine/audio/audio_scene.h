@@ -18,6 +18,9 @@ public:
 
     std::unique_ptr<Mixer> mixer;  ///< Null in a silent run.
     std::vector<AudioSource*> sources;
+    /// Of `sources`, those playing or paused: the only ones whose time can move. The stopped ones, one-shots that
+    /// have ended and sounds waiting for their turn, are left untouched.
+    std::vector<AudioSource*> sounding;
     std::vector<AudioListener*> listeners;
     bool paused = false;
     float volume = 1.0f;

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <utility>
+
 #include "engine/audio/audio_scene.h"
 #include "engine/audio/voice.h"
 #include "engine/scene/object.h"
@@ -15,7 +17,9 @@ void AudioSource::Play() {
 
     state = State::Playing;
     started = clip;
+    startedLength = clip->Length();
     fresh = true;
+    if (!std::exchange(sounding, true)) AudioScene::Get().sounding.push_back(this);
 }
 
 void AudioSource::Pause() {
@@ -39,6 +43,7 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() {
     Stop();
     std::erase(AudioScene::Get().sources, this);
+    if (std::exchange(sounding, false)) std::erase(AudioScene::Get().sounding, this);
 }
 
 }  // namespace kv

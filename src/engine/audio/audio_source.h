@@ -64,7 +64,9 @@ private:
     enum class State { Stopped, Playing, Paused };
 
     State state = State::Stopped;
-    AudioClipPtr started;  ///< What `Play` found in `clip`.
+    AudioClipPtr started;        ///< What `Play` found in `clip`.
+    float startedLength = 0.0f;  ///< Of `started` (s).
+    bool sounding = false;       ///< Listed in the scene's `sounding`.
     double time = 0.0;
     bool fresh = false;  ///< Started in this frame, whose time has thus not been played.
 
