@@ -323,6 +323,10 @@ void Finish() {
     glFinish();
 }
 
+void Flush() {
+    glFlush();
+}
+
 void HandOverEvery(int triangles) {
     handOver->every = triangles;
     handOver->pending = 0;

@@ -174,8 +174,9 @@ void DrawFrame() {
     }
 
     state->stats = Gpu::TakeStats();
-    // No swap follows to hold the frames back, or to make a measured frame include its drawing.
-    if (offscreen) Gpu::Finish();
+    // No swap follows to hold the frames back, or to make a measured frame include its drawing. On screen, the last
+    // of the frame is drawn while the rest of the frame's work is done, rather than after it, at the swap.
+    offscreen ? Gpu::Finish() : Gpu::Flush();
     Tidy();
 }
 
