@@ -324,7 +324,7 @@ void Finish() {
 }
 
 void Flush() {
-    glFlush();
+    handOver->every > 0 ? HandOverPart() : glFlush();
 }
 
 void HandOverEvery(int triangles) {

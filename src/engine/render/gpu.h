@@ -188,7 +188,8 @@ void DrawFullScreen();
 
 /// Waits until everything asked for has been drawn.
 void Finish();
-/// Hands everything asked for to the driver, without waiting for it to be drawn.
+/// Hands everything asked for to the driver, without waiting for it to be drawn (but for older parts, when handing
+/// over in parts).
 void Flush();
 /// Hands what was asked for to the driver after each so many triangles (none when 0). A software rasteriser only
 /// starts on what it was handed, so that its threads can then draw one part of a frame while the next is prepared,

@@ -74,6 +74,8 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     if (shadowed) {
         shadows.Draw(queue);
         shadowsDrawn = true;
+        // Drawn while the surfaces that read it are prepared.
+        Gpu::Flush();
     }
     PassClock::Lap(Pass::Shadows);
 
