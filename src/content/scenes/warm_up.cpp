@@ -74,6 +74,12 @@ void WarmUp::OnStart() {
         RectTransform::Create(Owner(), "Glass").Stretch().Owner().Add<BlurImage>().spriteBlending = 0.5f;
         return true;
     });
+    onScreen(endFrame());
+    // Their shaders are compiled: the logo's frames that follow, as it darkens, need not draw them under it.
+    onScreen([this] {
+        Owner().DestroyChildren();
+        return true;
+    });
     After(RealSeconds(delay), [this] {
         working = true;
         Listen(Graphics::BeforeDraw, [this] { Work(true); });
