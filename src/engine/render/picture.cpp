@@ -275,8 +275,8 @@ Picture::Preparation Prepared(Picture::Stage stage) {
 }
 
 /// A picture made in short steps, each of which may have a frame to itself: the stage is worked out on a thread of its
-/// own and then built, then each shader that has never been drawn is drawn small, then the picture is drawn, and then
-/// resolved. It looks the same as one made at once.
+/// own and then built, then each shader that has never been drawn is drawn small, then the picture is drawn in two
+/// parts, and then resolved. It looks the same as one made at once.
 class Painting {
 public:
     Painting(Picture::Preparation prepare, std::string key = {}, std::function<std::string()> recipe = {})
@@ -342,9 +342,9 @@ private:
         if (!root) return Restart();
         // Its own, since other pictures may be made between the steps.
         large.Prepare(size * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
-        Renderer::Get().Draw(framed->shot, large);
+        // In two steps, as the drawing alone is as long as a frame may be.
+        next = Renderer::Get().DrawPart(framed->shot, large, drawn) ? Next::resolve : Next::draw;
         Gpu::Finish();
-        next = Next::resolve;
         return false;
     }
 
@@ -366,6 +366,7 @@ public:
         root = nullptr;
         framed.reset();
         large = {};
+        drawn = {};
         stored.reset();
         next = Next::prepare;
     }
@@ -385,6 +386,7 @@ private:
     glm::ivec2 size{0};
     std::optional<Framed> framed;
     Gpu::Target large;
+    Renderer::PartDraw drawn;
     Next next = Next::prepare;
 };
 

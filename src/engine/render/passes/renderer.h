@@ -17,6 +17,17 @@ public:
 
     /// Shadows, opaque surfaces, sky, transparent surfaces, billboards. The target must have depth.
     void Draw(const Shot& shot, const Gpu::Target& target);
+
+    /// How far a `Draw` in parts has come.
+    struct PartDraw {
+        bool begun = false;
+        std::size_t split = 0;  ///< Opaque items drawn in the first part.
+        int queued = 0;         ///< The queue that the first part made.
+    };
+    /// `Draw` in two parts, each of which may have a frame to itself: the shadows and the nearer opaque surfaces, which
+    /// fill about half of the view, then the rest. Other shots may be drawn in between, and the picture is the same.
+    /// Tells whether it is done; `draw` is then ready for another.
+    bool DrawPart(const Shot& shot, const Gpu::Target& target, PartDraw& draw);
     /// Draws into `target` what of the shot uses one shader that has never been drawn, so that a frame that calls it
     /// compiles one shader at most. Tells whether there was one, or one whose pattern is still being made; `Draw` then
     /// finds one less to compile.
@@ -36,6 +47,13 @@ public:
     static void HandBackFreedMemory();
 
 private:
+    /// Fills the queue with what the shot shows.
+    void Queue(const Shot& shot);
+    /// Queues, draws the shadows and clears the target, ready for the opaque surfaces.
+    void BeginOpaque(const Shot& shot, const Gpu::Target& target);
+    /// The sky and what is drawn over the opaque surfaces.
+    void EndOpaque(const Shot& shot);
+
     bool software = Gpu::IsSoftware();
     DrawQueue queue;
     ShadowPass shadows;
@@ -45,6 +63,7 @@ private:
     PostPass post;
     bool skyDrawn = false;
     bool shadowsDrawn = false;
+    int queued = 0;  ///< Counts the queues made, which also aim the shadow map.
 };
 
 }  // namespace kv
