@@ -275,7 +275,7 @@ Picture::Preparation Prepared(Picture::Stage stage) {
 }
 
 /// A picture made in short steps, each of which may have a frame to itself: the stage is worked out on a thread of its
-/// own and then built, then each shader that has never been drawn is drawn small, then the picture is drawn in two
+/// own and then built, then each shader that has never been drawn is drawn small, then the picture is drawn in
 /// parts, and then resolved. It looks the same as one made at once.
 class Painting {
 public:
@@ -342,7 +342,7 @@ private:
         if (!root) return Restart();
         // Its own, since other pictures may be made between the steps.
         large.Prepare(size * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
-        // In two steps, as the drawing alone is as long as a frame may be.
+        // In steps, as the drawing alone is as long as a frame may be.
         next = Renderer::Get().DrawPart(framed->shot, large, drawn) ? Next::resolve : Next::draw;
         Gpu::Finish();
         return false;

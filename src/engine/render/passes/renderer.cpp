@@ -1,5 +1,6 @@
 #include "engine/render/passes/renderer.h"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -35,9 +36,9 @@ void KeepFreedMemory() {
 #endif
 }
 
-/// How many of the items, near to far, fill about half of what the eye sees, going by the room that each one's box
-/// takes in the view.
-std::size_t HalfOfTheView(const std::vector<DrawQueue::Item>& items, Vec3 eye) {
+/// How many of the items, near to far, fill about that share of what the eye sees, going by the room that each one's
+/// box takes in the view.
+std::size_t ItemsFilling(const std::vector<DrawQueue::Item>& items, Vec3 eye, float share) {
     std::vector<float> shares;
     shares.reserve(items.size());
     for (const DrawQueue::Item& item : items) {
@@ -45,10 +46,10 @@ std::size_t HalfOfTheView(const std::vector<DrawQueue::Item>& items, Vec3 eye) {
         const float reach = item.bounds.DistanceTo(eye) + radius;
         shares.push_back(reach > 0.0f ? radius * radius / (reach * reach) : 0.0f);
     }
-    float left = std::accumulate(shares.begin(), shares.end(), 0.0f) * 0.5f;
-    std::size_t split = 0;
-    while (split < shares.size() && left > 0.0f) left -= shares[split++];
-    return split;
+    float left = std::accumulate(shares.begin(), shares.end(), 0.0f) * share;
+    std::size_t count = 0;
+    while (count < shares.size() && left > 0.0f) left -= shares[count++];
+    return count;
 }
 
 }  // namespace
@@ -123,24 +124,33 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
 }
 
 bool Renderer::DrawPart(const Shot& shot, const Gpu::Target& target, PartDraw& draw) {
-    if (!draw.begun) {
+    if (draw.part == 0) {
         BeginOpaque(shot, target);
-        draw = {.begun = true, .split = HalfOfTheView(queue.opaque, shot.view.pose.position), .queued = queued};
-        surfaces.Draw(std::span(queue.opaque).first(draw.split), shot, shadows);
-        PassClock::Lap(Pass::Opaque);
+        draw.queued = queued;
+    } else {
+        // Another shot drawn in between has taken the queue and the shadow map: both are made again as they were.
+        if (draw.queued != queued) {
+            Queue(shot);
+            if (shot.shadowRadius > 0.0f) shadows.Draw(queue);
+            draw.queued = queued;
+        }
+        Gpu::ClearScissor();
+        target.Bind();
+        Gpu::SetDepth(Gpu::Depth::TestAndWrite);
+        Gpu::SetBlend(Gpu::Blend::Off);
+    }
+    const bool last = draw.part + 1 == PartDraw::kParts;
+    const std::size_t end =
+        last ? queue.opaque.size()
+             : std::max(draw.drawn, ItemsFilling(queue.opaque, shot.view.pose.position,
+                                                 static_cast<float>(draw.part + 1) / PartDraw::kParts));
+    surfaces.Draw(std::span(queue.opaque).subspan(draw.drawn, end - draw.drawn), shot, shadows);
+    PassClock::Lap(Pass::Opaque);
+    if (!last) {
+        draw.drawn = end;
+        ++draw.part;
         return false;
     }
-    // Another shot drawn in between has taken the queue and the shadow map: both are made again as they were.
-    if (draw.queued != queued) {
-        Queue(shot);
-        if (shot.shadowRadius > 0.0f) shadows.Draw(queue);
-    }
-    Gpu::ClearScissor();
-    target.Bind();
-    Gpu::SetDepth(Gpu::Depth::TestAndWrite);
-    Gpu::SetBlend(Gpu::Blend::Off);
-    surfaces.Draw(std::span(queue.opaque).subspan(draw.split), shot, shadows);
-    PassClock::Lap(Pass::Opaque);
     EndOpaque(shot);
     draw = {};
     return true;

@@ -20,13 +20,15 @@ public:
 
     /// How far a `Draw` in parts has come.
     struct PartDraw {
-        bool begun = false;
-        std::size_t split = 0;  ///< Opaque items drawn in the first part.
-        int queued = 0;         ///< The queue that the first part made.
+        static constexpr int kParts = 2;
+        int part = 0;           ///< The next to draw.
+        std::size_t drawn = 0;  ///< Opaque items.
+        int queued = 0;         ///< The queue that the parts so far were drawn from.
     };
-    /// `Draw` in two parts, each of which may have a frame to itself: the shadows and the nearer opaque surfaces, which
-    /// fill about half of the view, then the rest. Other shots may be drawn in between, and the picture is the same.
-    /// Tells whether it is done; `draw` is then ready for another.
+    /// `Draw` in parts, each of which may have a frame to itself: the shadows and the nearest opaque surfaces, which
+    /// fill about the first part's share of the view, the next share, and so on, and the rest of the passes with the
+    /// last. Other shots may be drawn in between, and the picture is the same. Tells whether it is done; `draw` is
+    /// then ready for another.
     bool DrawPart(const Shot& shot, const Gpu::Target& target, PartDraw& draw);
     /// Draws into `target` what of the shot uses one shader that has never been drawn, so that a frame that calls it
     /// compiles one shader at most. Tells whether there was one, or one whose pattern is still being made; `Draw` then
