@@ -427,7 +427,7 @@ TEST(StoredPictureTest, APictureMadeInStepsIsTheOneMadeAtOnceAndIsStored) {
             EXPECT_EQ(pixels(*picture), atOnce) << stepsBeforeWanted << screenBetween;
         }
         if (stepsBeforeWanted == 1000) {
-            EXPECT_GE(steps, 2 + Renderer::PartDraw::kParts) << "the stage, the drawing in parts and the resolving";
+            EXPECT_GE(steps, 1 + Renderer::PartDraw::kParts) << "the stage, and the drawing in parts";
         }
 
         const Application application({.dataFolder = folder.Path()});
