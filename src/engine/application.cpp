@@ -69,6 +69,9 @@ bool Application::Frame(double realSeconds) {
     if (drawn) Graphics::DrawFrame();
     Routines::ResumeAtEndOfFrame();
     world.DestroyPending();
+    // A held scene let go in this frame comes in as the frame ends and starts with this frame's time, rather than a
+    // frame later: the waits that it starts end that much sooner.
+    if (Scenes::ApplyLetGoLoad()) world.StartPending();
     Audio::Update();
     Prefs::Commit();
     return drawn;

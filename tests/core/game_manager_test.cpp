@@ -51,8 +51,8 @@ TEST(BootTest, ItsStepsAreDueASecondApartHoweverLateItsFramesCome) {
     double seconds = 0.0;
     for (; Scenes::Current() != kGarageScene && seconds < 10.0; seconds += kFrame) game.App().Frame(kFrame);
     // The steps due at 1.3, 2.3 and 3.3 s come at 1.5, 2.4 and 3.3 s; the held load is ready at once, and after the
-    // hold of a second, which ends in the frame at 4.5 s, the garage is built in the frame after that one.
-    EXPECT_NEAR(seconds, 4.8, 1e-3);
+    // hold of a second, which ends in the frame at 4.5 s, the garage is built as that frame ends.
+    EXPECT_NEAR(seconds, 4.5, 1e-3);
 }
 
 TEST_F(HubTest, BootingAgainKeepsTheHubAndItsUnsavedProgress) {

@@ -386,6 +386,9 @@ TEST(StoredPictureTest, APictureMadeInStepsIsTheOneMadeAtOnceAndIsStored) {
                                Material::Matte(kWhite, Material::Detail::Sand));
         root.AddChild("Box", {0, 0.5f, 0})
             .Add<MeshRenderer>(MeshBuilder().Box({}, Vec3(1.0f)).Build(), Material::Glossy(kRed, 0.3f, 0.6f));
+        // Further off, so that it is drawn with the second half of the view, in shade of its own.
+        root.AddChild("Yard", {-7, 0, -7}).Add<MeshRenderer>(MeshBuilder().Plane({}, {6, 6}).Build());
+        root.AddChild("Shed", {-7, 1, -7}).Add<MeshRenderer>(MeshBuilder().Box({}, Vec3(2.0f)).Build());
         // The game's luck is drawn on while the stage is built, and must be as it was afterwards.
         static_cast<void>(Random::Generator().Next());
         view.Frame(BoundsOfMeshes(root), {1, 1, 1});
@@ -404,24 +407,40 @@ TEST(StoredPictureTest, APictureMadeInStepsIsTheOneMadeAtOnceAndIsStored) {
         return pixels(*picture);
     }();
 
-    // Some pictures are finished at once when they are wanted midway, as a menu that shows one first does.
-    for (const int stepsBeforeWanted : {1000, 1, 2}) {
+    // Some pictures are finished at once when they are wanted midway, as a menu that shows one first does; and
+    // between the steps of others the screen is drawn, with shadows of its own.
+    for (const auto& [stepsBeforeWanted, screenBetween] :
+         {std::pair{1000, false}, std::pair{1, false}, std::pair{2, false}, std::pair{1000, true}}) {
         const TempFolder folder;
         int steps = 0;
         {
             const Application application({.dataFolder = folder.Path()});
+            if (screenBetween) {
+                Screen::SetSize({32, 24});
+                Object& camera = Object::Create("Camera");
+                camera.Add<Camera>().background = Camera::Background::Color;
+                camera.SetPosition({0, 20, -30});
+                camera.LookAt({});
+                Object& towers = Object::Create("Towers");
+                for (const float x : {-4.0f, 0.0f, 4.0f, 8.0f}) AddCube(towers, {x, 1, 0}, Material::Matte(kGreen));
+            }
             const TexturePtr picture = Picture::Stored(
                 "scene", 64, 48, [] { return "1"; }, stage);
             RandomGenerator luck = Random::Generator();
             for (; steps < stepsBeforeWanted && !Picture::Step(*picture); ++steps) {
-                EXPECT_FALSE(picture->Bind(0)) << "a picture shows nothing until it is finished";
+                // A picture that is asked for is finished as the screen is drawn.
+                if (screenBetween) {
+                    Graphics::DrawFrame();
+                } else {
+                    EXPECT_FALSE(picture->Bind(0)) << "a picture shows nothing until it is finished";
+                }
             }
             Picture::Complete(*picture);
             EXPECT_EQ(Random::Generator().Next(), luck.Next());
-            EXPECT_EQ(pixels(*picture), atOnce) << stepsBeforeWanted;
+            EXPECT_EQ(pixels(*picture), atOnce) << stepsBeforeWanted << screenBetween;
         }
         if (stepsBeforeWanted == 1000) {
-            EXPECT_GE(steps, 3) << "the stage, the drawing and the resolving";
+            EXPECT_GE(steps, 1 + Renderer::PartDraw::kParts) << "the stage, and the drawing in parts";
         }
 
         const Application application({.dataFolder = folder.Path()});

@@ -95,6 +95,31 @@ TEST_F(SceneTest, AHeldLoadWaitsAndThenReplacesAllButTheKeptObjects) {
     EXPECT_TRUE(kept);
 }
 
+TEST_F(SceneTest, AHeldLoadLetGoInAFrameComesInAndStartsAsThatFrameEnds) {
+    Scenes::Register("Next", [this] { Object::Create("next").Add<Probe>(journal); });
+    const Ref<Probe> old = Object::Create("old").Add<Probe>(journal);
+    Scenes::LoadHeld("Next");
+    Frames(1);
+    Drain();
+
+    int frame = 0;
+    old->eachFrame = [&] {
+        if (++frame == 2) Scenes::ActivateHeld();
+    };
+    Frames(1);
+    EXPECT_THAT(Drain(), IsEmpty());
+    Frames(1);
+    EXPECT_THAT(Drain(), ElementsAre("old disable", "old destroy", "next create", "next enable", "next start"));
+    EXPECT_EQ(Scenes::Current(), "Next");
+    EXPECT_EQ(frame, 2);
+
+    // A load that was never held still waits for the next frame.
+    Scenes::Register("Last", [] {});
+    Scenes::Find<Probe>()->eachFrame = [] { Scenes::Load("Last"); };
+    Frames(1);
+    EXPECT_EQ(Scenes::Current(), "Next");
+}
+
 TEST_F(SceneTest, StepsFollowTheStatedOrderAndDestructionWaitsForTheHandler) {
     std::string order;
     const Ref<Probe> late = Object::Create("late").Add<Probe>(journal);

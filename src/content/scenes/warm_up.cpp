@@ -21,6 +21,9 @@ namespace {
 /// A frame goes on to the next step only after one that finished a job, and while it has spent less than this: each
 /// step is short, and one that does not finish has the rest of the frame to itself.
 constexpr std::chrono::milliseconds kQuickSteps(4);
+/// Nor after a job whose last step took longer than this, such as resolving a picture that was drawn: the next job
+/// begins with building a scene, which is as long as a frame may be. Pictures read from their files go on.
+constexpr std::chrono::milliseconds kShortStep(1);
 
 /// Pixels; the picture is only drawn for the shaders that it needs.
 constexpr int kRoomPictureSize = 16;
@@ -74,6 +77,12 @@ void WarmUp::OnStart() {
         RectTransform::Create(Owner(), "Glass").Stretch().Owner().Add<BlurImage>().spriteBlending = 0.5f;
         return true;
     });
+    onScreen(endFrame());
+    // Their shaders are compiled: the logo's frames that follow, as it darkens, need not draw them under it.
+    onScreen([this] {
+        Owner().DestroyChildren();
+        return true;
+    });
     After(RealSeconds(delay), [this] {
         working = true;
         Listen(Graphics::BeforeDraw, [this] { Work(true); });
@@ -94,10 +103,13 @@ void WarmUp::OnDestroy() {
 }
 
 void WarmUp::Work(bool onScreen) {
-    const auto end = std::chrono::steady_clock::now() + kQuickSteps;
-    while (!jobs.empty() && jobs.front().onScreen == onScreen && std::chrono::steady_clock::now() < end) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + kQuickSteps;
+    while (!jobs.empty() && jobs.front().onScreen == onScreen && Clock::now() < end) {
+        const Clock::time_point stepStart = Clock::now();
         if (!jobs.front().step()) break;
         jobs.pop_front();
+        if (Clock::now() - stepStart > kShortStep) break;
     }
     if (jobs.empty()) Pacing::Requested().stillPicture = true;
 }

@@ -27,8 +27,12 @@ void BuildTrackLooks(const TrackPlan& plan, Object& root, const MapArea& focus) 
 }
 
 void BuildTrackLooks(const Land& land, Object& root, const MapArea& focus) {
+    BuildTrackLooks(land, land.MakeFacets(), root, focus);
+}
+
+void BuildTrackLooks(const Land& land, Land::Facets facets, Object& root, const MapArea& focus) {
     const TrackPlan& plan = land.Plan();
-    land.Build(root);
+    land.Build(root, std::move(facets));
     BuildRoadLooks(plan, focus, root);
 
     SceneryBatches batches;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "content/tracks/looks/land.h"
 #include "content/tracks/track_plan.h"
 #include "engine/render/environment.h"
 
 namespace kv {
 
-class Land;
 class Object;
 
 Environment EnvironmentOf(const LightData& light);
@@ -15,5 +15,7 @@ Environment EnvironmentOf(const LightData& light);
 void BuildTrackLooks(const TrackPlan& plan, Object& root, const MapArea& focus = MapArea::Everywhere());
 /// The same, on land shaped beforehand for that focus.
 void BuildTrackLooks(const Land& land, Object& root, const MapArea& focus);
+/// The same, with the land's facets made beforehand too.
+void BuildTrackLooks(const Land& land, Land::Facets facets, Object& root, const MapArea& focus);
 
 }  // namespace kv

@@ -21,7 +21,7 @@ constexpr float kVignetteReach = 220.0f;
 constexpr float kFieldOfView = 48.0f;
 constexpr float kShadowDistance = 160.0f;
 
-/// The land takes the longest, and is shaped before anything is built.
+/// The land takes the longest, and is shaped, down to its facets, before anything is built.
 Picture::Stage Prepare(const std::string& levelId) {
     std::shared_ptr<const TrackPlan> plan = LoadTrackPlan(levelId);
     const PictureSpot& spot = plan->layout.picture;
@@ -33,7 +33,9 @@ Picture::Stage Prepare(const std::string& levelId) {
     const Vec2 middle = OnMap(eye) + Normalized(OnMap(target - eye)) * (kVignetteReach * 0.8f);
     const MapArea focus = MapArea{middle, middle}.Grown(kVignetteReach);
     auto land = std::make_shared<const Land>(*plan, focus);
-    return [plan = std::move(plan), land = std::move(land), eye, target, focus](Object& root, PictureView& view) {
+    auto facets = std::make_shared<Land::Facets>(land->MakeFacets());
+    return [plan = std::move(plan), land = std::move(land), facets = std::move(facets), eye, target, focus](
+               Object& root, PictureView& view) mutable {
         view.eye = eye;
         view.target = target;
         view.fieldOfView = kFieldOfView;
@@ -41,7 +43,8 @@ Picture::Stage Prepare(const std::string& levelId) {
         view.farClip = kTrackViewDistance;
         view.shadowDistance = kShadowDistance;
         view.environment = EnvironmentOf(plan->light);
-        BuildTrackLooks(*land, root, focus);
+        // The facets go into the objects, and a stage built again makes them anew.
+        BuildTrackLooks(*land, facets ? std::move(*std::exchange(facets, nullptr)) : land->MakeFacets(), root, focus);
         if (plan->IsConeCourse()) BuildObstacles(*plan, root);
     };
 }

@@ -275,8 +275,8 @@ Picture::Preparation Prepared(Picture::Stage stage) {
 }
 
 /// A picture made in short steps, each of which may have a frame to itself: the stage is worked out on a thread of its
-/// own and then built, then each shader that has never been drawn is drawn small, then the picture is drawn, and then
-/// resolved. It looks the same as one made at once.
+/// own and then built, then each shader that has never been drawn is drawn small, then the picture is drawn in
+/// parts, the last of which also resolves it. It looks the same as one made at once.
 class Painting {
 public:
     Painting(Picture::Preparation prepare, std::string key = {}, std::function<std::string()> recipe = {})
@@ -289,15 +289,14 @@ public:
         switch (next) {
             case Next::prepare: return Prepare(texture);
             case Next::build: return Build();
-            case Next::shaders: return Shaders();
-            case Next::draw: return Draw();
-            case Next::resolve: return Resolve(texture);
+            case Next::shaders: return Shaders(texture);
+            case Next::draw: return Draw(texture);
         }
         return true;
     }
 
 private:
-    enum class Next { prepare, build, shaders, draw, resolve };
+    enum class Next { prepare, build, shaders, draw };
 
     bool Prepare(Texture& texture) {
         size = {texture.Width(), texture.Height()};
@@ -327,7 +326,7 @@ private:
         return false;
     }
 
-    bool Shaders() {
+    bool Shaders(Texture& texture) {
         // The tree may have gone with the scene that it was built in; it is then built again.
         if (!root) return Restart();
         shaderTrial->Prepare(glm::ivec2(kShaderTrialSize), Gpu::Target::Kind::ColorAndDepth);
@@ -335,16 +334,17 @@ private:
             Gpu::Finish();
             return false;
         }
-        return Draw();
+        return Draw(texture);
     }
 
-    bool Draw() {
+    bool Draw(Texture& texture) {
         if (!root) return Restart();
         // Its own, since other pictures may be made between the steps.
         large.Prepare(size * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
-        Renderer::Get().Draw(framed->shot, large);
+        // In steps, as the drawing alone is as long as a frame may be; the last one resolves it too.
+        next = Next::draw;
+        if (Renderer::Get().DrawPart(framed->shot, large, drawn)) return Resolve(texture);
         Gpu::Finish();
-        next = Next::resolve;
         return false;
     }
 
@@ -366,6 +366,7 @@ public:
         root = nullptr;
         framed.reset();
         large = {};
+        drawn = {};
         stored.reset();
         next = Next::prepare;
     }
@@ -385,6 +386,7 @@ private:
     glm::ivec2 size{0};
     std::optional<Framed> framed;
     Gpu::Target large;
+    Renderer::PartDraw drawn;
     Next next = Next::prepare;
 };
 

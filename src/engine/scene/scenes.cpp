@@ -20,6 +20,7 @@ constexpr float kReadyProgress = 0.9f;
 struct PendingLoad {
     std::string name;
     bool held = false;
+    bool letGo = false;  ///< Held, and then activated.
     float progress = 0.0f;
 };
 
@@ -35,7 +36,7 @@ AppLocal<State> state;
 void Request(std::string_view name, bool held) {
     if (!Exists(name)) return Log::Error("there is no scene \"{}\"", name);
     // A scene is built as it activates, so a held load waits for nothing else from the start.
-    state->pending = PendingLoad{std::string(name), held, held ? kReadyProgress : 0.0f};
+    state->pending = PendingLoad{.name = std::string(name), .held = held, .progress = held ? kReadyProgress : 0.0f};
 }
 
 std::vector<Object*> ActiveObjectsWith(std::string Object::*field, std::string_view value) {
@@ -87,7 +88,10 @@ float HeldProgress() {
 }
 
 void ActivateHeld() {
-    if (state->pending) state->pending->held = false;
+    if (state->pending && state->pending->held) {
+        state->pending->held = false;
+        state->pending->letGo = true;
+    }
 }
 
 const std::string& Current() {
@@ -112,6 +116,12 @@ Object* FindByTag(std::string_view tag) {
 
 std::vector<Object*> FindAllByTag(std::string_view tag) {
     return ActiveObjectsWith(&Object::tag, tag);
+}
+
+bool ApplyLetGoLoad() {
+    if (!state->pending || !state->pending->letGo) return false;
+    ApplyPendingLoad();
+    return true;
 }
 
 void ApplyPendingLoad() {

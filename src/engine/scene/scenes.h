@@ -58,5 +58,8 @@ void SetBetweenScenes(Action action);
 
 /// Carries out a load that is due. Called by the application between frames.
 void ApplyPendingLoad();
+/// Carries out a held load that has been activated since, and tells whether there was one. Called by the application
+/// as a frame ends, so that the scene comes in as the frame that let it go ends, and not a frame later.
+bool ApplyLetGoLoad();
 
 }  // namespace kv::Scenes

@@ -144,10 +144,10 @@ void Land::AddFacets(int x, int z, MeshBuilder& kit) const {
     }
 }
 
-void Land::Build(Object& root) const {
+Land::Facets Land::MakeFacets() const {
     const MaterialPtr ground = GroundMaterial(plan.scene->landform.verge);
-    StaticBatch near(kNearChunk);
-    StaticBatch far(kFarChunk);
+    Facets facets{StaticBatch(kNearChunk), StaticBatch(kFarChunk)};
+    auto& [near, far] = facets;
     for (int z = 0; z < tiles.rows; ++z) {
         for (int x = 0; x < tiles.columns; ++x) {
             MeshBuilder kit;
@@ -162,8 +162,12 @@ void Land::Build(Object& root) const {
             }
         }
     }
-    near.Build(root.AddChild("Land"), /*drawOnly=*/true);
-    far.Build(root.AddChild("Far land"), /*drawOnly=*/true);
+    return facets;
+}
+
+void Land::Build(Object& root, Facets facets) const {
+    facets.near.Build(root.AddChild("Land"), /*drawOnly=*/true);
+    facets.far.Build(root.AddChild("Far land"), /*drawOnly=*/true);
     if (!plan.layout.water.empty()) BuildWater(root);
 }
 

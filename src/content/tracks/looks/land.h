@@ -4,6 +4,7 @@
 
 #include "content/tracks/looks/landform.h"
 #include "engine/render/material.h"
+#include "engine/render/static_batch.h"
 #include "world/terrain/low_poly_utils.h"
 
 namespace kv {
@@ -27,7 +28,15 @@ public:
     /// Rise over run.
     float SlopeAt(Vec2 place) const;
 
-    void Build(Object& root) const;
+    /// The tiles' facets, merged into chunks: most of the work of building the land, and none of it touches an object
+    /// or the graphics, so that it may be done beforehand on a thread of its own.
+    struct Facets {
+        StaticBatch near, far;
+    };
+    Facets MakeFacets() const;
+
+    void Build(Object& root) const { Build(root, MakeFacets()); }
+    void Build(Object& root, Facets facets) const;
 
 private:
     struct Tile {

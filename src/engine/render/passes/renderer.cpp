@@ -1,6 +1,9 @@
 #include "engine/render/passes/renderer.h"
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
+#include <span>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -37,6 +40,22 @@ void KeepFreedMemory() {
 #endif
 }
 
+/// How many of the items, near to far, fill about that share of what the eye sees, going by the room that each one's
+/// box takes in the view.
+std::size_t ItemsFilling(const std::vector<DrawQueue::Item>& items, Vec3 eye, float share) {
+    std::vector<float> shares;
+    shares.reserve(items.size());
+    for (const DrawQueue::Item& item : items) {
+        const float radius = glm::length(item.bounds.Size()) * 0.5f;
+        const float reach = item.bounds.DistanceTo(eye) + radius;
+        shares.push_back(reach > 0.0f ? radius * radius / (reach * reach) : 0.0f);
+    }
+    float left = std::accumulate(shares.begin(), shares.end(), 0.0f) * share;
+    std::size_t count = 0;
+    while (count < shares.size() && left > 0.0f) left -= shares[count++];
+    return count;
+}
+
 }  // namespace
 
 Renderer& Renderer::Get() {
@@ -60,7 +79,7 @@ void Renderer::HandBackFreedMemory() {
 #endif
 }
 
-void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
+void Renderer::Queue(const Shot& shot) {
     const bool shadowed = shot.shadowRadius > 0.0f;
     const Frustum* shadowVolume = shadowed ? &shadows.Aim(shot) : nullptr;
     queue.Begin(shot.view, shadowVolume, -shot.ToSun(), shadowed ? shadows.Texel() : 0.0f);
@@ -68,10 +87,15 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
         if (shot.layerMask & (1u << drawable->Owner().layer)) drawable->Submit(queue);
     }
     queue.Sort();
+    ++queued;
+}
+
+void Renderer::BeginOpaque(const Shot& shot, const Gpu::Target& target) {
+    Queue(shot);
     PassClock::Lap(Pass::Prepare);
 
     Gpu::ClearScissor();
-    if (shadowed) {
+    if (shot.shadowRadius > 0.0f) {
         shadows.Draw(queue);
         shadowsDrawn = true;
         // Drawn while the surfaces that read it are prepared.
@@ -84,9 +108,9 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     if (shot.background != Camera::Background::Keep) Gpu::Clear(shot.backgroundColor);
     Gpu::ClearDepth();
     Gpu::SetBlend(Gpu::Blend::Off);
-    surfaces.Draw(queue.opaque, shot, shadows);
-    PassClock::Lap(Pass::Opaque);
+}
 
+void Renderer::EndOpaque(const Shot& shot) {
     Gpu::SetDepth(Gpu::Depth::Test);
     if (shot.background == Camera::Background::Sky) {
         sky.Draw(shot);
@@ -100,15 +124,50 @@ void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     PassClock::Lap(Pass::Transparent);
 }
 
+void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
+    BeginOpaque(shot, target);
+    surfaces.Draw(queue.opaque, shot, shadows);
+    PassClock::Lap(Pass::Opaque);
+    EndOpaque(shot);
+}
+
+bool Renderer::DrawPart(const Shot& shot, const Gpu::Target& target, PartDraw& draw) {
+    if (draw.part == 0) {
+        BeginOpaque(shot, target);
+        draw.queued = queued;
+    } else {
+        // Another shot drawn in between has taken the queue and the shadow map: both are made again as they were.
+        if (draw.queued != queued) {
+            Queue(shot);
+            if (shot.shadowRadius > 0.0f) shadows.Draw(queue);
+            draw.queued = queued;
+        }
+        Gpu::ClearScissor();
+        target.Bind();
+        Gpu::SetDepth(Gpu::Depth::TestAndWrite);
+        Gpu::SetBlend(Gpu::Blend::Off);
+    }
+    const bool last = draw.part + 1 == PartDraw::kParts;
+    const std::size_t end =
+        last ? queue.opaque.size()
+             : std::max(draw.drawn, ItemsFilling(queue.opaque, shot.view.pose.position,
+                                                 static_cast<float>(draw.part + 1) / PartDraw::kParts));
+    surfaces.Draw(std::span(queue.opaque).subspan(draw.drawn, end - draw.drawn), shot, shadows);
+    PassClock::Lap(Pass::Opaque);
+    if (!last) {
+        draw.drawn = end;
+        ++draw.part;
+        return false;
+    }
+    EndOpaque(shot);
+    draw = {};
+    return true;
+}
+
 bool Renderer::DrawNewShader(const Shot& shot, const Gpu::Target& target) {
     // As `Draw` sets the state for each pass, since the driver compiles a shader for the state it is drawn in.
+    Queue(shot);
     const bool shadowed = shot.shadowRadius > 0.0f;
-    const Frustum* shadowVolume = shadowed ? &shadows.Aim(shot) : nullptr;
-    queue.Begin(shot.view, shadowVolume, -shot.ToSun(), shadowed ? shadows.Texel() : 0.0f);
-    for (const Drawable* drawable : shot.drawables) {
-        if (shot.layerMask & (1u << drawable->Owner().layer)) drawable->Submit(queue);
-    }
-    queue.Sort();
 
     Gpu::ClearScissor();
     // A shader is compiled for the shadow map it is drawn with, so there must be one; what it shows does not matter.

@@ -17,6 +17,19 @@ public:
 
     /// Shadows, opaque surfaces, sky, transparent surfaces, billboards. The target must have depth.
     void Draw(const Shot& shot, const Gpu::Target& target);
+
+    /// How far a `Draw` in parts has come.
+    struct PartDraw {
+        static constexpr int kParts = 3;
+        int part = 0;           ///< The next to draw.
+        std::size_t drawn = 0;  ///< Opaque items.
+        int queued = 0;         ///< The queue that the parts so far were drawn from.
+    };
+    /// `Draw` in parts, each of which may have a frame to itself: the shadows and the nearest opaque surfaces, which
+    /// fill about the first part's share of the view, the next share, and so on, and the rest of the passes with the
+    /// last. Other shots may be drawn in between, and the picture is the same. Tells whether it is done; `draw` is
+    /// then ready for another.
+    bool DrawPart(const Shot& shot, const Gpu::Target& target, PartDraw& draw);
     /// Draws into `target` what of the shot uses one shader that has never been drawn, so that a frame that calls it
     /// compiles one shader at most. Tells whether there was one, or one whose pattern is still being made; `Draw` then
     /// finds one less to compile.
@@ -36,6 +49,13 @@ public:
     static void HandBackFreedMemory();
 
 private:
+    /// Fills the queue with what the shot shows.
+    void Queue(const Shot& shot);
+    /// Queues, draws the shadows and clears the target, ready for the opaque surfaces.
+    void BeginOpaque(const Shot& shot, const Gpu::Target& target);
+    /// The sky and what is drawn over the opaque surfaces.
+    void EndOpaque(const Shot& shot);
+
     bool software = Gpu::IsSoftware();
     DrawQueue queue;
     ShadowPass shadows;
@@ -45,6 +65,7 @@ private:
     PostPass post;
     bool skyDrawn = false;
     bool shadowsDrawn = false;
+    int queued = 0;  ///< Counts the queues made, which also aim the shadow map.
 };
 
 }  // namespace kv

@@ -110,7 +110,7 @@ void SetLamp(Gpu::Program& program, const Light& lamp) {
 
 }  // namespace
 
-void SurfacePass::Draw(const std::vector<DrawQueue::Item>& items, const Shot& shot, const ShadowPass& shadows) {
+void SurfacePass::Draw(std::span<const DrawQueue::Item> items, const Shot& shot, const ShadowPass& shadows) {
     ++run;
     for (const DrawQueue::Item& item : items) DrawItem(item, shot, shadows);
     Gpu::SetDepthBias(0.0f, 0.0f);

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/render/passes/shadow_pass.h"
@@ -11,7 +12,7 @@ namespace kv {
 /// Draws meshes, each with the cheapest variant of the surface shader that can show its material.
 class SurfacePass {
 public:
-    void Draw(const std::vector<DrawQueue::Item>& items, const Shot& shot, const ShadowPass& shadows);
+    void Draw(std::span<const DrawQueue::Item> items, const Shot& shot, const ShadowPass& shadows);
     /// Draws the first of the items whose variant or detail pattern has never been drawn, if there is one, and tells
     /// whether there was, or whether a pattern is still being made: the graphics driver compiles a variant when it is
     /// first drawn, which on a software rasteriser takes a while.
