@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "content/tracks/looks/land.h"
+#include "content/tracks/looks/scenery_batches.h"
 #include "content/tracks/props/props.h"
 #include "content/tracks/track_world.h"
 #include "engine/base/containers.h"
@@ -157,6 +158,51 @@ TEST_F(TrackWorldTest, AFastBodyGlancesOffTheBarrierAndKeepsGoing) {
     EXPECT_LT(body.Position().x, world.course->route.points.front().Corridor());
     // The barrier scrubs off about a quarter of the speed, and does not snag.
     EXPECT_NEAR(body.Velocity().z, 38.0f, 3.0f);
+}
+
+TEST_F(TrackWorldTest, ATreeBesideTheRoadIsDrawnInFullNearbyAndStoodInForFurtherOut) {
+    // Trees of two heights at uneven spacing, so that neighbouring chunks differ in their bounds.
+    SceneryBatches batches;
+    std::vector<Vec3> trees;
+    for (int i = 0; i < 40; ++i) {
+        for (int j = 0; j < 40; ++j) {
+            const Vec3 place(static_cast<float>(i) * 13.0f + static_cast<float>(j % 3), 0.0f,
+                             static_cast<float>(j) * 11.0f);
+            const float height = (i + j) % 5 == 0 ? 14.0f : 6.0f;
+            batches.Add(*MeshBuilder().Box({0, height / 2, 0}, {2, height, 2}).Build(), Sight::Close,
+                        TransformMatrix(place));
+            batches.Add(*MeshBuilder().Box({0, height / 2, 0}, {1.5f, height, 1.5f}).Build(), Sight::Stand,
+                        TransformMatrix(place));
+            trees.push_back(place);
+        }
+    }
+    Object& root = Object::Create("Track");
+    batches.Build(root);
+    std::vector<const MeshRenderer*> chunks;
+    root.Walk([&](Object& object) {
+        if (const MeshRenderer* renderer = object.Find<MeshRenderer>()) chunks.push_back(renderer);
+    });
+
+    for (const Vec3& eye : {Vec3(-40, 2, -30), Vec3(250, 2, 200), Vec3(700, 30, 500)}) {
+        for (const Vec3& tree : trees) {
+            bool full = false;
+            bool standIn = false;
+            for (const MeshRenderer* chunk : chunks) {
+                const Bounds& bounds = chunk->mesh->LocalBounds();
+                if (bounds.DistanceTo(tree + Vec3(0, 1, 0)) > 0.0f) continue;
+                const float distance = bounds.DistanceTo(eye);
+                if (distance < chunk->minDrawDistance || distance >= chunk->drawDistance) continue;
+                (chunk->castsShadows ? full : standIn) = true;
+            }
+            const float away = glm::distance(tree, eye);
+            if (away < 500.0f) {
+                ASSERT_TRUE(full || standIn) << "at " << away << " m";
+            }
+            if (away < 100.0f) {
+                ASSERT_TRUE(full) << "at " << away << " m";
+            }
+        }
+    }
 }
 
 }  // namespace

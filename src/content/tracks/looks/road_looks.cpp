@@ -12,7 +12,7 @@ namespace {
 
 enum Slot { kPavingSlot, kLooseSlot, kVergeSlot };
 
-constexpr float kChunkSize = 512.0f;
+constexpr float kChunkSize = 256.0f;
 constexpr float kSurfaceReach = 800.0f;
 constexpr float kPaintReach = 260.0f;
 constexpr float kPaintLift = 0.005f;        ///< Three coats still lie under the skid marks.

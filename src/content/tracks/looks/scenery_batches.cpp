@@ -22,7 +22,7 @@ void SceneryBatches::Add(const Mesh& mesh, Sight sight, const Mat4& placement, C
     switch (sight) {
         case Sight::Close: return add(small, {.drawDistance = kCloseReach});
         case Sight::Stand: return add(small, {false, false, kCloseReach - kOverlap, kStandReach});
-        case Sight::Woods: return add(large, {false, false, 0.0f, kWoodsReach});
+        case Sight::Woods: return add(woods, {false, false, 0.0f, kWoodsReach});
         case Sight::Building: return add(medium, {.drawDistance = kBuildingReach});
         case Sight::Skyline: return add(large, {});
     }
@@ -30,7 +30,7 @@ void SceneryBatches::Add(const Mesh& mesh, Sight sight, const Mat4& placement, C
 
 void SceneryBatches::Build(Object& root) {
     Object& scenery = root.AddChild("Scenery");
-    for (StaticBatch* batch : {&small, &medium, &large}) batch->Build(scenery, /*drawOnly=*/true);
+    for (StaticBatch* batch : {&small, &woods, &medium, &large}) batch->Build(scenery, /*drawOnly=*/true);
 }
 
 }  // namespace kv
