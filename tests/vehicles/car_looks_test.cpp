@@ -28,6 +28,12 @@ constexpr CarColor kGreen{{0.1f, 0.7f, 0.2f}, 0.75f, 0.8f};
 
 class CarLooksTest : public HubTest {
 protected:
+    /// Runs undrawn, then begins a drawn frame as far as the lamps and models can tell.
+    void RunShown(double seconds) {
+        Run(seconds);
+        Graphics::BeforeDraw.Raise();
+    }
+
     static VehicleManager& Build(int model = 0) {
         return Object::Instantiate("Car", nullptr, Hub().allVehicles->allVehicles[model].build).Get<VehicleManager>();
     }
@@ -185,11 +191,16 @@ TEST_F(CarLooksTest, APoliceLightBarFlipsEverySecond) {
     EXPECT_GT(bar.LocalScale().x, 0.0f);
 }
 
-TEST_F(CarLooksTest, BothBrakeLightsFollowTheBrake) {
+TEST_F(CarLooksTest, BothBrakeLightsFollowTheBrakeWhenAFrameIsDrawn) {
     const LightSystem& lights = *TestCar().SpawnForPlayer().lightSystem;
+    Input::FeedKey(Keys::kSpace, true);
+    Run(0.7);
+    // Undrawn frames leave the lamps as they were; the next drawn one catches up on all that time.
+    EXPECT_EQ(lights.Back[0]->brightness, 0.0f);
+    EXPECT_LT(lights.brakeLens.material->emission.r, 1.0f);
     for (const bool braking : {true, false}) {
         Input::FeedKey(Keys::kSpace, braking);
-        Run(0.7);
+        RunShown(0.7);
         for (const Ref<Flare>& flare : lights.Back) EXPECT_NEAR(flare->brightness, braking ? 0.2f : 0.0f, 0.01f);
         EXPECT_EQ(lights.brakeLens.material->emission.r > 1.0f, braking);
     }
@@ -200,7 +211,7 @@ TEST_F(CarLooksTest, ReversingLightsTheWhiteLampsAndNotTheRed) {
     const LightSystem& lights = *TestCar().SpawnForPlayer().lightSystem;
     for (const bool reversing : {true, false}) {
         HoldKeys({reversing ? Keys::kDown : Keys::kUp});
-        Run(reversing ? 1.5 : 5.0);
+        RunShown(reversing ? 1.5 : 5.0);
         EXPECT_EQ(lights.reverseLens.material->emission.r > 1.0f, reversing);
         EXPECT_LT(lights.Back[0]->brightness, 0.01f);
     }
@@ -211,7 +222,7 @@ TEST_F(CarLooksTest, InTheGarageBothHeadLightsAnswerTheCamera) {
     VehicleManager& car = Build();
     car.vehicle->rigid->SetKinematic(true);
     car.BasicSetup();
-    Run(0.5);
+    RunShown(0.5);
     const std::vector<Ref<Flare>>& lamps = car.lightSystem->Front;
     EXPECT_GT(lamps[0]->brightness, 0.11f);
     EXPECT_NEAR(lamps[0]->brightness, lamps[1]->brightness, 1e-4f);

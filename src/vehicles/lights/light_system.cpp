@@ -1,7 +1,10 @@
 #include "vehicles/lights/light_system.h"
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/flare.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
@@ -62,22 +65,33 @@ void LightSystem::SetupFlares(int viewMode, Ref<Object> camera) {
     setAll(Front, maxBrightnessFront);
 }
 
-void LightSystem::OnFrame() {
-    if (Time::Delta() <= 0.0f) return;
-    currentBrighnessBack = SmoothDamp(currentBrighnessBack, toBrighnessBack, tempRef, kBackSmoothing, Time::Delta());
-    if (cam) RefreshFlares();
+void LightSystem::OnEnable() {
+    shownAt = Time::PreciseNow();
+    realShownAt = Time::PreciseRealNow();
+    Listen(Graphics::BeforeDraw, &LightSystem::Show);
+}
+
+void LightSystem::Show() {
+    // The lamps catch up in one go on the frames that are drawn, for all the time since the last of them.
+    const double now = Time::PreciseNow();
+    const double realNow = Time::PreciseRealNow();
+    const auto delta = static_cast<float>(now - std::exchange(shownAt, now));
+    const auto realDelta = static_cast<float>(realNow - std::exchange(realShownAt, realNow));
+    if (delta <= 0.0f) return;
+    currentBrighnessBack = SmoothDamp(currentBrighnessBack, toBrighnessBack, tempRef, kBackSmoothing, delta);
+    if (cam) RefreshFlares(realDelta);
 
     // Each flare starts from the same velocity, or the pair would light up unevenly.
     for (const Ref<Flare>& flare : Back) {
         float velocity = tempRef;
-        flare->brightness = SmoothDamp(flare->brightness, toBrighnessBack, velocity, kFlareSmoothing, Time::Delta());
+        flare->brightness = SmoothDamp(flare->brightness, toBrighnessBack, velocity, kFlareSmoothing, delta);
     }
     brakeLens.Glow(currentBrighnessBack / kBraking);
 }
 
 /// All flares at once: taking turns would leave one lamp of a pair dark at some frame rates.
-void LightSystem::RefreshFlares() {
-    refreshTimer += Time::RealDelta();
+void LightSystem::RefreshFlares(float realDelta) {
+    refreshTimer += realDelta;
     if (RoundToInt(refreshTimer * static_cast<float>(refreshRate)) == 0) return;
     refreshTimer = 0.0f;
     for (const Ref<Flare>& flare : Front) CheckLensFlare(*flare, kHeadLights, 1.0f);

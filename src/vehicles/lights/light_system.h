@@ -44,9 +44,10 @@ public:
     Lens reverseLens;
 
 private:
-    void OnFrame() override;
-
-    void RefreshFlares();
+    void OnEnable() override;
+    /// Brings the lamps up to date for the frame about to be drawn; nothing else looks at them.
+    void Show();
+    void RefreshFlares(float realDelta);
     /// `direction` is 1 for a lamp that shines forwards, -1 for one that shines back.
     void CheckLensFlare(Flare& flare, float brightness, float direction) const;
 
@@ -58,7 +59,9 @@ private:
     float currentBrighnessBack = 0.0f;
     float maxBrightnessBack = 1.0f;
     float maxBrightnessFront = 0.1f;
-    float tempRef = 0.0f;  ///< How fast `currentBrighnessBack` is changing.
+    float tempRef = 0.0f;      ///< How fast `currentBrighnessBack` is changing.
+    double shownAt = 0.0;      ///< The game's time when the lamps were last brought up to date.
+    double realShownAt = 0.0;  ///< And the real time.
 };
 
 }  // namespace kv
