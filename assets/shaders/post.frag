@@ -1,5 +1,6 @@
 // Copies the scene to its target, smoothing edges (ANTIALIAS) and streaking it outwards (RADIAL_BLUR). The streaks
-// are blurry by nature, so they are drawn first at half the size (STREAKS) and stretched over the picture.
+// are blurry by nature, so they are drawn first at a quarter of the width and height (STREAKS) and stretched over the
+// picture.
 
 uniform sampler2D uSource;
 uniform sampler2D uStreaks;

@@ -24,7 +24,7 @@ void PostPass::ApplyEffects(const Gpu::Texture& source, const Gpu::Target& targe
     if (!program) program.emplace("screen", "post", kDefines[variant]);
     if (radialBlur > 0.0f) {
         if (!streaks) streaks.emplace("screen", "post", "STREAKS");
-        streaked.Prepare(glm::max(source.Size() / 2, glm::ivec2(1)), Gpu::Target::Kind::Color);
+        streaked.Prepare(glm::max(source.Size() / 4, glm::ivec2(1)), Gpu::Target::Kind::Color);
         streaks->Use();
         streaks->Set("uStreak", radialBlur);
         DrawCopy(source, streaked);

@@ -57,7 +57,7 @@ unsigned FeaturesOf(const DrawQueue::Item& item, const Shot& shot) {
 
     if (material.twoSided) features |= kTwoSided;
     const bool glossy = material.gloss > 0.0f || material.metallic > 0.0f;
-    const bool soft = shot.softShadows || glossy || (features & kDetail) != 0;
+    const bool soft = shot.softShadows || glossy;
     if (item.receivesShadows) features |= soft ? kShadows | kSoftShadows : kShadows;
     if (!glossy) return features | kMatte;
 
