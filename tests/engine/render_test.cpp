@@ -171,14 +171,23 @@ std::shared_ptr<Mesh> TwoSquares(std::uint32_t count) {
     return mesh;
 }
 
-TEST_F(RenderTest, EachSlotDrawsItsOwnTrianglesWhetherTheMeshHasFewVerticesOrVeryMany) {
-    for (const std::uint32_t count : {8u, 65'536u, 65'537u, 100'000u}) {
-        Object& holder = scene.AddChild("Squares");
-        holder.Add<MeshRenderer>(TwoSquares(count), std::vector{Material::Unlit(kGreen), Material::Unlit(kRed)});
-        EXPECT_EQ(Seen({-4, 0, 0}), kGreen) << count;
-        EXPECT_EQ(Seen({4, 0, 0}), kRed) << count;
-        holder.SetActive(false);
-        holder.Destroy();
+TEST_F(RenderTest, EachSlotDrawsItsOwnTrianglesWhetherTheMeshHasFewVerticesOrVeryManyAndWhenItOnlyDraws) {
+    for (const bool drawOnly : {false, true}) {
+        for (const std::uint32_t count : {8u, 65'536u, 65'537u, 100'000u}) {
+            const std::shared_ptr<Mesh> mesh = TwoSquares(count);
+            if (drawOnly) mesh->DrawOnly();
+            Object& holder = scene.AddChild("Squares");
+            holder.Add<MeshRenderer>(mesh, std::vector{Material::Unlit(kGreen), Material::Unlit(kRed)});
+            // The second time, one that only draws has let go of its vertices and indices.
+            for (int time = 0; time < 2; ++time) {
+                EXPECT_EQ(Seen({-4, 0, 0}), kGreen) << count << " " << drawOnly;
+                EXPECT_EQ(Seen({4, 0, 0}), kRed) << count << " " << drawOnly;
+            }
+            EXPECT_EQ(mesh->TriangleCount(), 4);
+            EXPECT_EQ(mesh->AllIndices().empty(), drawOnly);
+            holder.SetActive(false);
+            holder.Destroy();
+        }
     }
 }
 
