@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_manager.h"
 #include "data/balance/balance_manager.h"
@@ -287,6 +290,27 @@ void PrintResident() {
     fmt::print("Resident at the end (MB): {}the rest {:.0f}.\n", parts, others);
 }
 
+/// The most resident by the end of each part of the run, in its order, so that the part that set the peak shows.
+class PeakByPart {
+public:
+    void After(std::string_view part) { parts.emplace_back(part, PeakMegabytes()); }
+
+    std::string Where() const {
+        std::string where = "over the whole run";
+        std::string list;
+        double before = 0.0;
+        for (const auto& [part, peak] : parts) {
+            if (peak > before) where = fmt::format("in {}", part);
+            before = std::max(before, peak);
+            list += fmt::format("{}{} {:.0f}", list.empty() ? "" : ", ", part, peak);
+        }
+        return list.empty() ? where : fmt::format("{} (by the end of: {})", where, list);
+    }
+
+private:
+    std::vector<std::pair<std::string_view, double>> parts;
+};
+
 /// The one with the most to draw and to simulate.
 GameModes HeaviestMode(const LevelTargetResults& level) {
     return level.ContainGameMode(GameModes::Duel) ? GameModes::Duel : level.Targets.front().Mode;
@@ -311,7 +335,12 @@ void PrintLimits(const Options& options) {
     }
     Playthrough game({.dataFolder = data.Path(), .fps = kFps});
     figures.boot.Note(BootMilliseconds(game), "later launch");
-    if (options.only.empty() || options.only == "menus") MeasureMenus(game, figures);
+    PeakByPart peaks;
+    peaks.After("the launches");
+    if (options.only.empty() || options.only == "menus") {
+        MeasureMenus(game, figures);
+        peaks.After("the menus");
+    }
     std::vector<const LevelTargetResults*> levels;
     for (const LevelTargetResults& level : AllLevels::Shared().levels) {
         if (level.levelID.starts_with(options.only)) levels.push_back(&level);
@@ -322,6 +351,7 @@ void PrintLimits(const Options& options) {
     for (const LevelTargetResults* level : levels) {
         if (!level->ContainGameMode(GameModes::Duel)) MeasureRace(game, *level, HeaviestMode(*level), figures);
     }
+    if (!levels.empty()) peaks.After("the races");
     for (std::size_t i = 0; i < duels.levels.size(); ++i) {
         const std::string where = duels.levels[i]->levelID + " Duel";
         figures.duelSpeed.Note(Median(duels.speeds[i]), where);
@@ -336,7 +366,8 @@ void PrintLimits(const Options& options) {
         if (!race.MetGoals()) missed.push_back(race.where);
     }
     figures.drawnMisses.Note(Count(missed), missed.empty() ? "" : "first " + missed.front());
-    figures.memory.Note(PeakMegabytes(), "over the whole run");
+    if (!levels.empty()) peaks.After("the drawn races");
+    figures.memory.Note(PeakMegabytes(), peaks.Where());
     if (options.rebuildSeconds) figures.rebuild.Note(*options.rebuildSeconds);
     fmt::print("\n");
     figures.Print();

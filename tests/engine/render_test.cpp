@@ -157,6 +157,40 @@ TEST_F(RenderTest, ADrawOnlyMeshLetsGoOfItsVerticesButIsStillDrawnAndCulled) {
     EXPECT_EQ(Seen({}), kBlack);
 }
 
+/// A green square at x = -4 in slot 0 and a red one at x = 4 in slot 1, from the first and the last four of `count`
+/// vertices: the rest lie unused.
+std::shared_ptr<Mesh> TwoSquares(std::uint32_t count) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.resize(count, Vertex{.position = {0, -100, 0}});
+    for (const auto& [slot, first, x] : {std::tuple{0u, 0u, -4.0f}, std::tuple{1u, count - 4, 4.0f}}) {
+        const Vec3 corners[] = {{x - 1, 0, -1}, {x - 1, 0, 1}, {x + 1, 0, 1}, {x + 1, 0, -1}};
+        for (std::uint32_t i = 0; i < 4; ++i) mesh->vertices[first + i].position = corners[i];
+        mesh->slots.resize(2);
+        mesh->slots[slot] = {first, first + 1, first + 2, first, first + 2, first + 3};
+    }
+    return mesh;
+}
+
+TEST_F(RenderTest, EachSlotDrawsItsOwnTrianglesWhetherTheMeshHasFewVerticesOrVeryManyAndWhenItOnlyDraws) {
+    for (const bool drawOnly : {false, true}) {
+        for (const std::uint32_t count : {8u, 65'536u, 65'537u, 100'000u}) {
+            const std::shared_ptr<Mesh> mesh = TwoSquares(count);
+            if (drawOnly) mesh->DrawOnly();
+            Object& holder = scene.AddChild("Squares");
+            holder.Add<MeshRenderer>(mesh, std::vector{Material::Unlit(kGreen), Material::Unlit(kRed)});
+            // The second time, one that only draws has let go of its vertices and indices.
+            for (int time = 0; time < 2; ++time) {
+                EXPECT_EQ(Seen({-4, 0, 0}), kGreen) << count << " " << drawOnly;
+                EXPECT_EQ(Seen({4, 0, 0}), kRed) << count << " " << drawOnly;
+            }
+            EXPECT_EQ(mesh->TriangleCount(), 4);
+            EXPECT_EQ(mesh->AllIndices().empty(), drawOnly);
+            holder.SetActive(false);
+            holder.Destroy();
+        }
+    }
+}
+
 TEST_F(RenderTest, EffectsShowOnTheGround) {
     AddFloor();
     const Color bare = Seen({});

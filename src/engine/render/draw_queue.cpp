@@ -79,7 +79,7 @@ void DrawQueue::Add(const MeshRenderer& renderer) {
     for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
         const Material& material = renderer.MaterialOf(static_cast<int>(slot));
         const Item item{&mesh, slot, 1, &material, matrix, bounds, distance, receives};
-        if (seen && !mesh.slots[slot].empty()) AddSurface(item);
+        if (seen && mesh.SlotSize(slot) != 0) AddSurface(item);
         if (!casts || !CastsShadow(material)) continue;
         if (!renderer.coarseShadow || slot >= 32) {
             AddCaster(item);

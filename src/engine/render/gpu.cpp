@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/app_local.h"
+#include "engine/base/scratch_vector.h"
 #include "engine/platform/window.h"
 
 namespace kv::Gpu {
@@ -50,6 +51,9 @@ void HandOverPart() {
     glFlush();
     parts.pending = 0;
 }
+
+/// Vertices that 16-bit indices reach.
+constexpr std::size_t kShortIndexLimit = 1u << 16;
 
 /// Makes an object with one of the `glGen...` functions, to be freed by the matching `glDelete...`.
 template <auto Generate, auto Delete>
@@ -155,7 +159,15 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::size_t stride, s
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    // Half the memory for the indices of all but the largest meshes; the driver keeps them as long as the mesh.
+    shortIndices = vertices.size() / stride <= kShortIndexLimit;
+    if (shortIndices) {
+        ScratchVector<std::uint16_t> shorter(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorter.size() * sizeof(std::uint16_t)),
+                     shorter.data(), usage);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    }
 
     GLuint location = 0;
     for (const Attribute& attribute : layout) {
@@ -169,8 +181,9 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::size_t stride, s
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     if (indexCount == 0) return;
     glBindVertexArray(array.Id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * indexSize));
     CountDraw(indexCount);
 }
 

@@ -93,6 +93,7 @@ private:
     Handle array;
     Handle vertexBuffer;
     Handle indexBuffer;
+    bool shortIndices = false;  ///< Sent as 16 bits each, since there are few enough vertices.
 };
 
 enum class Format { Rgba, Red, ShadowDepth };

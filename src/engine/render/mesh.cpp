@@ -25,7 +25,8 @@ Mesh::Derived::Derived(const Derived&) {}
 Mesh::Derived::~Derived() = default;
 
 Mesh::Derived& Mesh::Derived::operator=(const Derived&) {
-    measured = uploaded = false;
+    measured = uploaded = letGo = false;
+    slotSizes.clear();
     return *this;
 }
 
@@ -61,8 +62,12 @@ const Bounds& Mesh::LocalBounds() const {
 
 int Mesh::TriangleCount() const {
     std::size_t count = 0;
-    for (const auto& indices : slots) count += indices.size() / 3;
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) count += SlotSize(slot) / 3;
     return static_cast<int>(count);
+}
+
+std::size_t Mesh::SlotSize(std::size_t slot) const {
+    return derived.letGo ? derived.slotSizes.at(slot) : slots.at(slot).size();
 }
 
 std::vector<std::uint32_t> Mesh::AllIndices() const {
@@ -82,8 +87,7 @@ void Mesh::Draw(std::size_t firstSlot, std::size_t count) const {
 
     std::size_t first = 0;
     std::size_t length = 0;
-    for (std::size_t slot = 0; slot < firstSlot + count; ++slot)
-        (slot < firstSlot ? first : length) += slots[slot].size();
+    for (std::size_t slot = 0; slot < firstSlot + count; ++slot) (slot < firstSlot ? first : length) += SlotSize(slot);
     derived.geometry->Draw(first, length);
 }
 
@@ -100,7 +104,13 @@ void Mesh::Upload() const {
     if (!derived.drawOnly || *keepDrawOnlyVertices) return;
     LocalBounds();
     // Only a mesh that was not made constant can have been marked with `DrawOnly`.
-    std::vector<Vertex>().swap(const_cast<Mesh*>(this)->vertices);
+    Mesh& self = *const_cast<Mesh*>(this);
+    std::vector<Vertex>().swap(self.vertices);
+    derived.slotSizes.clear();
+    for (std::vector<std::uint32_t>& indices : self.slots) {
+        derived.slotSizes.push_back(indices.size());
+        std::vector<std::uint32_t>().swap(indices);
+    }
     derived.letGo = true;
 }
 

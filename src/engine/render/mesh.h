@@ -32,13 +32,16 @@ public:
     /// Call after editing a mesh that has already been drawn or measured.
     void Changed();
     /// For scenery that is never edited again: once its vertices are on the graphics card, the copy in memory is let
-    /// go (the bounds and the slots stay). It then draws in that context alone, and a copy of it has no vertices.
+    /// go, with the indices of its slots (the bounds, the number of slots and their sizes stay). It then draws in that
+    /// context alone, and a copy of it has no vertices.
     void DrawOnly() { derived.drawOnly = true; }
     /// Gives each vertex the mean normal of the triangles that share it, and calls `Changed`.
     void RecalculateNormals();
 
     const Bounds& LocalBounds() const;
     int TriangleCount() const;
+    /// How many indices the slot has, or had before a mesh that draws only let go of them.
+    std::size_t SlotSize(std::size_t slot) const;
     /// The indices of all slots, one after the other.
     std::vector<std::uint32_t> AllIndices() const;
 
@@ -58,7 +61,8 @@ private:
         bool measured = false;
         bool uploaded = false;
         bool drawOnly = false;
-        bool letGo = false;  ///< The vertices are on the card alone.
+        bool letGo = false;                  ///< The vertices and the indices are on the card alone.
+        std::vector<std::size_t> slotSizes;  ///< Once they are.
     };
 
     void Upload() const;
