@@ -3,7 +3,9 @@
 #include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
+#include "engine/render/passes/renderer.h"
 #include "playtest/race_driving.h"
 #include "playtest/race_start.h"
 #include "soak/screen_checks.h"
@@ -51,6 +53,10 @@ void RunRaces(Trial& trial) {
     Playthrough game({.dataFolder = trial.folder, .seed = trial.seed, .fps = kFrameRate});
     Screen::SetSize(kScreenSize);
     game.Until(Phase::garage);
+    // A software rasteriser keeps memory for as many parts of a frame as ever waited for it at once, and how many did
+    // depends on how busy the machine was. Whole frames keep what it holds the same from race to race.
+    Renderer::Get();
+    Gpu::HandOverEvery(0);
 
     std::vector<int> heap;
     for (int race = 0; race < trial.count; ++race) {
