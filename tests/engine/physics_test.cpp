@@ -151,6 +151,49 @@ TEST_F(PhysicsTest, TriggersSeeBodiesOnceAndNeverTheGround) {
     EXPECT_EQ(zoneLog.lines.size(), 3u);
 }
 
+TEST_F(PhysicsTest, ABoxTriggerSeesAHullJustWhereItIs) {
+    // Turned, so that its bounds reach well past its sides.
+    constexpr Vec3 kHalf(2.0f, 1.0f, 1.0f);
+    const Quat turn = AngleAxis(30.0f, kUp);
+    Object& zone = Place("zone", {}, turn);
+    zone.Add<BoxCollider>(kHalf * 2.0f).SetTrigger();
+    struct Presence final : Component {
+        bool inside = false;
+        void OnTriggerEnter(Collider& /*other*/) override { inside = true; }
+        void OnTriggerExit(Collider& /*other*/) override { inside = false; }
+    };
+    const auto& presence = zone.Add<Presence>();
+
+    constexpr float kProbe = 0.1f;  // Half the side of a cube of a hull.
+    std::vector<Vec3> corners;
+    for (const float x : {-kProbe, kProbe})
+        for (const float y : {-kProbe, kProbe})
+            for (const float z : {-kProbe, kProbe}) corners.emplace_back(x, y, z);
+    Object& probe = Place("probe", {});
+    probe.Add<MeshCollider>(corners, std::vector<std::uint32_t>{}).SetConvex(true);
+    RigidBody& body = probe.Add<RigidBody>(1.0f);
+    body.useGravity = false;
+
+    // Surely inside or surely outside, beyond the probe's size and both shapes' margins.
+    constexpr float kUnsure = 0.3f;
+    int surelyIn = 0;
+    for (float x = -3.5f; x <= 3.5f; x += 0.25f) {
+        for (float z = -3.0f; z <= 3.0f; z += 0.25f) {
+            const Vec3 at(x, 0.4f, z);
+            body.Teleport({at});
+            body.SetVelocity({});
+            Frames(2);  // At least one step.
+            const Vec3 local = glm::conjugate(turn) * at;
+            const Vec3 outside = glm::abs(local) - kHalf;
+            const float beyond = std::max({outside.x, outside.y, outside.z});
+            if (std::abs(beyond) < kUnsure) continue;
+            surelyIn += beyond < 0.0f ? 1 : 0;
+            EXPECT_EQ(presence.inside, beyond < 0.0f) << x << ", " << z;
+        }
+    }
+    EXPECT_GT(surelyIn, 20);
+}
+
 TEST_F(PhysicsTest, LayersAndSwitchesDecideWhatIsSolid) {
     Object& floor = Place("floor", {});
     floor.layer = 11;

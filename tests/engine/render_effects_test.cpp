@@ -1,4 +1,5 @@
 #include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 #include "engine/render/ground_marks.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail.h"
@@ -14,13 +15,20 @@ TEST_F(RenderEffectsTest, ParticlesKeepTheirRateAndLimitWithoutAContextOrTheGame
     auto& smoke = Object::Create("Wheel").Add<ParticleSystem>(ParticleSettings{.rate = 20, .lifetime = {2, 2}});
     smoke.settings.maxParticles = 30;
     smoke.emitting = true;
+    const auto runShown = [this](double seconds) {
+        Run(seconds);
+        Graphics::BeforeDraw.Raise();
+    };
 
+    // Undrawn frames leave the births to the next drawn one, which catches up on all of them.
     Run(1.0);
+    EXPECT_EQ(smoke.LiveCount(), 0);
+    Graphics::BeforeDraw.Raise();
     EXPECT_NEAR(smoke.LiveCount(), 20, 1);
-    Run(1.0);
+    runShown(1.0);
     EXPECT_EQ(smoke.LiveCount(), 30);
     smoke.emitting = false;
-    Run(2.1);
+    runShown(2.1);
     EXPECT_EQ(smoke.LiveCount(), 0);
 
     EXPECT_EQ(Random::Generator().Next(), luck.Next());

@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 #include "world/terrain/low_poly_heightmap.h"
@@ -89,12 +90,17 @@ TEST_F(Terrain, ScatterFollowsTheCameraChunkByChunkAndAppearsGradually) {
     EXPECT_EQ(shown(0), 40);
     EXPECT_EQ(shown(15), 0);
 
+    // The camera is looked at only before a frame is drawn.
     camera.SetPosition(lastCentre - kForward * 980.0f);
+    Run(1.5);
+    EXPECT_EQ(shown(0), 40);
+    Graphics::BeforeDraw.Raise();
     Run(1.5);
     EXPECT_EQ(shown(0), 0);
     EXPECT_EQ(shown(15), 0) << "nothing changes this near the limit";
 
     camera.SetPosition(lastCentre - kForward * 960.0f);
+    Graphics::BeforeDraw.Raise();
     Run(0.5);
     EXPECT_NEAR(shown(15), 20, 3);
     Run(0.6);

@@ -1,6 +1,9 @@
 #include "engine/render/particle_system.h"
 
+#include <utility>
+
 #include "engine/render/draw_queue.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 
@@ -35,21 +38,29 @@ void ParticleSystem::OnEnable() {
     // So that the wheels of a car do not all smoke alike.
     random = RandomGenerator(All().size());
     wasEmitting = false;
+    caughtUpAt = Time::PreciseNow();
+    Listen(Graphics::BeforeDraw, &ParticleSystem::CatchUp);
 }
 
-void ParticleSystem::OnLateFrame() {
+void ParticleSystem::CatchUp() {
+    const double now = Time::PreciseNow();
+    const auto delta = static_cast<float>(now - std::exchange(caughtUpAt, now));
+    if (delta <= 0.0f) return;
     const bool continuing = std::exchange(wasEmitting, emitting);
     if (!emitting) return;
 
-    const float delta = Time::Delta();
     const Vec3 position = Owner().Position();
     Vec3 moved = position - std::exchange(lastPosition, position);
     if (!continuing || glm::length(moved) > kTeleportSpeed * delta) moved = Vec3(0.0f);
 
-    // Each is born where and when it fell due, so that a fast emitter leaves an even trail.
+    // Each is born where and when it fell due, so that a fast emitter leaves an even trail. After a long time
+    // undrawn, the ring keeps only the latest, and the older ones are never born.
     const float due = settings.rate * delta;
     if (due <= 0.0f) return;
-    for (owed += due; owed >= 1.0f;) {
+    owed += due;
+    const float kept = static_cast<float>(std::max(settings.maxParticles, 0));
+    if (owed >= kept + 1.0f) owed -= std::floor(owed - kept);
+    while (owed >= 1.0f) {
         owed -= 1.0f;
         const float ago = owed / due;
         Spawn(position - moved * ago, moved / delta * settings.inheritVelocity, Time::PreciseNow() - ago * delta);

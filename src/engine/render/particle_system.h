@@ -47,7 +47,6 @@ public:
     int LiveCount() const;
 
     void OnEnable() override;
-    void OnLateFrame() override;
     void Submit(DrawQueue& queue) const override;
 
 private:
@@ -62,6 +61,8 @@ private:
         Color color;
     };
 
+    /// Before a frame is drawn, gives birth to all that fell due since the last one: only the picture sees them.
+    void CatchUp();
     void Spawn(Vec3 position, Vec3 carried, double birth);
 
     std::vector<Particle> particles;  ///< A ring.
@@ -70,6 +71,7 @@ private:
     float owed = 0.0f;  ///< The fraction of a particle that is due.
     bool wasEmitting = false;
     Vec3 lastPosition;
+    double caughtUpAt = 0.0;  ///< The game's time when the births were last brought up to date.
 };
 
 }  // namespace kv

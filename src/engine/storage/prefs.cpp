@@ -113,6 +113,8 @@ public:
         {
             const std::scoped_lock hold(mutex);
             started = !queued.changed.empty();
+            // Most frames store nothing, and waking the thread to find so costs the frame a call into the kernel.
+            if (!started) return;
         }
         wake.notify_all();
     }

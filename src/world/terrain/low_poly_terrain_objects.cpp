@@ -2,6 +2,7 @@
 
 #include "engine/base/containers.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/time/time.h"
 #include "world/terrain/low_poly_terrain.h"
 
@@ -54,20 +55,24 @@ void LowPolyTerrainObjects::OnStart() {
         pairedChunks.push_back(i);
     }
     chunksInTransition.reserve(pairedChunks.size());
-    StartRoutine(SlowUpdate());
 }
 
-Routine LowPolyTerrainObjects::SlowUpdate() {
-    while (true) {
-        // A race changes cameras, and the objects belong around the one that draws.
-        if (!camera || !camera->IsRunning()) camera = Camera::Main();
-        for (const int i : pairedChunks) {
-            const bool shown = storedChunks[i].CurrentActive();
-            const float distance = CameraDistance(i);
-            if (shown && distance > LODDistance * (1.0f + FlipFlopPercent)) StartTransition(i, false);
-            if (!shown && distance < LODDistance * (1.0f - FlipFlopPercent)) StartTransition(i, true);
-        }
-        co_await Seconds(LowPolyTerrain::kSlowUpdateInterval);
+void LowPolyTerrainObjects::OnEnable() {
+    nextLookAt = Time::PreciseNow();
+    Listen(Graphics::BeforeDraw, &LowPolyTerrainObjects::LookAtCamera);
+}
+
+void LowPolyTerrainObjects::LookAtCamera() {
+    const double now = Time::PreciseNow();
+    if (now < nextLookAt) return;
+    nextLookAt = now + LowPolyTerrain::kSlowUpdateInterval;
+    // A race changes cameras, and the objects belong around the one that draws.
+    if (!camera || !camera->IsRunning()) camera = Camera::Main();
+    for (const int i : pairedChunks) {
+        const bool shown = storedChunks[i].CurrentActive();
+        const float distance = CameraDistance(i);
+        if (shown && distance > LODDistance * (1.0f + FlipFlopPercent)) StartTransition(i, false);
+        if (!shown && distance < LODDistance * (1.0f - FlipFlopPercent)) StartTransition(i, true);
     }
 }
 

@@ -37,6 +37,7 @@ public:
     /// Destroys every chunk's objects and forgets the chunks.
     void ClearObjects();
 
+    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -49,7 +50,9 @@ public:
     float ObjectScaleMax = 1.1f;
 
 private:
-    Routine SlowUpdate();
+    /// Before a frame is drawn, and at most every `LowPolyTerrain::kSlowUpdateInterval`: only the picture needs the
+    /// objects to follow the camera.
+    void LookAtCamera();
     /// 0 without a camera.
     float CameraDistance(int chunkIndex) const;
     void StartTransition(int chunkIndex, bool show);
@@ -62,6 +65,7 @@ private:
     std::vector<int> chunksInTransition;
     Ref<Camera> camera;
     RandomGenerator picks;
+    double nextLookAt = 0.0;  ///< Game time.
 };
 
 }  // namespace kv

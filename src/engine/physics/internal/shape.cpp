@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btConcaveShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -78,6 +79,39 @@ std::optional<btVector3> ClosestOnTriangles(const btConcaveShape& form, const bt
     const btVector3 half(reach, reach, reach);
     form.processAllTriangles(&nearest, point - half, point + half);
     return nearest.best;
+}
+
+/// Room left for the rounding of the exact test, either way (m).
+constexpr float kClearly = 0.01f;
+
+/// Whether a box and a convex shape overlap or lie apart so clearly that the exact test can only agree; nothing
+/// when it is close. A trigger is most often a box, and the exact test walks a car's hull many times.
+std::optional<bool> ClearOverlap(const btBoxShape& box, const btTransform& boxAt, const btConvexShape& form,
+                                 const btTransform& formAt, const btDbvtVolume& formBounds) {
+    // Apart: the bounds of the other shape lie beyond one of the box's faces.
+    const btMatrix3x3& axes = boxAt.getBasis();
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 reach = formBounds.Extents();
+    const btVector3 offset = formBounds.Center() - boxAt.getOrigin();
+    for (int i = 0; i < 3; ++i) {
+        const btVector3 axis = axes.getColumn(i);
+        const float spread =
+            half[i] + std::abs(axis.x()) * reach.x() + std::abs(axis.y()) * reach.y() + std::abs(axis.z()) * reach.z();
+        if (std::abs(axis.dot(offset)) > spread + kClearly) return false;
+    }
+
+    // Overlapping: the middle of a hull's corners, which lies inside it, lies well inside the box.
+    if (form.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return std::nullopt;
+    const auto& hull = static_cast<const btConvexHullShape&>(form);
+    if (hull.getNumPoints() == 0) return std::nullopt;
+    btVector3 sum(0.0f, 0.0f, 0.0f);
+    for (int i = 0; i < hull.getNumPoints(); ++i) sum += hull.getScaledPoint(i);
+    const btVector3 inBox = boxAt.invXform(formAt * (sum / static_cast<float>(hull.getNumPoints())));
+    const btVector3 core = box.getHalfExtentsWithoutMargin();
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::abs(inBox[i]) < core[i] - kClearly)) return std::nullopt;
+    }
+    return true;
 }
 
 }  // namespace
@@ -174,6 +208,11 @@ bool Shape::Overlaps(const Shape& other) const {
     if (!geometry->form->isConvex() || !other.geometry->form->isConvex()) return false;
     const auto* own = static_cast<const btConvexShape*>(geometry->form.get());
     const auto* theirs = static_cast<const btConvexShape*>(other.geometry->form.get());
+    if (own->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto clear =
+            ClearOverlap(static_cast<const btBoxShape&>(*own), transform, *theirs, other.transform, other.bounds);
+        if (clear) return *clear;
+    }
     btGjkEpaSolver2::sResults results;
     const bool apart = btGjkEpaSolver2::Distance(own, transform, theirs, other.transform, {1.0f, 0.0f, 0.0f}, results);
     return !apart || results.distance <= own->getMargin() + theirs->getMargin();

@@ -14,6 +14,10 @@ constexpr float kFilingSlack = 0.01f;  ///< m.
 /// A crossing this close outside an edge, as a share of the triangle's doubled area squared, still counts: no ray
 /// slips through the seam between two triangles.
 constexpr float kEdgeTolerance = 1e-4f;
+/// How far outside its footprint seen from above a crossing is still given to `Holds`: a centimetre and a hundredth
+/// of its size, against the ten-thousandth of it that the tolerance allows.
+constexpr float kFootprintMargin = 0.01f;  ///< m.
+constexpr float kFootprintShare = 0.01f;
 
 Vec2 Ground(Vec3 point) {
     return {point.x, point.z};
@@ -49,6 +53,17 @@ Vec3 FacingNormal(const GridTriangle& triangle, Vec3 from) {
 }
 
 }  // namespace
+
+GridTriangle::GridTriangle(const std::array<Vec3, 3>& points, Vec3 crossed) : corners(points), normal(crossed) {
+    const auto& [a, b, c] = corners;
+    least = glm::min(glm::min(Ground(a), Ground(b)), Ground(c));
+    most = glm::max(glm::max(Ground(a), Ground(b)), Ground(c));
+    // `Holds` lets a point in a little way past an edge, by a share of the longest edge; rounding adds far less.
+    const Vec3 extent = glm::max(glm::max(a, b), c) - glm::min(glm::min(a, b), c);
+    const float margin = kFootprintMargin + kFootprintShare * std::max({extent.x, extent.y, extent.z});
+    least -= margin;
+    most += margin;
+}
 
 bool GridTriangle::Holds(Vec3 point) const {
     const float tolerance = -kEdgeTolerance * glm::dot(normal, normal);
@@ -165,7 +180,7 @@ TriangleGrid::TriangleGrid(std::span<const Vec3> vertices, std::span<const std::
         // A triangle without area, or with a corner at no number, is crossed by no ray.
         const float area = glm::dot(normal, normal);
         if (!(area > 0.0f) || !std::isfinite(area)) continue;
-        triangles.push_back({{a, b, c}, normal});
+        triangles.emplace_back(std::array<Vec3, 3>{a, b, c}, normal);
         const Footprint bounds = FootprintOf(triangles.back());
         low = glm::min(low, bounds.least);
         high = glm::max(high, bounds.most);

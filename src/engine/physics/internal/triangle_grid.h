@@ -12,8 +12,13 @@ namespace kv::physics {
 
 /// A triangle that rays are cast at.
 struct GridTriangle {
+    GridTriangle(const std::array<Vec3, 3>& points, Vec3 crossed);
+
     std::array<Vec3, 3> corners;
     Vec3 normal;  ///< The cross product of the edges from the first corner: twice the area long.
+    /// Seen from above, with a margin far wider than any point that `Holds` lets in from outside the edges.
+    Vec2 least;
+    Vec2 most;
 
     /// Where along the segment it crosses the triangle, from either side, if it does so before `before`.
     std::optional<float> Crossing(Vec3 from, Vec3 to, float before) const {
@@ -21,7 +26,12 @@ struct GridTriangle {
         const float toSide = glm::dot(normal, to - corners[0]);
         if (fromSide * toSide >= 0.0f) return std::nullopt;
         const float fraction = fromSide / (fromSide - toSide);
-        if (fraction >= before || !Holds(from + (to - from) * fraction)) return std::nullopt;
+        if (fraction >= before) return std::nullopt;
+        // Most triangles whose plane the ray crosses are its neighbours on the same ground, which the point in the
+        // plane lies well beside.
+        const Vec3 point = from + (to - from) * fraction;
+        if (point.x < least.x || point.x > most.x || point.z < least.y || point.z > most.y) return std::nullopt;
+        if (!Holds(point)) return std::nullopt;
         return fraction;
     }
 
