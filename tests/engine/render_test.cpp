@@ -491,6 +491,34 @@ TEST(StoredPictureTest, APictureMadeInStepsIsTheOneMadeAtOnceAndIsStored) {
     }
 }
 
+TEST(StoredPictureTest, AFrameMakesOneThatItWantsAStepAFrameAndTheQuickOnesMeanwhile) {
+    const auto atOnce = [] {
+        const Application application({});
+        const TexturePtr picture = Picture::Stored(
+            "box", 48, 32, [] { return "1"; }, StageBox);
+        Picture::Complete(*picture);
+        return PixelsOf(*picture);
+    }();
+
+    const Application application({});
+    Screen::SetSize({32, 24});
+    const TexturePtr slow = Picture::Stored(
+        "box", 48, 32, [] { return "1"; }, StageBox);
+    const TexturePtr quick = Picture::Cached("quick", 48, 32, StageBox);
+    // Wanted once, as a screen that shows them asks for them; the slow one first.
+    EXPECT_FALSE(slow->Bind(0));
+    EXPECT_FALSE(quick->Bind(0));
+    Graphics::DrawFrame();
+    EXPECT_TRUE(quick->IsPainted()) << "a quick picture does not wait for a slow one";
+    int frames = 1;
+    for (; frames < 10'000 && !slow->IsPainted(); ++frames) {
+        EXPECT_FALSE(slow->Bind(0)) << "a picture shows nothing until it is finished";
+        Graphics::DrawFrame();
+    }
+    EXPECT_GE(frames, 1 + Renderer::PartDraw::kParts) << "the stage, and the drawing in parts";
+    EXPECT_EQ(PixelsOf(*slow), atOnce);
+}
+
 TEST_F(RenderTest, ASceneThatIsUncoveredAgainIsDrawnInFullAtOnce) {
     scene.Add<MeshRenderer>(MeshBuilder().Plane({}, {4, 4}).Build(), Material::Unlit(kRed));
     const Bitmap open = Graphics::Screenshot();
