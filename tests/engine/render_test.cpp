@@ -1,5 +1,7 @@
+#include <chrono>
 #include <fstream>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "engine/platform/screen.h"
@@ -489,6 +491,32 @@ TEST(StoredPictureTest, APictureMadeInStepsIsTheOneMadeAtOnceAndIsStored) {
         EXPECT_EQ(built, 0);
         EXPECT_EQ(pixels(*picture), atOnce) << stepsBeforeWanted;
     }
+}
+
+TEST(RendererTest, AShaderTrialDrawsEachKindOfSkyOnceWhicheverCameFirst) {
+    const Application application({});
+    Renderer& renderer = Renderer::Get();
+    Gpu::Target target;
+    target.Prepare({8, 8}, Gpu::Target::Kind::ColorAndDepth);
+    Shot studio;
+    studio.view = View({}, Lens{}, 1.0f);
+    studio.environment = Environment::Studio();
+    Shot cloudy = studio;
+    cloudy.environment = Environment{};
+    ASSERT_GT(cloudy.environment.cloudCover, 0.0f);
+
+    // With nothing else in view, a trial draws the sky, or waits for its clouds, until its program has been drawn.
+    const auto trials = [&](const Shot& shot) {
+        int count = 0;
+        for (; count < 5'000 && renderer.DrawNewShader(shot, target); ++count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return count;
+    };
+    EXPECT_EQ(trials(studio), 1);
+    EXPECT_GE(trials(cloudy), 1) << "a cloudy sky has a program of its own";
+    EXPECT_EQ(trials(cloudy), 0);
+    EXPECT_EQ(trials(studio), 0);
 }
 
 TEST(StoredPictureTest, AFrameMakesOneThatItWantsAStepAFrameAndTheQuickOnesMeanwhile) {
