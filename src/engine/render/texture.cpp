@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "engine/base/app_local.h"
 
@@ -11,6 +12,9 @@ namespace kv {
 namespace {
 
 AppLocal<std::deque<std::weak_ptr<Texture>>> wantedTextures;
+/// Slow ones that are not done yet, in their order: they stay wanted, and come first the next time. Kept, so that a
+/// frame allocates nothing for it.
+AppLocal<std::vector<std::weak_ptr<Texture>>> unfinishedTextures;
 
 Bitmap SoftSpotBitmap() {
     constexpr int kSize = 64;
@@ -80,8 +84,8 @@ bool Texture::PaintWanted(double budget) {
     const bool atOnce = std::isinf(budget);
     bool painted = false;
     bool stepped = false;
-    // Slow ones that are not done yet, in their order: they stay wanted, and come first the next time.
-    std::deque<std::weak_ptr<Texture>> unfinished;
+    std::vector<std::weak_ptr<Texture>>& unfinished = *unfinishedTextures;
+    unfinished.clear();
     while (!wantedTextures->empty()) {
         const TexturePtr texture = wantedTextures->front().lock();
         wantedTextures->pop_front();
