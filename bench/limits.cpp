@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -118,12 +120,21 @@ Cost DrawnFrameCost(Playthrough& game) {
 }
 
 /// Draws as the game does: every frame while the work behind the logo goes on, which it does a step a drawn frame,
-/// and then only when the still picture changes.
+/// and then only when the still picture changes. The frames come no faster than a player's would, since that work
+/// has threads of its own that a frame does not wait for: frames that raced ahead of them would reach the garage
+/// with less of it done than a player's launch does, and leave it to the menus.
 double BootMilliseconds(Playthrough& game) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::duration<double> kFrame(1.0 / kFps);
     game.App().SetDrawing(true);
-    const double milliseconds = CostOf([&game] {
-                                    while (CurrentPhase() != Phase::garage) game.Frames(1);
-                                }).processorMs;
+    const double milliseconds =
+        CostOf([&game, kFrame] {
+            while (CurrentPhase() != Phase::garage) {
+                const Clock::time_point start = Clock::now();
+                game.Frames(1);
+                std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(kFrame));
+            }
+        }).processorMs;
     game.App().SetDrawing(false);
     return milliseconds;
 }

@@ -49,6 +49,16 @@ void PrintPasses(const Options& options) {
     for (std::string_view name : kPassNames) heading += fmt::format(" {:>6.6}", name);
     fmt::print("{} (triangles)\n", heading);
 
+    if (options.only.empty() || options.only == "menus") {
+        game.App().SetDrawing(true);
+        game.Frames(kWarmUpFrames);
+        PassTimes times;
+        PassClock::Keep(&times);
+        game.Frames(kTimedFrames);
+        PassClock::Keep(nullptr);
+        game.App().SetDrawing(false);
+        PrintRow("the garage's first screen", times);
+    }
     for (const LevelTargetResults& level : AllLevels::Shared().levels) {
         if (!level.levelID.starts_with(options.only)) continue;
         for (const auto& target : level.Targets) {

@@ -1,5 +1,7 @@
+#include <chrono>
 #include <fstream>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "engine/platform/screen.h"
@@ -489,6 +491,60 @@ TEST(StoredPictureTest, APictureMadeInStepsIsTheOneMadeAtOnceAndIsStored) {
         EXPECT_EQ(built, 0);
         EXPECT_EQ(pixels(*picture), atOnce) << stepsBeforeWanted;
     }
+}
+
+TEST(RendererTest, AShaderTrialDrawsEachKindOfSkyOnceWhicheverCameFirst) {
+    const Application application({});
+    Renderer& renderer = Renderer::Get();
+    Gpu::Target target;
+    target.Prepare({8, 8}, Gpu::Target::Kind::ColorAndDepth);
+    Shot studio;
+    studio.view = View({}, Lens{}, 1.0f);
+    studio.environment = Environment::Studio();
+    Shot cloudy = studio;
+    cloudy.environment = Environment{};
+    ASSERT_GT(cloudy.environment.cloudCover, 0.0f);
+
+    // With nothing else in view, a trial draws the sky, or waits for its clouds, until its program has been drawn.
+    const auto trials = [&](const Shot& shot) {
+        int count = 0;
+        for (; count < 5'000 && renderer.DrawNewShader(shot, target); ++count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return count;
+    };
+    EXPECT_EQ(trials(studio), 1);
+    EXPECT_GE(trials(cloudy), 1) << "a cloudy sky has a program of its own";
+    EXPECT_EQ(trials(cloudy), 0);
+    EXPECT_EQ(trials(studio), 0);
+}
+
+TEST(StoredPictureTest, AFrameMakesOneThatItWantsAStepAFrameAndTheQuickOnesMeanwhile) {
+    const auto atOnce = [] {
+        const Application application({});
+        const TexturePtr picture = Picture::Stored(
+            "box", 48, 32, [] { return "1"; }, StageBox);
+        Picture::Complete(*picture);
+        return PixelsOf(*picture);
+    }();
+
+    const Application application({});
+    Screen::SetSize({32, 24});
+    const TexturePtr slow = Picture::Stored(
+        "box", 48, 32, [] { return "1"; }, StageBox);
+    const TexturePtr quick = Picture::Cached("quick", 48, 32, StageBox);
+    // Wanted once, as a screen that shows them asks for them; the slow one first.
+    EXPECT_FALSE(slow->Bind(0));
+    EXPECT_FALSE(quick->Bind(0));
+    Graphics::DrawFrame();
+    EXPECT_TRUE(quick->IsPainted()) << "a quick picture does not wait for a slow one";
+    int frames = 1;
+    for (; frames < 10'000 && !slow->IsPainted(); ++frames) {
+        EXPECT_FALSE(slow->Bind(0)) << "a picture shows nothing until it is finished";
+        Graphics::DrawFrame();
+    }
+    EXPECT_GE(frames, 1 + Renderer::PartDraw::kParts) << "the stage, and the drawing in parts";
+    EXPECT_EQ(PixelsOf(*slow), atOnce);
 }
 
 TEST_F(RenderTest, ASceneThatIsUncoveredAgainIsDrawnInFullAtOnce) {

@@ -56,11 +56,15 @@ void AddCatalogues(GameManager& hub) {
 }
 
 constexpr float kTitleSlideSeconds = 0.8f;
+/// Of every thread, from the logo's first frame, after which the work behind it begins no more track pictures that
+/// can wait: the whole launch keeps to about one core while the logo shows, four seconds, and the logo itself, the
+/// garage's loading and the pictures under way take the rest.
+constexpr double kWarmUpProcessorSeconds = 2.8;
 
 Object& BuildTitleCard() {
     using namespace kit;
     const auto canvas = NewCanvas(nullptr, "Logo");
-    RectTransform::Create(canvas, "Warm-up").Stretch().Owner().Add<WarmUp>(kTitleSlideSeconds);
+    RectTransform::Create(canvas, "Warm-up").Stretch().Owner().Add<WarmUp>(kTitleSlideSeconds, kWarmUpProcessorSeconds);
     Shade(canvas, kNight, Lerp(kNight, kControl, 0.7f));
 
     const auto title = Reveal(canvas, "Title", {-240.0f, 0.0f});

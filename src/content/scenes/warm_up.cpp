@@ -1,10 +1,17 @@
 #include "content/scenes/warm_up.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "content/cars/car_picture.h"
 #include "content/kit/kit.h"
+#include "content/screens/menus/menu_screens.h"
 #include "content/showroom/studio.h"
 #include "content/tracks/track_picture.h"
 #include "data/car_catalogue.h"
@@ -36,19 +43,40 @@ void StageRoom(Object& root, PictureView& view) {
     view.target = {0.0f, 0.5f, 0.0f};
 }
 
+/// Of every thread of the process.
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+/// The tracks to picture: the first, then those on the posters of the first screens, which are made whatever they
+/// cost, and then the others in their order, from `firstSpare` on.
+struct PictureOrder {
+    std::vector<std::string> tracks;
+    int firstSpare = 0;
+
+    PictureOrder() {
+        const std::vector<LevelTargetResults>& levels = AllLevels::Shared().levels;
+        const auto add = [&](std::string_view id) {
+            const auto isIt = [id](const LevelTargetResults& level) { return level.levelID == id; };
+            if (std::find(tracks.begin(), tracks.end(), id) == tracks.end() &&
+                std::any_of(levels.begin(), levels.end(), isIt))
+                tracks.emplace_back(id);
+        };
+        add(levels.front().levelID);
+        for (const std::string_view id : kPosterTracks) add(id);
+        firstSpare = static_cast<int>(tracks.size());
+        for (const LevelTargetResults& level : levels) add(level.levelID);
+    }
+};
+
 }  // namespace
 
 void WarmUp::OnStart() {
-    const std::vector<LevelTargetResults>& levels = AllLevels::Shared().levels;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        jobs.push_back({[&levels, i, begun = false]() mutable {
-            // The next picture's first step begins to work it out on a thread of its own, while this one is built and
-            // drawn, so that no frame only waits for it.
-            if (i + 1 < levels.size() && !std::exchange(begun, true))
-                Picture::Step(*TrackPicture(levels[i + 1].levelID));
-            return Picture::Step(*TrackPicture(levels[i].levelID));
-        }});
-    }
+    processorAtStart = ProcessorSeconds();
+    const auto order = std::make_shared<const PictureOrder>();
+    const auto picture = [order](int i) { return TrackPicture(order->tracks[static_cast<std::size_t>(i)]); };
+    // The first is shown on screen below, for the shader that draws a picture in a menu.
+    jobs.push_back({[picture] { return Picture::Step(*picture(0)); }});
     // Any one car compiles the shaders of all.
     jobs.push_back({[] { return Picture::Step(*CarPicture(CarCatalogue::All().front().model)); }});
     // The garage's room with a car on its table, in the room's own light, which no other picture has.
@@ -57,8 +85,8 @@ void WarmUp::OnStart() {
     // What the menus draw and the logo does not, so that their shaders are compiled by the time they need them: one a
     // frame, since each is compiled in the frame that first draws it.
     const auto onScreen = [this](std::function<bool()> step) { jobs.push_back({std::move(step), true}); };
-    onScreen([this] {
-        kit::Photo(Owner(), TrackPicture(AllLevels::Shared().levels.front().levelID)).Stretch();
+    onScreen([this, picture] {
+        kit::Photo(Owner(), picture(0)).Stretch();
         return true;
     });
     const auto endFrame = [] { return [ended = false]() mutable { return std::exchange(ended, true); }; };
@@ -83,6 +111,21 @@ void WarmUp::OnStart() {
         Owner().DestroyChildren();
         return true;
     });
+    // Then the other pictures, which the budget may leave for later, past the first screens' own.
+    const int count = static_cast<int>(order->tracks.size());
+    for (int i = 1; i < count; ++i) {
+        const int next = i + 1 < count ? i + 1 : 0;
+        jobs.push_back({[this, picture, i, next, firstSpare = order->firstSpare, begun = false]() mutable {
+                            // The next picture's first step begins to work it out on a thread of its own, while this
+                            // one is built and drawn, so that no frame only waits for it.
+                            if (next > 0 && !std::exchange(begun, true) && (next < firstSpare || !Spent())) {
+                                Picture::Step(*picture(next));
+                                spareBegun = std::max(spareBegun, next + 1);
+                            }
+                            return Picture::Step(*picture(i));
+                        },
+                        false, i < order->firstSpare ? -1 : i});
+    }
     After(RealSeconds(delay), [this] {
         working = true;
         Listen(Graphics::BeforeDraw, [this] { Work(true); });
@@ -106,12 +149,23 @@ void WarmUp::Work(bool onScreen) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + kQuickSteps;
     while (!jobs.empty() && jobs.front().onScreen == onScreen && Clock::now() < end) {
+        if (const int spare = jobs.front().spare; spare >= spareBegun) {
+            if (Spent()) {
+                jobs.pop_front();
+                continue;
+            }
+            spareBegun = spare + 1;
+        }
         const Clock::time_point stepStart = Clock::now();
         if (!jobs.front().step()) break;
         jobs.pop_front();
         if (Clock::now() - stepStart > kShortStep) break;
     }
     if (jobs.empty()) Pacing::Requested().stillPicture = true;
+}
+
+bool WarmUp::Spent() const {
+    return ProcessorSeconds() - processorAtStart > budget;
 }
 
 }  // namespace kv

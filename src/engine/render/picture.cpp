@@ -448,7 +448,7 @@ TexturePtr Picture::Stored(const std::string& key, int width, int height, std::f
                 painting->Abandon();
                 PaintStored(key, recipe(), prepare, picture);
             },
-            [painting](Texture& picture) { return painting->Step(picture); });
+            [painting](Texture& picture) { return painting->Step(picture); }, /*slow=*/true);
     }
     return texture;
 }

@@ -47,7 +47,8 @@ std::shared_ptr<Texture> Cached(const std::string& key, int width, int height, S
 /// The same, for as long as the caller keeps it.
 std::shared_ptr<Texture> Deferred(int width, int height, Stage stage);
 /// Like `Cached`, for a picture that is slow to make: later runs find it in the data folder, in a file named after
-/// the key. `recipe` gives a text that changes whenever the picture should.
+/// the key. `recipe` gives a text that changes whenever the picture should. A frame that wants it makes it in steps,
+/// one a frame, so that none is long; it shows nothing until it is done.
 std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
                                 Preparation prepare);
 std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,

@@ -1,8 +1,10 @@
 #include "engine/render/texture.h"
 
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "engine/base/app_local.h"
 
@@ -10,6 +12,9 @@ namespace kv {
 namespace {
 
 AppLocal<std::deque<std::weak_ptr<Texture>>> wantedTextures;
+/// Slow ones that are not done yet, in their order: they stay wanted, and come first the next time. Kept, so that a
+/// frame allocates nothing for it.
+AppLocal<std::vector<std::weak_ptr<Texture>>> unfinishedTextures;
 
 Bitmap SoftSpotBitmap() {
     constexpr int kSize = 64;
@@ -41,9 +46,10 @@ TexturePtr Texture::Deferred(int width, int height, Painter painter) {
     return texture;
 }
 
-TexturePtr Texture::InSteps(int width, int height, std::function<void(Texture&)> whole, Step step) {
+TexturePtr Texture::InSteps(int width, int height, std::function<void(Texture&)> whole, Step step, bool slow) {
     TexturePtr texture = RenderTarget(width, height);
     texture->step = std::move(step);
+    texture->slow = slow;
     Texture& self = *texture;
     texture->painter = [&self, whole = std::move(whole)](Gpu::Target&) { whole(self); };
     return texture;
@@ -75,18 +81,34 @@ Gpu::Target& Texture::Target() {
 bool Texture::PaintWanted(double budget) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    const bool atOnce = std::isinf(budget);
     bool painted = false;
+    bool stepped = false;
+    std::vector<std::weak_ptr<Texture>>& unfinished = *unfinishedTextures;
+    unfinished.clear();
     while (!wantedTextures->empty()) {
         const TexturePtr texture = wantedTextures->front().lock();
         wantedTextures->pop_front();
         if (!texture) continue;
-
+        if (texture->target.IsPrepared()) {
+            texture->wanted = false;
+            continue;
+        }
+        if (texture->slow && !atOnce) {
+            // A step that does not finish one may have waited or worked for long: the others wait for later.
+            if (stepped || !texture->PaintStep()) {
+                stepped = true;
+                unfinished.push_back(texture);
+                continue;
+            }
+        } else {
+            texture->painter(texture->Target());
+        }
         texture->wanted = false;
-        if (texture->target.IsPrepared()) continue;
-        texture->painter(texture->Target());
         painted = true;
         if (std::chrono::duration<double>(Clock::now() - start).count() >= budget) break;
     }
+    wantedTextures->insert(wantedTextures->begin(), unfinished.begin(), unfinished.end());
     return painted;
 }
 

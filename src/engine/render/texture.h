@@ -27,8 +27,9 @@ public:
     /// Painted between frames, some time after it was first wanted. See `Picture`.
     static TexturePtr Deferred(int width, int height, Painter painter);
     /// The same, painted a step at a time by `PaintStep`, or all at once by `whole` when it is wanted first. `whole`
-    /// must make the same picture, and set aside what the steps have made so far.
-    static TexturePtr InSteps(int width, int height, std::function<void(Texture&)> whole, Step step);
+    /// must make the same picture, and set aside what the steps have made so far. One that is `slow` to make all at
+    /// once is painted when wanted by a frame a step at a time instead, and shows nothing until it is done.
+    static TexturePtr InSteps(int width, int height, std::function<void(Texture&)> whole, Step step, bool slow = false);
 
     /// A white disc that fades out to its edge: glows, blob shadows.
     static TexturePtr SoftSpot();
@@ -43,7 +44,8 @@ public:
     Gpu::Target& Target();
 
     /// Paints the deferred textures that have been wanted, at least one and then until `budget` seconds are used.
-    /// Tells whether there were any.
+    /// Within a budget, the slow ones go a step further, the first of them each time, and stay wanted until done.
+    /// Tells whether any was finished.
     static bool PaintWanted(double budget);
     /// Paints a deferred texture a step further. Tells whether it is painted.
     bool PaintStep();
@@ -64,6 +66,7 @@ private:
     Step step;
     std::function<bool(Texture&)> restore;
     bool wanted = false;  ///< It is waiting to be painted.
+    bool slow = false;
 
     /// Makes a texture that was let go again, if it can. Tells whether it is painted.
     bool Restore();

@@ -56,14 +56,14 @@ void BuildGameModesTab(Object& page, GarageUI& router) {
 
     const auto rows = Column(page, kSpace);
     const auto upper = Row(rows, kSpace).Flexible();
-    AddMode(upper, picker, GameModes::Time, "Coast.village");
-    AddMode(upper, picker, GameModes::Duel, "Forest.maple");
-    AddMode(upper, picker, GameModes::Drift, "Harbour.quay");
+    AddMode(upper, picker, GameModes::Time, kPosterTracks[0]);
+    AddMode(upper, picker, GameModes::Duel, kPosterTracks[1]);
+    AddMode(upper, picker, GameModes::Drift, kPosterTracks[2]);
 
     const auto lower = Row(rows, kSpace).Flexible();
-    AddMode(lower, picker, GameModes::Drag, "Airfield.quarter");
-    AddMode(lower, picker, GameModes::Gymkhana, "Harbour.slalom");
-    Poster(lower, "Vuzoz_Map.valley", Sprite::Icon("flash"), "menu.quick_race", "menu.quick_race.about")
+    AddMode(lower, picker, GameModes::Drag, kPosterTracks[3]);
+    AddMode(lower, picker, GameModes::Gymkhana, kPosterTracks[4]);
+    Poster(lower, kPosterTracks[5], Sprite::Icon("flash"), "menu.quick_race", "menu.quick_race.about")
         .Bind("GameModes.Random(valley)", picker, [&picker] { picker.Random("valley"); });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace kv {
 
 class GarageUI;
@@ -15,6 +18,10 @@ struct HomePages {
 
 void BuildTopBar(Object& canvas, GarageUI& router);
 HomePages BuildHomeScreen(Object& screens, GarageUI& router);
+/// The tracks on the posters of the game modes' tab, from the top left: the pictures that a player sees first.
+inline constexpr std::array<std::string_view, 6> kPosterTracks = {
+    "Coast.village", "Forest.maple", "Harbour.quay", "Airfield.quarter", "Harbour.slalom", "Vuzoz_Map.valley"};
+
 void BuildGameModesTab(Object& page, GarageUI& router);
 void BuildTrackScreen(Object& screens, GarageUI& router);
 void BuildCareerTab(Object& page, Object& popups, GarageUI& router);

@@ -112,10 +112,7 @@ void Renderer::BeginOpaque(const Shot& shot, const Gpu::Target& target) {
 
 void Renderer::EndOpaque(const Shot& shot) {
     Gpu::SetDepth(Gpu::Depth::Test);
-    if (shot.background == Camera::Background::Sky) {
-        sky.Draw(shot);
-        skyDrawn = true;
-    }
+    if (shot.background == Camera::Background::Sky) sky.Draw(shot);
     PassClock::Lap(Pass::Sky);
 
     Gpu::SetBlend(Gpu::Blend::Premultiplied);
@@ -179,11 +176,11 @@ bool Renderer::DrawNewShader(const Shot& shot, const Gpu::Target& target) {
     if (surfaces.DrawNewVariant(queue.opaque, shot, shadows)) return true;
 
     Gpu::SetDepth(Gpu::Depth::Test);
-    if (shot.background == Camera::Background::Sky && !skyDrawn) {
+    // A clear sky and a cloudy one have programs of their own.
+    if (shot.background == Camera::Background::Sky && !sky.HasDrawn(shot)) {
         // Its clouds take a while, on a thread of their own; meanwhile frames go on.
         if (!sky.IsReady(shot)) return true;
         sky.Draw(shot);
-        skyDrawn = true;
         return true;
     }
 

@@ -63,7 +63,6 @@ private:
     SkyPass sky;
     BillboardPass billboards;
     PostPass post;
-    bool skyDrawn = false;
     bool shadowsDrawn = false;
     int queued = 0;  ///< Counts the queues made, which also aim the shadow map.
 };

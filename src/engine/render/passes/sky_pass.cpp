@@ -36,6 +36,11 @@ void SkyPass::Draw(const Shot& shot) {
 
     Gpu::SetCull(Gpu::Cull::Off);
     Gpu::DrawFullScreen();
+    (hasClouds ? drawnCloudy : drawnClear) = true;
+}
+
+bool SkyPass::HasDrawn(const Shot& shot) const {
+    return HasClouds(shot.environment) ? drawnCloudy : drawnClear;
 }
 
 void SkyPass::SetClouds(const Environment& environment) {

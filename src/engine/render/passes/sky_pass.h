@@ -14,6 +14,8 @@ public:
     /// Whether `Draw` would not wait. The clouds' texels are made on a thread of their own, from the first time that
     /// a cloudy sky is asked about or drawn.
     bool IsReady(const Shot& shot);
+    /// Whether the program that the shot's sky needs has been drawn with, and so compiled.
+    bool HasDrawn(const Shot& shot) const;
 
 private:
     void SetClouds(const Environment& environment);
@@ -21,6 +23,8 @@ private:
 
     Gpu::Program clear{"screen", "sky", ""};
     Gpu::Program cloudy{"screen", "sky", "CLOUDS"};
+    bool drawnClear = false;
+    bool drawnCloudy = false;
     Gpu::Texture clouds;
     std::future<Bitmap> comingClouds;
 };
