@@ -38,6 +38,10 @@ void SkyPass::Draw(const Shot& shot) {
     Gpu::DrawFullScreen();
 }
 
+Color SkyPass::ClearColor(const Shot& shot) {
+    return shot.background == Camera::Background::Sky ? shot.environment.horizon.WithAlpha(1.0f) : shot.backgroundColor;
+}
+
 void SkyPass::SetClouds(const Environment& environment) {
     constexpr float kClearThreshold = 0.9f;
     constexpr float kOvercastThreshold = 0.15f;
