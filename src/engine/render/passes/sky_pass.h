@@ -12,7 +12,7 @@ namespace kv {
 class SkyPass {
 public:
     void Draw(const Shot& shot);
-    /// What a target is cleared to before the opaque surfaces of a shot under a sky.
+    /// What a target is cleared to before a shot's opaque surfaces: under a sky, the horizon's colour.
     static Color ClearColor(const Shot& shot);
     /// Whether `Draw` would not wait. The clouds' texels are made on a thread of their own, from the first time that
     /// a cloudy sky is asked about or drawn.
