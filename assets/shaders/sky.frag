@@ -1,6 +1,3 @@
-uniform vec3 uCorner;  // The ray through the bottom left of the view, and its steps to the other sides.
-uniform vec3 uAcross;
-uniform vec3 uUpwards;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uToSun;
@@ -13,11 +10,11 @@ uniform vec2 uCloudOffset;
 uniform float uCloudThreshold;
 #endif
 
-in vec2 vUv;
+in vec3 vRay;
 out vec4 oColor;
 
 void main() {
-    vec3 ray = normalize(uCorner + uAcross * vUv.x + uUpwards * vUv.y);
+    vec3 ray = normalize(vRay);
     float height = max(ray.y, 0.0);
     vec3 color = mix(uHorizon, uZenith, height * 1.3 / (height + 0.3));
 

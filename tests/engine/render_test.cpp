@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <set>
@@ -224,6 +225,44 @@ TEST_F(RenderTest, AFineTextureSeenFromAfarShowsTheMeanOfItsTexels) {
         EXPECT_NEAR(seen.r, 0.5f, 0.1f) << width;
         EXPECT_NEAR(seen.g, 0.5f, 0.1f) << width;
         EXPECT_LT(seen.b, 0.05f) << width;
+    }
+}
+
+TEST_F(RenderTest, TheSkyShowsAboveTheHorizonAndItsColourBelowItAtAnyTilt) {
+    Environment plain;
+    plain.cloudCover = 0.0f;
+    plain.sunDisc = false;
+    scene.Add<Sky>(plain);
+    camera.background = Camera::Background::Sky;
+    camera.Owner().SetPosition({});
+    const Color horizon = plain.horizon;
+    // The first frames make the sky's shader, and draw it only once it is made.
+    Graphics::Screenshot();
+
+    // Level, tilted, on its side, upside down, and with the horizon wholly above or below the view.
+    for (const Vec3& angles :
+         {Vec3(0, 0, 0), Vec3(-20, 30, 35), Vec3(0, 0, 90), Vec3(10, 0, 180), Vec3(-80, 0, 0), Vec3(80, 0, 0)}) {
+        camera.Owner().SetRotation(Euler(angles));
+        const Bitmap shot = Graphics::Screenshot();
+        int above = 0;
+        int below = 0;
+        for (int y = 2; y < shot.height; y += 5) {
+            for (int x = 2; x < shot.width; x += 5) {
+                const Vec3 screen(static_cast<float>(x) + 0.5f, static_cast<float>(shot.height - y) - 0.5f, 1.0f);
+                const float rise = glm::normalize(camera.ScreenToWorld(screen)).y;
+                const Color seen = shot.At(x, y).Unpacked();
+                const float fromHorizon = std::max(
+                    {std::abs(seen.r - horizon.r), std::abs(seen.g - horizon.g), std::abs(seen.b - horizon.b)});
+                if (rise < -0.01f) {
+                    ++below;
+                    EXPECT_LE(fromHorizon, 1.5f / 255.0f) << angles.x << " " << angles.z << " at " << x << "," << y;
+                } else if (rise > 0.05f) {
+                    ++above;
+                    EXPECT_GT(fromHorizon, 0.03f) << angles.x << " " << angles.z << " at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(above + below, 0);
     }
 }
 

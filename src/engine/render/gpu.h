@@ -184,7 +184,7 @@ void ClearScissor();
 void Clear(Color color);
 void ClearDepth();
 
-/// One triangle over the whole target, for a vertex shader that makes its corners from `gl_VertexID`.
+/// One triangle, for a vertex shader that makes its corners from `gl_VertexID`: most often over the whole target.
 void DrawFullScreen();
 
 /// Waits until everything asked for has been drawn.

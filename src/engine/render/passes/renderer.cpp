@@ -105,7 +105,7 @@ void Renderer::BeginOpaque(const Shot& shot, const Gpu::Target& target) {
 
     target.Bind();
     // Also under a sky: a tiled graphics chip then need not load the old picture.
-    if (shot.background != Camera::Background::Keep) Gpu::Clear(shot.backgroundColor);
+    if (shot.background != Camera::Background::Keep) Gpu::Clear(SkyPass::ClearColor(shot));
     Gpu::ClearDepth();
     Gpu::SetBlend(Gpu::Blend::Off);
 }
@@ -170,7 +170,7 @@ bool Renderer::DrawNewShader(const Shot& shot, const Gpu::Target& target) {
     // A shader is compiled for the shadow map it is drawn with, so there must be one; what it shows does not matter.
     if (shadowed && !std::exchange(shadowsDrawn, true)) shadows.Draw(queue);
     target.Bind();
-    Gpu::Clear(shot.backgroundColor);
+    Gpu::Clear(SkyPass::ClearColor(shot));
     Gpu::ClearDepth();
     Gpu::SetBlend(Gpu::Blend::Off);
     if (surfaces.DrawNewVariant(queue.opaque, shot, shadows)) return true;

@@ -43,6 +43,10 @@ bool SkyPass::HasDrawn(const Shot& shot) const {
     return HasClouds(shot.environment) ? drawnCloudy : drawnClear;
 }
 
+Color SkyPass::ClearColor(const Shot& shot) {
+    return shot.background == Camera::Background::Sky ? shot.environment.horizon.WithAlpha(1.0f) : shot.backgroundColor;
+}
+
 void SkyPass::SetClouds(const Environment& environment) {
     constexpr float kClearThreshold = 0.9f;
     constexpr float kOvercastThreshold = 0.15f;
