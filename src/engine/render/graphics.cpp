@@ -80,6 +80,7 @@ void DrawCamera(Renderer& renderer, const Camera& camera) {
     state->lastEffects = Time::PreciseRealNow();
     if (camera.background == Camera::Background::Keep) target.CopyTo(plain);
     renderer.Draw(shot, plain);
+    if (Gpu::TimingDraws()) Gpu::NameDraws("effects");
     renderer.Post().ApplyEffects(plain.Contents(), target, antialias, camera.radialBlur);
     PassClock::Lap(Pass::Effects);
 }
@@ -132,6 +133,7 @@ void DrawSceneAndOverlay(Renderer& renderer, bool coarsely) {
     ServeCaptures(false);
 
     ResetForOverlay();
+    if (Gpu::TimingDraws()) Gpu::NameDraws("overlay");
     if (state->overlay) state->overlay();
     Gpu::ClearScissor();
     PassClock::Lap(Pass::Overlay);

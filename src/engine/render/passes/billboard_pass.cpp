@@ -27,6 +27,7 @@ float Nearness(const Billboard& puff, const View& view) {
 }  // namespace
 
 void BillboardPass::Draw(const std::vector<Billboard>& billboards, const Shot& shot) {
+    if (Gpu::TimingDraws()) Gpu::NameDraws("billboards");
     mesh.vertices.clear();
     mesh.slots.resize(1);
     mesh.slots.front().clear();
