@@ -25,7 +25,7 @@ struct Keeping {
     Totals totals;
     bool timeDraws = false;
     std::string drawing;  ///< The name of the draws being made.
-    int context = 0;  ///< That the totals were counted in.
+    int context = 0;      ///< That the totals were counted in.
 };
 
 AppLocal<Keeping> keeping;
