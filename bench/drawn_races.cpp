@@ -4,6 +4,8 @@
 
 #include <sys/resource.h>
 
+#include <ctime>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -43,6 +45,7 @@ double LeastFps(const LevelTargetResults& level) {
 
 /// What one frame did besides its times, for telling a long frame from its neighbours.
 struct FrameDetail {
+    double untilDrawnMs = 0.0;  ///< Wall, from the start of the frame until it began to draw: the rasteriser idles.
     Gpu::Stats drawn;
     Gpu::Totals driver;            ///< What changed in the frame.
     std::int64_t allocations = 0;  ///< Of the main thread.
@@ -91,19 +94,34 @@ Frames Race(Playthrough& game, const LevelTargetResults& level, GameModes mode, 
     Autopilot::SwitchOn();
     game.Until(Phase::racing);
 
+    // When each frame begins to draw.
+    struct Watcher : Tracked {
+        double drawingFrom = 0.0;
+    } watcher;
+    if (details) {
+        Graphics::BeforeDraw.Subscribe(&watcher, [&watcher] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            watcher.drawingFrom = static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+        });
+    }
     Frames race;
     for (int frame = 0; frame < kDrawnFrames && CurrentPhase() == Phase::racing; ++frame) {
         const double processorBefore = ProcessMilliseconds();
         const Gpu::Totals driverBefore = Gpu::RunningTotals();
         const std::int64_t faultsBefore = details ? ProcessPageFaults() : 0;
+        timespec start{};
+        clock_gettime(CLOCK_MONOTONIC, &start);
         if (details) Gpu::TimeDraws(true);
         const Cost cost = CostOf([&game] { game.Frames(1); });
         race.wallMs.push_back(cost.wallMs);
         race.processorMs.push_back(ProcessMilliseconds() - processorBefore);
         race.mainMs.push_back(cost.processorMs);
         if (details) {
-            race.details.push_back({Graphics::LastFrameStats(), Change(driverBefore, Gpu::RunningTotals()),
-                                    cost.allocations, ProcessPageFaults() - faultsBefore});
+            const double startMs = static_cast<double>(start.tv_sec) * 1e3 + static_cast<double>(start.tv_nsec) * 1e-6;
+            race.details.push_back({watcher.drawingFrom - startMs, Graphics::LastFrameStats(),
+                                    Change(driverBefore, Gpu::RunningTotals()), cost.allocations,
+                                    ProcessPageFaults() - faultsBefore});
         }
     }
     Gpu::TimeDraws(false);
@@ -125,13 +143,14 @@ std::string Mark(bool met) {
 /// A line for each frame over the goal, and one for the median frame to set them against.
 void PrintLongFrames(const Frames& frames) {
     constexpr std::string_view kRow =
-        "    {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>8} {:>6} {:>6} {:>6} {:>7} {:>6} {:>7}  {}\n";
-    fmt::print(kRow, "frame", "wall", "cpu", "main", "waited", "in draw", "slowest", "draws", "tris", "KB up", "linked",
+        "    {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>7} {:>8} {:>6} {:>6} {:>6} {:>7} {:>6} {:>7}  {}\n";
+    fmt::print(kRow, "frame", "wall", "cpu", "main", "undrawn", "waited", "in draw", "slowest", "draws", "tris", "KB up", "linked",
                "allocs", "faults", "slowest draw");
     const auto row = [&](const std::string& label, std::size_t i) {
         const FrameDetail& detail = frames.details[i];
         fmt::print(kRow, label, fmt::format("{:.1f}", frames.wallMs[i]), fmt::format("{:.1f}", frames.processorMs[i]),
-                   fmt::format("{:.1f}", frames.mainMs[i]), fmt::format("{:.1f}", detail.driver.waitedMs),
+                   fmt::format("{:.1f}", frames.mainMs[i]), fmt::format("{:.1f}", detail.untilDrawnMs),
+                   fmt::format("{:.1f}", detail.driver.waitedMs),
                    fmt::format("{:.1f}", detail.driver.drawMs), fmt::format("{:.1f}", detail.driver.slowestDrawMs),
                    detail.drawn.drawCalls, detail.drawn.triangles, detail.driver.uploadedBytes / 1024,
                    detail.driver.programsLinked, detail.allocations, detail.pageFaults, detail.driver.slowestDraw);
