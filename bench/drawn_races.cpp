@@ -144,16 +144,16 @@ std::string Mark(bool met) {
 void PrintLongFrames(const Frames& frames) {
     constexpr std::string_view kRow =
         "    {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>7} {:>8} {:>6} {:>6} {:>6} {:>7} {:>6} {:>7}  {}\n";
-    fmt::print(kRow, "frame", "wall", "cpu", "main", "undrawn", "waited", "in draw", "slowest", "draws", "tris", "KB up", "linked",
-               "allocs", "faults", "slowest draw");
+    fmt::print(kRow, "frame", "wall", "cpu", "main", "undrawn", "waited", "in draw", "slowest", "draws", "tris",
+               "KB up", "linked", "allocs", "faults", "slowest draw");
     const auto row = [&](const std::string& label, std::size_t i) {
         const FrameDetail& detail = frames.details[i];
         fmt::print(kRow, label, fmt::format("{:.1f}", frames.wallMs[i]), fmt::format("{:.1f}", frames.processorMs[i]),
                    fmt::format("{:.1f}", frames.mainMs[i]), fmt::format("{:.1f}", detail.untilDrawnMs),
-                   fmt::format("{:.1f}", detail.driver.waitedMs),
-                   fmt::format("{:.1f}", detail.driver.drawMs), fmt::format("{:.1f}", detail.driver.slowestDrawMs),
-                   detail.drawn.drawCalls, detail.drawn.triangles, detail.driver.uploadedBytes / 1024,
-                   detail.driver.programsLinked, detail.allocations, detail.pageFaults, detail.driver.slowestDraw);
+                   fmt::format("{:.1f}", detail.driver.waitedMs), fmt::format("{:.1f}", detail.driver.drawMs),
+                   fmt::format("{:.1f}", detail.driver.slowestDrawMs), detail.drawn.drawCalls, detail.drawn.triangles,
+                   detail.driver.uploadedBytes / 1024, detail.driver.programsLinked, detail.allocations,
+                   detail.pageFaults, detail.driver.slowestDraw);
     };
     std::vector<std::size_t> order(frames.wallMs.size());
     std::iota(order.begin(), order.end(), 0);

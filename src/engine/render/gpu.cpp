@@ -405,6 +405,12 @@ std::string_view RendererName() {
     return Describe(GL_RENDERER);
 }
 
+bool DrawsToWindow() {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    return framebuffer == 0;
+}
+
 bool IsSoftware() {
     const std::string_view renderer = Describe(GL_RENDERER);
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;

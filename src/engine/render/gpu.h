@@ -198,6 +198,8 @@ void Flush();
 /// rather than all of it after the last.
 void HandOverEvery(int triangles);
 
+/// Whether draws go to the window now, rather than to a picture.
+bool DrawsToWindow();
 /// The context is drawn by the processor, where filtering and extra samples are dear.
 bool IsSoftware();
 /// What draws the context, as its driver names it.
