@@ -210,6 +210,23 @@ TEST_F(RenderTest, EffectsShowOnTheGround) {
     EXPECT_LT(Seen({-4, 1, 0}).g, bare.g - 0.3f);
 }
 
+TEST_F(RenderTest, SmokeThatIsOnlyToComeShowsNothing) {
+    AddFloor();
+    const std::vector<PackedColor> bare = Graphics::Screenshot().pixels;
+    const auto drawn = Graphics::LastFrameStats().drawCalls;
+
+    auto& smoke = scene.AddChild("Smoke", {0, 1, 0}).Add<ParticleSystem>();
+    smoke.settings = {.size = {2, 2}, .colorA = kRed, .colorB = kRed};
+    EXPECT_EQ(Graphics::Screenshot().pixels, bare);
+    EXPECT_EQ(Graphics::LastFrameStats().drawCalls, drawn + 1) << "its pass is drawn once, for its shader";
+    EXPECT_EQ(Graphics::Screenshot().pixels, bare);
+    EXPECT_EQ(Graphics::LastFrameStats().drawCalls, drawn) << "and not again";
+
+    smoke.Emit(5);
+    Run(0.2);
+    EXPECT_NE(Graphics::Screenshot().pixels, bare);
+}
+
 TEST_F(RenderTest, AFineTextureSeenFromAfarShowsTheMeanOfItsTexels) {
     // Columns of red and green, one texel wide, on a plane a few pixels across: only the smaller levels of the
     // mipmap can show it, and each of them must be the mean of the one above, down to a single texel.
