@@ -2,13 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+
+#include <ctime>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <thread>
 
 #include "engine/base/enum_names.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gpu.h"
+#include "engine/render/graphics.h"
 #include "engine/render/passes/renderer.h"
 #include "meters.h"
 #include "playtest/autopilot.h"
@@ -33,13 +43,47 @@ double LeastFps(const LevelTargetResults& level) {
     return level.levelID.starts_with(kCoast) ? kCoastFps : kLeastFps;
 }
 
+/// What one frame did besides its times, for telling a long frame from its neighbours.
+struct FrameDetail {
+    double untilDrawnMs = 0.0;  ///< Wall, from the start of the frame until it began to draw: the rasteriser idles.
+    Gpu::Stats drawn;
+    Gpu::Totals driver;            ///< What changed in the frame.
+    std::int64_t allocations = 0;  ///< Of the main thread.
+    std::int64_t pageFaults = 0;   ///< Of every thread.
+};
+
 struct Frames {
     std::vector<double> wallMs;
     std::vector<double> processorMs;  ///< Of the whole process, the rasteriser's threads among it.
     std::vector<double> mainMs;       ///< Processor time of the main thread alone.
+    std::vector<FrameDetail> details;
+    double heapMegabytes = 0.0;  ///< In use at the end of the race.
 };
 
-Frames Race(Playthrough& game, const LevelTargetResults& level, GameModes mode) {
+std::int64_t ProcessPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+Gpu::Totals Change(const Gpu::Totals& before, const Gpu::Totals& after) {
+    return {.uploadedBytes = after.uploadedBytes - before.uploadedBytes,
+            .programsLinked = after.programsLinked - before.programsLinked,
+            .waitedMs = after.waitedMs - before.waitedMs,
+            .drawMs = after.drawMs - before.drawMs,
+            .slowestDrawMs = after.slowestDrawMs,
+            .slowestDraw = after.slowestDraw};
+}
+
+double HeapMegabytes() {
+#ifdef __GLIBC__
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+#else
+    return 0.0;
+#endif
+}
+
+Frames Race(Playthrough& game, const LevelTargetResults& level, GameModes mode, bool details) {
     StartSandboxRace(level.levelID, mode, StarterCar(SetupFor(level, mode)));
     game.Until(Phase::loading);
     game.Until(Phase::prepare);
@@ -50,16 +94,40 @@ Frames Race(Playthrough& game, const LevelTargetResults& level, GameModes mode) 
     Autopilot::SwitchOn();
     game.Until(Phase::racing);
 
+    // When each frame begins to draw.
+    struct Watcher : Tracked {
+        double drawingFrom = 0.0;
+    } watcher;
+    if (details) {
+        Graphics::BeforeDraw.Subscribe(&watcher, [&watcher] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            watcher.drawingFrom = static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+        });
+    }
     Frames race;
     for (int frame = 0; frame < kDrawnFrames && CurrentPhase() == Phase::racing; ++frame) {
         const double processorBefore = ProcessMilliseconds();
+        const Gpu::Totals driverBefore = Gpu::RunningTotals();
+        const std::int64_t faultsBefore = details ? ProcessPageFaults() : 0;
+        timespec start{};
+        clock_gettime(CLOCK_MONOTONIC, &start);
+        if (details) Gpu::TimeDraws(true);
         const Cost cost = CostOf([&game] { game.Frames(1); });
         race.wallMs.push_back(cost.wallMs);
         race.processorMs.push_back(ProcessMilliseconds() - processorBefore);
         race.mainMs.push_back(cost.processorMs);
+        if (details) {
+            const double startMs = static_cast<double>(start.tv_sec) * 1e3 + static_cast<double>(start.tv_nsec) * 1e-6;
+            race.details.push_back({watcher.drawingFrom - startMs, Graphics::LastFrameStats(),
+                                    Change(driverBefore, Gpu::RunningTotals()), cost.allocations,
+                                    ProcessPageFaults() - faultsBefore});
+        }
     }
+    Gpu::TimeDraws(false);
     game.App().SetDrawing(false);
     Autopilot::SwitchOff();
+    race.heapMegabytes = HeapMegabytes();
     return race;
 }
 
@@ -72,9 +140,41 @@ std::string Mark(bool met) {
     return met ? "met" : "MISSED";
 }
 
+/// A line for each frame over the goal, and one for the median frame to set them against.
+void PrintLongFrames(const Frames& frames) {
+    constexpr std::string_view kRow =
+        "    {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>7} {:>8} {:>6} {:>6} {:>6} {:>7} {:>6} {:>7}  {}\n";
+    fmt::print(kRow, "frame", "wall", "cpu", "main", "undrawn", "waited", "in draw", "slowest", "draws", "tris",
+               "KB up", "linked", "allocs", "faults", "slowest draw");
+    const auto row = [&](const std::string& label, std::size_t i) {
+        const FrameDetail& detail = frames.details[i];
+        fmt::print(kRow, label, fmt::format("{:.1f}", frames.wallMs[i]), fmt::format("{:.1f}", frames.processorMs[i]),
+                   fmt::format("{:.1f}", frames.mainMs[i]), fmt::format("{:.1f}", detail.untilDrawnMs),
+                   fmt::format("{:.1f}", detail.driver.waitedMs), fmt::format("{:.1f}", detail.driver.drawMs),
+                   fmt::format("{:.1f}", detail.driver.slowestDrawMs), detail.drawn.drawCalls, detail.drawn.triangles,
+                   detail.driver.uploadedBytes / 1024, detail.driver.programsLinked, detail.allocations,
+                   detail.pageFaults, detail.driver.slowestDraw);
+    };
+    std::vector<std::size_t> order(frames.wallMs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return frames.wallMs[a] < frames.wallMs[b]; });
+    row("median", order[order.size() / 2]);
+    // The longest few over the goal, in the order they came.
+    constexpr std::size_t kLongest = 8;
+    std::vector<std::size_t> longest;
+    for (auto i = order.rbegin(); i != order.rend() && longest.size() < kLongest; ++i) {
+        if (frames.wallMs[*i] > kLongestFrameMs) longest.push_back(*i);
+    }
+    std::sort(longest.begin(), longest.end());
+    for (const std::size_t i : longest) row(fmt::format("#{}", i), i);
+    fmt::print("    heap in use at the end: {:.1f} MB\n", frames.heapMegabytes);
+}
+
 }  // namespace
 
-std::vector<DrawnRace> PrintDrawnRaces(Playthrough& game, const std::vector<const LevelTargetResults*>& levels) {
+std::vector<DrawnRace> PrintDrawnRaces(Playthrough& game, const std::vector<const LevelTargetResults*>& levels,
+                                       int repeat, bool details) {
     Screen::SetSize({1280, 720});
     constexpr std::string_view kRow = "{:<26} {:>6} {:>6} {:<7} {:>9} {:>6} {:<7} {:>8} {:>8}\n";
     fmt::print(
@@ -83,18 +183,22 @@ std::vector<DrawnRace> PrintDrawnRaces(Playthrough& game, const std::vector<cons
     std::vector<DrawnRace> races;
     for (const LevelTargetResults* level : levels) {
         for (const auto& target : level->Targets) {
-            const Frames frames = Race(game, *level, target.Mode);
-            if (frames.wallMs.empty()) continue;
-            DrawnRace& race = races.emplace_back();
-            race.where = fmt::format("{} {}", level->levelID, EnumName(target.Mode));
-            race.fps = 1000.0 / Median(frames.wallMs);
-            race.leastFps = LeastFps(*level);
-            race.longestMs = *std::max_element(frames.wallMs.begin(), frames.wallMs.end());
-            race.mostMs = kLongestFrameMs;
-            fmt::print(kRow, race.where, fmt::format("{:.1f}", race.fps), fmt::format(">={:.0f}", race.leastFps),
-                       Mark(race.fps >= race.leastFps), fmt::format("{:.1f}", race.longestMs),
-                       fmt::format("<={:.0f}", race.mostMs), Mark(race.longestMs <= race.mostMs),
-                       fmt::format("{:.1f}", Median(frames.processorMs)), fmt::format("{:.1f}", Median(frames.mainMs)));
+            for (int time = 0; time < repeat; ++time) {
+                const Frames frames = Race(game, *level, target.Mode, details);
+                if (frames.wallMs.empty()) continue;
+                DrawnRace& race = races.emplace_back();
+                race.where = fmt::format("{} {}", level->levelID, EnumName(target.Mode));
+                race.fps = 1000.0 / Median(frames.wallMs);
+                race.leastFps = LeastFps(*level);
+                race.longestMs = *std::max_element(frames.wallMs.begin(), frames.wallMs.end());
+                race.mostMs = kLongestFrameMs;
+                fmt::print(kRow, race.where, fmt::format("{:.1f}", race.fps), fmt::format(">={:.0f}", race.leastFps),
+                           Mark(race.fps >= race.leastFps), fmt::format("{:.1f}", race.longestMs),
+                           fmt::format("<={:.0f}", race.mostMs), Mark(race.longestMs <= race.mostMs),
+                           fmt::format("{:.1f}", Median(frames.processorMs)),
+                           fmt::format("{:.1f}", Median(frames.mainMs)));
+                if (details) PrintLongFrames(frames);
+            }
         }
     }
     fmt::print("\n");
@@ -106,11 +210,17 @@ void PrintDrawnOnly(const Options& options) {
     Playthrough game({.dataFolder = data.Path()});
     game.Until(Phase::garage);
     std::vector<const LevelTargetResults*> levels;
-    for (const LevelTargetResults& level : AllLevels::Shared().levels) {
-        if (level.levelID.starts_with(options.only)) levels.push_back(&level);
-    }
+    // Each start in the order given, so that a race can be measured after others in the same process.
+    std::string_view starts = options.only;
+    do {
+        const std::string_view start = starts.substr(0, starts.find(','));
+        starts.remove_prefix(std::min(starts.size(), start.size() + 1));
+        for (const LevelTargetResults& level : AllLevels::Shared().levels) {
+            if (level.levelID.starts_with(start)) levels.push_back(&level);
+        }
+    } while (!starts.empty());
     PrintMachine();
-    const std::vector<DrawnRace> races = PrintDrawnRaces(game, levels);
+    const std::vector<DrawnRace> races = PrintDrawnRaces(game, levels, options.repeat, options.frames);
     const auto missed =
         std::count_if(races.begin(), races.end(), [](const DrawnRace& race) { return !race.MetGoals(); });
     fmt::print("{} of {} missed a goal. Resident memory peaked at {:.0f} MB.\n", missed, races.size(), PeakMegabytes());

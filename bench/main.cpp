@@ -39,8 +39,13 @@ int main(int argc, char** argv) {
 
     CLI::App command("Measures how the cars drive and how fast the game runs. Takes --benchmark_* options too.");
     command.add_option("sections", chosen, "What to run; the table of limits by default")->check(CLI::IsMember(names));
-    command.add_option("--only", options.only,
-                       "Of the limits, the Duels and the camera: \"menus\", \"launch\", or the start of a track's id");
+    command.add_option(
+        "--only", options.only,
+        "Of the limits, the Duels and the camera: \"menus\", \"launch\", or the start of a track's id; of the "
+        "drawn races, several such starts separated by commas, raced in that order");
+    command.add_option("--repeat", options.repeat, "Of the drawn races: how many times to race each, in one process");
+    command.add_flag("--frames", options.frames,
+                     "Of the drawn races: a line for each frame over the goal, with what it drew, uploaded and waited");
     command.add_option("--rebuild-seconds", options.rebuildSeconds, "What ./run measured, for the table of limits");
     // Google Benchmark would answer a request for help with its own options alone.
     const std::span arguments(argv, static_cast<std::size_t>(argc));

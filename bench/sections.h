@@ -11,6 +11,8 @@ namespace kv::bench {
 struct Options {
     std::string only;                      ///< "menus", or the start of the ids of the tracks to measure.
     std::optional<double> rebuildSeconds;  ///< Measured by whoever built this program.
+    int repeat = 1;                        ///< Of the drawn races: how many times each is raced, one after the other.
+    bool frames = false;                   ///< Of the drawn races: what happened in each of their longest frames.
 };
 
 /// Plays the whole game, and prints each figure of its speed against its limit.

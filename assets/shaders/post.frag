@@ -1,6 +1,7 @@
 // Copies the scene to its target, smoothing edges (ANTIALIAS) and streaking it outwards (RADIAL_BLUR). The streaks
 // are blurry by nature, so they are drawn first at a quarter of the width and height (STREAKS) and stretched over the
-// picture.
+// picture: in the copy, or, where the scene was drawn in its target and nothing else is done to it, blended over it
+// (STREAKS_OVER), which leaves the middle alone.
 
 uniform sampler2D uSource;
 uniform sampler2D uStreaks;
@@ -40,7 +41,12 @@ float Strength(vec2 outwards) {
     return clamp(dot(outwards, outwards) * 8.0 - 0.3, 0.0, 1.0);
 }
 
-#ifdef STREAKS
+// How much of the streaks covers the scene.
+float Cover(vec2 uv) {
+    return min(Strength(uv - 0.5) * 4.0, 0.85);
+}
+
+#if defined(STREAKS)
 void main() {
     // Jitter makes three taps look like many.
     vec2 outwards = vUv - 0.5;
@@ -48,12 +54,17 @@ void main() {
     vec2 first = vUv + stride * fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)));
     oColor = vec4((At(first) + At(first + stride) + At(first + stride * 2.0)) / 3.0, 1.0);
 }
+#elif defined(STREAKS_OVER)
+void main() {
+    float cover = Cover(vUv);
+    if (cover <= 0.0) discard;
+    oColor = vec4(At(vUv), cover);
+}
 #else
 void main() {
     vec3 color = Centre();
 #ifdef RADIAL_BLUR
-    float strength = Strength(vUv - 0.5);
-    color = mix(color, texture(uStreaks, vUv).rgb, min(strength * 4.0, 0.85));
+    color = mix(color, texture(uStreaks, vUv).rgb, Cover(vUv));
 #endif
     oColor = vec4(color, 1.0);
 }

@@ -213,6 +213,23 @@ TEST_F(RenderTest, EffectsShowOnTheGround) {
     EXPECT_LT(Seen({-4, 1, 0}).g, bare.g - 0.3f);
 }
 
+TEST_F(RenderTest, SmokeThatIsOnlyToComeShowsNothing) {
+    AddFloor();
+    const std::vector<PackedColor> bare = Graphics::Screenshot().pixels;
+    const auto drawn = Graphics::LastFrameStats().drawCalls;
+
+    auto& smoke = scene.AddChild("Smoke", {0, 1, 0}).Add<ParticleSystem>();
+    smoke.settings = {.size = {2, 2}, .colorA = kRed, .colorB = kRed};
+    EXPECT_EQ(Graphics::Screenshot().pixels, bare);
+    EXPECT_EQ(Graphics::LastFrameStats().drawCalls, drawn + 1) << "its pass is drawn once, for its shader";
+    EXPECT_EQ(Graphics::Screenshot().pixels, bare);
+    EXPECT_EQ(Graphics::LastFrameStats().drawCalls, drawn) << "and not again";
+
+    smoke.Emit(5);
+    Run(0.2);
+    EXPECT_NE(Graphics::Screenshot().pixels, bare);
+}
+
 TEST_F(RenderTest, AFineTextureSeenFromAfarShowsTheMeanOfItsTexels) {
     // Columns of red and green, one texel wide, on a plane a few pixels across: only the smaller levels of the
     // mipmap can show it, and each of them must be the mean of the one above, down to a single texel.
@@ -303,6 +320,39 @@ TEST_F(RenderTest, AntialiasingAndRadialBlurSoftenEdgesOnly) {
     camera.radialBlur = 0.0f;
     Graphics::WarmEffects();
     EXPECT_EQ(greyPixels(), 0) << "warming the effects leaves no trace";
+}
+
+TEST_F(RenderTest, StreaksBlendedOverAPictureAreThoseMixedIntoItsCopy) {
+    const glm::ivec2 size(160, 120);
+    const Bitmap checks = Bitmap::Painted(size.x, size.y, [](int x, int y) {
+        return (x / 4 + y / 4) % 2 ? PackedColor(kWhite) : PackedColor(Color{0.2f, 0.4f, 0.1f});
+    });
+    Renderer& renderer = Renderer::Get();
+    Gpu::Target streaked;
+    streaked.Prepare(size, Gpu::Target::Kind::Color);
+    streaked.Contents().UploadPart({0, 0}, size, checks.pixels.data());
+    Gpu::Target copied;
+    copied.Prepare(size, Gpu::Target::Kind::Color);
+
+    constexpr float kBlur = 0.05f;
+    renderer.Post().ApplyEffects(streaked.Contents(), copied, /*antialias=*/false, kBlur);
+    renderer.Post().StreakOver(streaked, kBlur);
+    const Bitmap over = Renderer::Read(streaked);
+    const Bitmap mixed = Renderer::Read(copied);
+
+    int most = 0;
+    int changed = 0;
+    for (std::size_t i = 0; i < over.pixels.size(); ++i) {
+        const PackedColor a = over.pixels[i];
+        const PackedColor b = mixed.pixels[i];
+        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    Bitmap original = checks;
+    original.FlipRows();
+    for (std::size_t i = 0; i < over.pixels.size(); ++i) changed += over.pixels[i].g != original.pixels[i].g;
+    EXPECT_LE(most, 1) << "the same but for rounding";
+    EXPECT_GT(changed, size.x * size.y / 4) << "the edges are streaked";
+    EXPECT_EQ(over.At(size.x / 2, size.y / 2), original.At(size.x / 2, size.y / 2)) << "the middle stays sharp";
 }
 
 TEST_F(RenderTest, ACaptureHoldsItsFrameTheRightWayUp) {

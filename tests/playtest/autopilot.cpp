@@ -81,8 +81,9 @@ void Autopilot::OnFrame() {
 
 bool Autopilot::TakeSeat() {
     if (!race) race = CurrentRace();
-    if (!race || !race->game) return false;
-    if (car) return true;
+    if (!race || !race->playerVehicle || !race->playerVehicle->vehicle) return false;
+    // The seat is taken while the race waits to start, since working out the road takes as long as a frame may.
+    if (car) return race->game;
 
     car = race->playerVehicle->vehicle;
     mode = race->settings->GameMode;
@@ -96,7 +97,7 @@ bool Autopilot::TakeSeat() {
     } else {
         racer.emplace(*car, route, Adapted(style, *car, mode));
     }
-    return true;
+    return race->game;
 }
 
 DriverControls Autopilot::Drive() {

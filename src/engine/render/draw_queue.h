@@ -46,7 +46,7 @@ struct Billboard {
     enum class Shape { Puff, Glow, Glare };
 
     Vec3 position;
-    float size = 1.0f;   ///< m across.
+    float size = 1.0f;   ///< m across; 0 for none yet, where some may come.
     float angle = 0.0f;  ///< Radians.
     Color color;
     Shape shape = Shape::Glow;  ///< A puff is lit and covers what is behind it; the others add light.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -19,6 +20,35 @@ namespace {
 constexpr int kEditingUnit = 7;
 
 AppLocal<Stats> stats;
+
+struct Keeping {
+    Totals totals;
+    bool timeDraws = false;
+    std::string drawing;  ///< The name of the draws being made.
+    int context = 0;      ///< That the totals were counted in.
+};
+
+AppLocal<Keeping> keeping;
+
+Totals& Counted() {
+    if (keeping->context != Window::ContextId()) {
+        keeping->totals = {};
+        keeping->context = Window::ContextId();
+    }
+    return keeping->totals;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Runs a call to the driver, adding its wall time to `into`.
+template <class Call>
+void Timed(double& into, Call call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    into += MillisecondsSince(start);
+}
 
 /// A software rasteriser keeps the memory of as many parts as were ever waiting to be drawn at once, so only a few
 /// may wait: the processor then waits for the oldest rather than running further ahead.
@@ -44,7 +74,7 @@ void HandOverPart() {
     GLsync& oldest = parts.drawn[parts.next];
     parts.next = (parts.next + 1) % kPartsWaiting;
     if (oldest != nullptr) {
-        glClientWaitSync(oldest, 0, GL_TIMEOUT_IGNORED);
+        Timed(Counted().waitedMs, [oldest] { glClientWaitSync(oldest, 0, GL_TIMEOUT_IGNORED); });
         glDeleteSync(oldest);
     }
     oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -100,9 +130,15 @@ void UploadLowerLevels(glm::ivec2 size, int channels, const std::uint8_t* texels
             }
         }
         glTexImage2D(GL_TEXTURE_2D, depth, pixel.stored, next.x, next.y, 0, pixel.channels, pixel.type, level.data());
+        Counted().uploadedBytes += static_cast<std::int64_t>(level.size());
         above.swap(level);
         size = next;
     }
+}
+
+int BytesPerTexel(Format format) {
+    constexpr std::array<int, 3> kBytes = {4, 1, 2};
+    return kBytes[static_cast<std::size_t>(format)];
 }
 
 std::string_view Describe(GLenum what) {
@@ -119,6 +155,18 @@ void FilterAnisotropically() {
 
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
+}
+
+template <class Call>
+void TimedDraw(Call call) {
+    if (!keeping->timeDraws) return call();
+    Totals& totals = Counted();
+    double took = 0.0;
+    Timed(took, call);
+    totals.drawMs += took;
+    if (took <= totals.slowestDrawMs) return;
+    totals.slowestDrawMs = took;
+    totals.slowestDraw = keeping->drawing;
 }
 
 void CountDraw(std::size_t corners) {
@@ -158,6 +206,7 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::size_t stride, s
     glBindVertexArray(array.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+    Counted().uploadedBytes += static_cast<std::int64_t>(vertices.size());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
     // Half the memory for the indices of all but the largest meshes; the driver keeps them as long as the mesh.
     shortIndices = vertices.size() / stride <= kShortIndexLimit;
@@ -165,8 +214,10 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::size_t stride, s
         ScratchVector<std::uint16_t> shorter(indices.begin(), indices.end());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorter.size() * sizeof(std::uint16_t)),
                      shorter.data(), usage);
+        Counted().uploadedBytes += static_cast<std::int64_t>(shorter.size() * sizeof(std::uint16_t));
     } else {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+        Counted().uploadedBytes += static_cast<std::int64_t>(indices.size_bytes());
     }
 
     GLuint location = 0;
@@ -182,8 +233,11 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     if (indexCount == 0) return;
     glBindVertexArray(array.Id());
     const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * indexSize));
+    TimedDraw([&] {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount),
+                       shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * indexSize));
+    });
     CountDraw(indexCount);
 }
 
@@ -196,6 +250,7 @@ void Texture::Upload(glm::ivec2 size, Format format, const void* bytes, Sampling
     const PixelLayout pixel = LayoutOf(format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, pixel.stored, size.x, size.y, 0, pixel.channels, pixel.type, bytes);
+    if (bytes != nullptr) Counted().uploadedBytes += static_cast<std::int64_t>(size.x) * size.y * BytesPerTexel(format);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -213,6 +268,7 @@ void Texture::UploadPart(glm::ivec2 corner, glm::ivec2 size, const void* bytes) 
     const PixelLayout pixel = LayoutOf(layout);
     Bind(kEditingUnit);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, pixel.channels, pixel.type, bytes);
+    Counted().uploadedBytes += static_cast<std::int64_t>(size.x) * size.y * BytesPerTexel(layout);
 }
 
 void Texture::GenerateMipmaps() {
@@ -328,12 +384,12 @@ void ClearDepth() {
 
 void DrawFullScreen() {
     glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    TimedDraw([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
     CountDraw(3);
 }
 
 void Finish() {
-    glFinish();
+    Timed(Counted().waitedMs, [] { glFinish(); });
 }
 
 void Flush() {
@@ -349,6 +405,12 @@ std::string_view RendererName() {
     return Describe(GL_RENDERER);
 }
 
+bool DrawsToWindow() {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    return framebuffer == 0;
+}
+
 bool IsSoftware() {
     const std::string_view renderer = Describe(GL_RENDERER);
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
@@ -360,6 +422,29 @@ Stats TakeStats() {
 
 Stats PeekStats() {
     return *stats;
+}
+
+const Totals& RunningTotals() {
+    return Counted();
+}
+
+void TimeDraws(bool on) {
+    keeping->timeDraws = on;
+    if (!on) return;
+    Counted().slowestDrawMs = 0.0;
+    Counted().slowestDraw.clear();
+}
+
+bool TimingDraws() {
+    return keeping->timeDraws;
+}
+
+void NameDraws(std::string name) {
+    keeping->drawing = std::move(name);
+}
+
+void CountLinked() {
+    ++Counted().programsLinked;
 }
 
 }  // namespace kv::Gpu

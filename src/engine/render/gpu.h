@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -197,6 +198,8 @@ void Flush();
 /// rather than all of it after the last.
 void HandOverEvery(int triangles);
 
+/// Whether draws go to the window now, rather than to a picture.
+bool DrawsToWindow();
 /// The context is drawn by the processor, where filtering and extra samples are dear.
 bool IsSoftware();
 /// What draws the context, as its driver names it.
@@ -211,5 +214,25 @@ struct Stats {
 Stats TakeStats();
 /// The same, without starting again.
 Stats PeekStats();
+
+/// What the driver was handed and how long it was waited for, since the context was made: for finding out what made
+/// a frame long. Only `drawMs` and `slowestDrawMs` cost anything to keep, and only while `TimeDraws` is on.
+struct Totals {
+    std::int64_t uploadedBytes = 0;  ///< Of vertices, indices and texels.
+    int programsLinked = 0;
+    double waitedMs = 0.0;  ///< Wall time of the calling thread, in hand-overs and `Finish`.
+    double drawMs = 0.0;    ///< Wall time spent in draw calls, where a driver compiles for a state it has not drawn in.
+    double slowestDrawMs = 0.0;
+    std::string slowestDraw;  ///< What it drew, as named by `NameDraws`.
+};
+
+const Totals& RunningTotals();
+/// Times each draw call into the totals; the slowest is kept since the last call that switched it on.
+void TimeDraws(bool on);
+bool TimingDraws();
+/// Names the draw calls that follow, for `Totals::slowestDraw`.
+void NameDraws(std::string name);
+/// For `Program`, once it is linked.
+void CountLinked();
 
 }  // namespace kv::Gpu

@@ -71,6 +71,7 @@ Program::Program(std::string_view vertexName, std::string_view fragmentName, std
     glAttachShader(handle.Id(), vertex.Id());
     glAttachShader(handle.Id(), fragment.Id());
     glLinkProgram(handle.Id());
+    CountLinked();
     Require(handle, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, fragmentAsset);
     // A shader that stays attached lives, with all the driver made of it, as long as the program; the linked program
     // no longer needs it.

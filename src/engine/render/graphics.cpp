@@ -74,12 +74,21 @@ void DrawCamera(Renderer& renderer, const Camera& camera) {
     const Shot shot = ShotOf(camera, renderer.IsSoftware());
     const bool antialias = camera.antialiasing || state->options.antialiasing;
     if (!antialias && camera.radialBlur <= 0.0f) return renderer.Draw(shot, target);
+    if (!antialias) {
+        // The streaks alone are blended over the picture where it is drawn, rather than copying all of it.
+        renderer.Draw(shot, target);
+        if (Gpu::TimingDraws()) Gpu::NameDraws("effects");
+        renderer.Post().StreakOver(target, camera.radialBlur);
+        PassClock::Lap(Pass::Effects);
+        return;
+    }
 
     Gpu::Target& plain = state->beforeEffects;
     plain.Prepare(target.Size(), Gpu::Target::Kind::ColorAndDepth);
     state->lastEffects = Time::PreciseRealNow();
     if (camera.background == Camera::Background::Keep) target.CopyTo(plain);
     renderer.Draw(shot, plain);
+    if (Gpu::TimingDraws()) Gpu::NameDraws("effects");
     renderer.Post().ApplyEffects(plain.Contents(), target, antialias, camera.radialBlur);
     PassClock::Lap(Pass::Effects);
 }
@@ -132,6 +141,7 @@ void DrawSceneAndOverlay(Renderer& renderer, bool coarsely) {
     ServeCaptures(false);
 
     ResetForOverlay();
+    if (Gpu::TimingDraws()) Gpu::NameDraws("overlay");
     if (state->overlay) state->overlay();
     Gpu::ClearScissor();
     PassClock::Lap(Pass::Overlay);
@@ -224,13 +234,19 @@ void WarmBlur() {
     if (state->scene != nullptr && state->scene->IsPrepared()) Renderer::Get().Post().Blur(*state->scene);
 }
 
-void WarmEffects() {
-    if (state->scene == nullptr || !state->scene->IsPrepared()) return;
+bool WarmEffects() {
+    // A window's target has a size but nothing of its own to prepare.
+    if (state->scene == nullptr || state->scene->Size().x == 0) return false;
     constexpr float kSomeBlur = 0.1f;
+    if (!state->options.antialiasing) {
+        Renderer::Get().Post().StreakOver(*state->scene, kSomeBlur);
+        return true;
+    }
     Gpu::Target& plain = state->beforeEffects;
     plain.Prepare(state->scene->Size(), Gpu::Target::Kind::ColorAndDepth);
     state->lastEffects = Time::PreciseRealNow();
     Renderer::Get().Post().ApplyEffects(plain.Contents(), *state->scene, state->options.antialiasing, kSomeBlur);
+    return true;
 }
 
 void NoteSceneCovered() {

@@ -61,8 +61,9 @@ const Gpu::Texture& BlurredScene();
 /// blur's shaders, so that the first to show it need not.
 void WarmBlur();
 /// Draws a camera's radial blur, with the antialiasing of the options, over what the cameras drew last, which the
-/// frame then draws over: it compiles their shaders, so that the first racing frame that streaks need not.
-void WarmEffects();
+/// frame then draws over: it compiles their shaders, so that the first racing frame that streaks need not. False when
+/// nothing has been drawn yet, to draw over.
+bool WarmEffects();
 /// For the overlay: in this frame it shows nothing of the cameras but `BlurredScene`, so they may draw coarsely.
 void NoteSceneCovered();
 

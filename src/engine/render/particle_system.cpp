@@ -90,9 +90,11 @@ void ParticleSystem::Submit(DrawQueue& queue) const {
     const Vec3 terminal = settings.acceleration / drag;
     const double now = Time::PreciseNow();
 
+    bool shown = false;
     for (const Particle& particle : particles) {
         const auto age = static_cast<float>(now - particle.birth);
         if (age >= particle.lifetime) continue;
+        shown = true;
         const float life = age / particle.lifetime;
         const float coasted = (1.0f - std::exp(-drag * age)) / drag;
         const float opacity = smoke ? InverseLerp(0.0f, kFadeInShare, life) * (1.0f - life) : 1.0f - Square(life);
@@ -105,6 +107,8 @@ void ParticleSystem::Submit(DrawQueue& queue) const {
             .floor = smoke ? particle.position.y - kBirthHeight : -kInfinity,
         });
     }
+    // So that the pass is ready for the first of them.
+    if (!shown) queue.Add(Billboard{.position = Owner().Position(), .size = 0.0f, .color = kClear});
 }
 
 }  // namespace kv

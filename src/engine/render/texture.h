@@ -50,6 +50,8 @@ public:
     /// Paints a deferred texture a step further. Tells whether it is painted.
     bool PaintStep();
 
+    /// How it is sampled.
+    Gpu::Sampling Filtering() const { return sampling; }
     /// Whether it has something to show, painted or not.
     bool IsPainted() const { return target.IsPrepared(); }
     /// Frees a painted texture until it is next drawn, when `restore` makes it again at once. When that cannot be

@@ -2,6 +2,7 @@
 
 #include "core/settings_events.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/object.h"
 
 namespace kv {
@@ -15,6 +16,15 @@ constexpr int kThickestSmoke = 2;
 
 void RadialBlurMy::OnCreate() {
     cam = Owner().Get<Camera>();
+}
+
+void RadialBlurMy::OnEnable() {
+    // The shaders of the streaks are compiled in the first frame that draws them. The menus' warming up does that,
+    // but not for a context made since, nor when nothing was drawn then; so the start of a race does it again,
+    // under its own picture, rather than the first fast frame.
+    Listen(Graphics::BeforeDraw, [this] {
+        if (!warmed) warmed = Graphics::WarmEffects();
+    });
 }
 
 void RadialBlurMy::OnLateFrame() {

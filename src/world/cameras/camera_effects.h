@@ -17,10 +17,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnLateFrame() override;
     void OnDisable() override;
 
     Ref<Camera> cam;
+    bool warmed = false;  ///< The streaks have been drawn once where no one sees them.
 };
 
 /// Keeps a camera's antialiasing and depth texture in step with the settings screen.

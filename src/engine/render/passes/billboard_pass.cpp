@@ -2,6 +2,8 @@
 
 #include "engine/render/passes/patterns.h"
 
+#include <utility>
+
 namespace kv {
 namespace {
 
@@ -27,18 +29,30 @@ float Nearness(const Billboard& puff, const View& view) {
 }  // namespace
 
 void BillboardPass::Draw(const std::vector<Billboard>& billboards, const Shot& shot) {
+    if (Gpu::TimingDraws()) Gpu::NameDraws("billboards");
     mesh.vertices.clear();
     mesh.slots.resize(1);
     mesh.slots.front().clear();
 
     const Color tint = SmokeTint(shot);
+    bool coming = false;
     for (const Billboard& billboard : billboards) {
+        if (billboard.size <= 0.0f) {
+            coming = true;
+            continue;
+        }
         const bool puff = billboard.shape == Billboard::Shape::Puff;
         const Color color =
             puff ? billboard.color * tint.WithAlpha(1.0f - Nearness(billboard, shot.view)) : billboard.color;
         if (color.a > kFaintest) Add(billboard, color, shot);
     }
-    if (mesh.vertices.empty()) return;
+    if (mesh.vertices.empty()) {
+        // The driver compiles the pass's shader, for the kind of target, when it is first drawn: in the frame of the
+        // first smoke, which it would stall. While some is only to come, one puff of no size is drawn instead, which
+        // shows nothing.
+        if (!coming || std::exchange(warmed[Gpu::DrawsToWindow() ? 1 : 0], true)) return;
+        Add({.position = shot.view.pose.position + shot.view.Forward(), .size = 0.0f}, kClear, shot);
+    }
 
     if (!shapes.IsUploaded()) shapes = Patterns::BillboardShapes();
     shapes.Bind(0);

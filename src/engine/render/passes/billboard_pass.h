@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/passes/shot.h"
@@ -14,6 +15,7 @@ public:
 private:
     void Add(const Billboard& billboard, Color color, const Shot& shot);
 
+    std::array<bool, 2> warmed{};  ///< For a picture, and for the window: each is another shader to the driver.
     Gpu::Program program{"billboard"};
     Gpu::Texture shapes;
     Mesh mesh;

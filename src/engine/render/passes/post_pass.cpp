@@ -6,8 +6,8 @@ namespace {
 /// The blur is made at a fixed height, so that it looks the same in any window.
 constexpr int kBlurHeight = 90;
 
-void DrawCopy(const Gpu::Texture& source, const Gpu::Target& target) {
-    Gpu::SetBlend(Gpu::Blend::Off);
+void DrawCopy(const Gpu::Texture& source, const Gpu::Target& target, Gpu::Blend blend = Gpu::Blend::Off) {
+    Gpu::SetBlend(blend);
     Gpu::SetDepth(Gpu::Depth::Off);
     Gpu::SetCull(Gpu::Cull::Off);
     target.Bind();
@@ -34,6 +34,25 @@ void PostPass::ApplyEffects(const Gpu::Texture& source, const Gpu::Target& targe
     program->Set("uTexel", 1.0f / Vec2(source.Size()));
     program->Set("uStreaks", 1);
     DrawCopy(source, target);
+}
+
+void PostPass::StreakOver(const Gpu::Target& target, float radialBlur) {
+    if (!streaks) streaks.emplace("screen", "post", "STREAKS");
+    if (!streaksOver) streaksOver.emplace("screen", "post", "STREAKS_OVER");
+    const Gpu::Texture* source = &target.Contents();
+    if (!source->IsUploaded()) {
+        halved.Prepare(glm::max(target.Size() / 2, glm::ivec2(1)), Gpu::Target::Kind::Color);
+        target.CopyTo(halved);
+        source = &halved.Contents();
+    }
+    streaked.Prepare(glm::max(target.Size() / 4, glm::ivec2(1)), Gpu::Target::Kind::Color);
+    streaks->Use();
+    streaks->Set("uStreak", radialBlur);
+    DrawCopy(*source, streaked);
+
+    streaksOver->Use();
+    DrawCopy(streaked.Contents(), target, Gpu::Blend::Alpha);
+    Gpu::SetBlend(Gpu::Blend::Off);
 }
 
 void PostPass::Resolve(const Gpu::Texture& source, const Gpu::Target& target) {

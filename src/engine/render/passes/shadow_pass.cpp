@@ -26,6 +26,7 @@ const Frustum& ShadowPass::Aim(const Shot& shot) {
 }
 
 void ShadowPass::Draw(const DrawQueue& queue) {
+    if (Gpu::TimingDraws()) Gpu::NameDraws("shadows");
     if (map.Size().x != size) std::swap(map, spare);
     map.Prepare(glm::ivec2(size), Gpu::Target::Kind::ShadowDepth);
     map.Bind();

@@ -15,6 +15,7 @@ bool HasClouds(const Environment& environment) {
 }  // namespace
 
 void SkyPass::Draw(const Shot& shot) {
+    if (Gpu::TimingDraws()) Gpu::NameDraws("sky");
     const Environment& environment = shot.environment;
     const bool hasClouds = HasClouds(environment);
     Gpu::Program& program = hasClouds ? cloudy : clear;

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/render/light.h"
 #include "engine/render/passes/patterns.h"
 #include "engine/render/texture.h"
@@ -103,6 +105,21 @@ void SetTransform(Gpu::Program& program, const Mat4& matrix) {
     program.Set("uNormalScale", 1.0f / glm::max(squares, 1e-12f));
 }
 
+/// What sets a draw apart for the driver, for finding out which draws were slow.
+std::string DrawName(const DrawQueue::Item& item, unsigned features) {
+    const Material& material = *item.material;
+    std::string name = "surface " + DefinesOf(features);
+    if (material.texture) {
+        const Gpu::Sampling sampling = material.texture->Filtering();
+        name += sampling.mipmaps ? "mipmapped " : "unmipmapped ";
+        name += sampling.repeat ? "repeating " : "clamped ";
+    }
+    if (material.decal) name += "decal ";
+    if (material.blend == Material::Blend::Additive) name += "additive ";
+    name += fmt::format("cull {}", static_cast<int>(item.Culling()));
+    return name;
+}
+
 void SetLamp(Gpu::Program& program, const Light& lamp) {
     program.Set("uLampPlace", Vec4(lamp.Owner().Position(), 1.0f / lamp.range));
     program.Set("uLampLight", LightOf(lamp.color) * lamp.intensity);
@@ -144,7 +161,9 @@ void SurfacePass::DrawItem(const DrawQueue::Item& item, const Shot& shot, const 
     if (material.texture && !material.texture->Bind(kTextureUnit)) return;
 
     const Light* lamp = material.lit ? StrongestLamp(shot, item.bounds) : nullptr;
-    Gpu::Program& program = Use(FeaturesOf(item, shot) | (lamp ? kLamp : 0u), shot, shadows);
+    const unsigned features = FeaturesOf(item, shot) | (lamp ? kLamp : 0u);
+    if (Gpu::TimingDraws()) Gpu::NameDraws(DrawName(item, features));
+    Gpu::Program& program = Use(features, shot, shadows);
     if (lamp) SetLamp(program, *lamp);
     SetMaterial(program, material, shot);
     SetTransform(program, item.matrix);
