@@ -351,7 +351,9 @@ TEST(PictureTest, APictureLetGoIsTheSameWhenNextDrawnAndIsNotPaintedAgain) {
                   .size(),
               20u);
 
-    // Only what the cache alone holds goes, and a picture drawn again is made from what was kept, to the bit.
+    // What the cache alone holds goes, what else holds stays while it is drawn, and a picture drawn again is made
+    // from what was kept, to the bit.
+    EXPECT_TRUE(held->Bind(0));
     Picture::LetUnusedGo();
     EXPECT_TRUE(held->IsPainted());
     for (const TexturePtr& picture : {stored(), cached()}) EXPECT_FALSE(picture->IsPainted());
@@ -361,8 +363,14 @@ TEST(PictureTest, APictureLetGoIsTheSameWhenNextDrawnAndIsNotPaintedAgain) {
     EXPECT_EQ(PixelsOf(*cached()), cachedPixels);
     EXPECT_EQ(paintings, 3);
 
-    // Without its file, a stored picture is painted again, as at first.
+    // A held picture goes once it was not drawn since the last time, as on a screen that closed or scrolled past it.
     Picture::LetUnusedGo();
+    EXPECT_FALSE(held->IsPainted());
+    EXPECT_TRUE(held->Bind(0));
+    EXPECT_EQ(PixelsOf(*held), cachedPixels);
+    EXPECT_EQ(paintings, 3);
+
+    // Without its file, a stored picture is painted again, as at first.
     std::filesystem::remove(folder.Path() / "pictures" / "stored.rgba");
     EXPECT_FALSE(stored()->Bind(0));
     Picture::Complete(*stored());

@@ -466,7 +466,8 @@ void Picture::LetUnusedGo(double budget) {
     for (const auto& [key, kept] : *cache) {
         if (std::chrono::duration<double>(Clock::now() - start).count() >= budget) return;
         Texture& texture = *kept.texture;
-        if (kept.texture.use_count() > 1 || !texture.IsPainted()) continue;
+        const bool drawn = texture.TakeDrawn();
+        if ((drawn && kept.texture.use_count() > 1) || !texture.IsPainted()) continue;
         if (kept.recipe && !Files::DataFolder().empty()) {
             auto stored =
                 std::make_shared<const StoredFile>(key, kept.recipe(), glm::ivec2(texture.Width(), texture.Height()));

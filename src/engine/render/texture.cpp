@@ -56,6 +56,7 @@ TexturePtr Texture::SoftSpot() {
 
 bool Texture::Bind(int unit) {
     if (Restore()) {
+        drawn = true;
         target.Contents().Bind(unit);
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu.h"
@@ -53,6 +54,8 @@ public:
     /// Frees a painted texture until it is next drawn, when `restore` makes it again at once. When that cannot be
     /// (it returns false), the texture is painted again as it was at first.
     void LetGo(std::function<bool(Texture&)> restore);
+    /// Whether it was bound with something to show since this was last asked.
+    bool TakeDrawn() { return std::exchange(drawn, false); }
 
 private:
     glm::ivec2 size{0};
@@ -64,6 +67,7 @@ private:
     Step step;
     std::function<bool(Texture&)> restore;
     bool wanted = false;  ///< It is waiting to be painted.
+    bool drawn = false;   ///< See `TakeDrawn`.
 
     /// Makes a texture that was let go again, if it can. Tells whether it is painted.
     bool Restore();
