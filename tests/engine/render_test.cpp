@@ -378,6 +378,21 @@ TEST(PictureTest, APictureLetGoIsTheSameWhenNextDrawnAndIsNotPaintedAgain) {
     EXPECT_EQ(paintings, 4);
 }
 
+TEST(PictureTest, TheTargetsForPicturesGoOnlyOnceNoneWasDrawnSinceTheLastLook) {
+    const Application application({});
+    const auto paint = [](const std::string& key) {
+        const TexturePtr picture = Picture::Cached(key, 48, 32, StageBox);
+        Picture::Complete(*picture);
+        return PixelsOf(*picture);
+    };
+    const auto kept = paint("before");
+    EXPECT_FALSE(Picture::LetIdleTargetsGo());
+    EXPECT_TRUE(Picture::LetIdleTargetsGo());
+    // Made anew, they draw the same picture.
+    EXPECT_EQ(paint("after"), kept);
+    EXPECT_FALSE(Picture::LetIdleTargetsGo());
+}
+
 TEST(PictureTest, APictureMadeAgainInTheMiddleOfDrawingLeavesTheDrawingWhereItWas) {
     const Application application({});
     const auto picture = [] { return Picture::Cached("box", 48, 32, StageBox); };

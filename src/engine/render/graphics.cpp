@@ -144,6 +144,8 @@ void Tidy() {
     if (now - state->lastTidy < kTidyInterval) return;
     state->lastTidy = now;
     Picture::LetUnusedGo(kTidyBudget);
+    // Pictures draw with a shadow map of their own size, which is kept beside the frames' while they are made.
+    if (Picture::LetIdleTargetsGo()) Renderer::LetSparesGo();
     Renderer::HandBackFreedMemory();
 }
 

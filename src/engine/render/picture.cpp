@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/app_local.h"
 #include "engine/base/ref.h"
@@ -41,6 +42,7 @@ struct Kept {
 AppLocal<std::unordered_map<std::string, Kept>> cache;
 AppLocal<Gpu::Target> supersampled;  ///< Kept, since making one takes as long as drawing a car.
 AppLocal<Gpu::Target> shaderTrial;
+AppLocal<bool> drawnSinceIdle;  ///< Whether a picture was drawn since `LetIdleTargetsGo` last looked.
 
 /// Stores pictures on a thread of its own, since waiting for the disk would hold a frame up. The application waits for
 /// the last to be written as it ends.
@@ -142,6 +144,7 @@ struct Framed {
 
 void Paint(Object& root, const PictureView& view, const Gpu::Target& target) {
     const Framed framed(root, view, target.Size());
+    *drawnSinceIdle = true;
     Renderer& renderer = Renderer::Get();
     Gpu::Target& large = *supersampled;
     large.Prepare(target.Size() * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
@@ -339,6 +342,7 @@ private:
 
     bool Draw(Texture& texture) {
         if (!root) return Restart();
+        *drawnSinceIdle = true;
         // Its own, since other pictures may be made between the steps.
         large.Prepare(size * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
         // In steps, as the drawing alone is as long as a frame may be; the last one resolves it too.
@@ -485,6 +489,12 @@ void Picture::LetUnusedGo(double budget) {
 void Picture::LetTargetsGo() {
     *supersampled = {};
     *shaderTrial = {};
+}
+
+bool Picture::LetIdleTargetsGo() {
+    if (std::exchange(*drawnSinceIdle, false)) return false;
+    LetTargetsGo();
+    return true;
 }
 
 void Picture::Complete(Texture& picture) {

@@ -59,6 +59,8 @@ std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, s
 void LetUnusedGo(double budget = kInfinity);
 /// Frees the targets kept for drawing pictures, until the next picture is drawn.
 void LetTargetsGo();
+/// The same, unless a picture was drawn since the last call. Tells whether they went.
+bool LetIdleTargetsGo();
 /// Makes one of the above now, unless it is made already.
 void Complete(Texture& picture);
 /// Makes one of the above a short step further, unless it is made already: with one step a frame, no frame is long.
