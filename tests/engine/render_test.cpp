@@ -2,6 +2,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/platform/pacing.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/flare.h"
@@ -376,6 +377,22 @@ TEST(PictureTest, APictureLetGoIsTheSameWhenNextDrawnAndIsNotPaintedAgain) {
     Picture::Complete(*stored());
     EXPECT_EQ(PixelsOf(*stored()), storedPixels);
     EXPECT_EQ(paintings, 4);
+}
+
+TEST_F(RenderTest, BehindAStillPicturePicturesThatOnlyTheCacheHoldsGoAndThoseHeldStay) {
+    App().SetDrawing(true);
+    Pacing::Requested().stillPicture = true;
+    App().Frame(1.0 / 60.0);
+    const TexturePtr held = Picture::Cached("held", 48, 32, StageBox);
+    const auto alone = [] { return Picture::Cached("alone", 48, 32, StageBox); };
+    for (const TexturePtr& picture : {held, alone()}) Picture::Complete(*picture);
+    int drawn = 0;
+    for (int frame = 0; frame < 60; ++frame) drawn += App().Frame(1.0 / 60.0) ? 1 : 0;
+    Pacing::Requested().stillPicture = false;
+    EXPECT_EQ(drawn, 0);
+    EXPECT_FALSE(alone()->IsPainted());
+    // A screen that stands still is not drawn, and keeps what it shows.
+    EXPECT_TRUE(held->IsPainted());
 }
 
 TEST(PictureTest, TheTargetsForPicturesGoOnlyOnceNoneWasDrawnSinceTheLastLook) {

@@ -68,6 +68,12 @@ public:
         woken.notify_one();
     }
 
+    /// Whether a file is still to be written, or being written.
+    bool Busy() {
+        const std::scoped_lock lock(mutex);
+        return !files.empty() || writing;
+    }
+
 private:
     void Run() {
         std::unique_lock lock(mutex);
@@ -76,10 +82,12 @@ private:
             if (files.empty()) return;
             const auto [file, bytes] = std::move(files.front());
             files.pop_front();
+            writing = true;
             lock.unlock();
             // A failure only means that the next run paints it again.
             static_cast<void>(Files::Replace(file, bytes));
             lock.lock();
+            writing = false;
         }
     }
 
@@ -87,6 +95,7 @@ private:
     std::condition_variable woken;
     std::deque<std::pair<std::filesystem::path, std::string>> files;
     bool ending = false;
+    bool writing = false;
     std::thread thread;  ///< Last, so that it starts when the rest is ready.
 };
 
@@ -462,7 +471,7 @@ TexturePtr Picture::Stored(const std::string& key, int width, int height, std::f
     return Stored(key, width, height, std::move(recipe), Prepared(std::move(stage)));
 }
 
-void Picture::LetUnusedGo(double budget) {
+void Picture::LetUnusedGo(double budget, Unused unused) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     // Reading a picture back binds it; this may run between the draws of a frame.
@@ -470,8 +479,9 @@ void Picture::LetUnusedGo(double budget) {
     for (const auto& [key, kept] : *cache) {
         if (std::chrono::duration<double>(Clock::now() - start).count() >= budget) return;
         Texture& texture = *kept.texture;
-        const bool drawn = texture.TakeDrawn();
-        if ((drawn && kept.texture.use_count() > 1) || !texture.IsPainted()) continue;
+        const bool held = kept.texture.use_count() > 1;
+        if (held && (unused == Unused::heldByCacheAlone || texture.TakeDrawn())) continue;
+        if (!texture.IsPainted()) continue;
         if (kept.recipe && !Files::DataFolder().empty()) {
             auto stored =
                 std::make_shared<const StoredFile>(key, kept.recipe(), glm::ivec2(texture.Width(), texture.Height()));
@@ -479,6 +489,7 @@ void Picture::LetUnusedGo(double budget) {
                 texture.LetGo([stored](Texture& picture) { return stored->Load(picture); });
                 continue;
             }
+            if (writer->Busy()) continue;
         }
         if (!drawing) drawing.emplace();
         auto packed = std::make_shared<const PackedPixels>(texture.Target());

@@ -52,11 +52,16 @@ std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, s
                                 Preparation prepare);
 std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
                                 Stage stage);
+/// Which pictures `LetUnusedGo` frees.
+enum class Unused {
+    heldByCacheAlone,
+    orNotDrawn,  ///< Also those that were not drawn since the last call of this kind.
+};
 /// Frees each picture made for a key that only the cache holds, or that was not drawn since the last call, until it is
 /// next drawn: a screen that is closed or scrolled past keeps its pictures only in name. Then it is made again at
-/// once: a stored one from its file, any other from its pixels, which are kept packed meanwhile. Stops once `budget`
-/// seconds are spent, for the next call to go on.
-void LetUnusedGo(double budget = kInfinity);
+/// once: a stored one from its file, any other from its pixels, which are kept packed meanwhile. A stored one whose
+/// file is still being written waits for it. Stops once `budget` seconds are spent, for the next call to go on.
+void LetUnusedGo(double budget = kInfinity, Unused unused = Unused::orNotDrawn);
 /// Frees the targets kept for drawing pictures, until the next picture is drawn.
 void LetTargetsGo();
 /// The same, unless a picture was drawn since the last call. Tells whether they went.
