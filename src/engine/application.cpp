@@ -67,6 +67,7 @@ bool Application::Frame(double realSeconds) {
 
     const bool drawn = drawing && (!Pacing::Requested().stillPicture || StillPictureChanged());
     if (drawn) Graphics::DrawFrame();
+    if (drawing && !drawn) Graphics::KeepStill();
     Routines::ResumeAtEndOfFrame();
     world.DestroyPending();
     // A held scene let go in this frame comes in as the frame ends and starts with this frame's time, rather than a

@@ -30,9 +30,10 @@ protected:
         }
     }
 
+    /// Tidying between frames lets go of pictures that nothing drew, to be made again from their files.
     static bool AllMade(const std::vector<std::string>& tracks) {
         return std::all_of(tracks.begin(), tracks.end(),
-                           [](const std::string& id) { return TrackPicture(id)->IsPainted(); });
+                           [](const std::string& id) { return TrackPicture(id)->WasPainted(); });
     }
 
     /// The pictures are worked out on threads of their own, which the frames do not wait for.
@@ -65,7 +66,7 @@ TEST_F(WarmUpWithoutBudget, MakesThePicturesOfTheFirstScreensAndLeavesTheOthersF
         Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    for (const std::string& id : others) EXPECT_FALSE(TrackPicture(id)->IsPainted()) << id;
+    for (const std::string& id : others) EXPECT_FALSE(TrackPicture(id)->WasPainted()) << id;
 }
 
 TEST_F(WarmUpWithTime, MakesEveryTracksPicture) {

@@ -5,6 +5,7 @@
 #include <thread>
 #include <tuple>
 
+#include "engine/platform/pacing.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/flare.h"
@@ -442,7 +443,9 @@ TEST(PictureTest, APictureLetGoIsTheSameWhenNextDrawnAndIsNotPaintedAgain) {
                   .size(),
               20u);
 
-    // Only what the cache alone holds goes, and a picture drawn again is made from what was kept, to the bit.
+    // What the cache alone holds goes, what else holds stays while it is drawn, and a picture drawn again is made
+    // from what was kept, to the bit.
+    EXPECT_TRUE(held->Bind(0));
     Picture::LetUnusedGo();
     EXPECT_TRUE(held->IsPainted());
     for (const TexturePtr& picture : {stored(), cached()}) EXPECT_FALSE(picture->IsPainted());
@@ -452,13 +455,50 @@ TEST(PictureTest, APictureLetGoIsTheSameWhenNextDrawnAndIsNotPaintedAgain) {
     EXPECT_EQ(PixelsOf(*cached()), cachedPixels);
     EXPECT_EQ(paintings, 3);
 
-    // Without its file, a stored picture is painted again, as at first.
+    // A held picture goes once it was not drawn since the last time, as on a screen that closed or scrolled past it.
     Picture::LetUnusedGo();
+    EXPECT_FALSE(held->IsPainted());
+    EXPECT_TRUE(held->Bind(0));
+    EXPECT_EQ(PixelsOf(*held), cachedPixels);
+    EXPECT_EQ(paintings, 3);
+
+    // Without its file, a stored picture is painted again, as at first.
     std::filesystem::remove(folder.Path() / "pictures" / "stored.rgba");
     EXPECT_FALSE(stored()->Bind(0));
     Picture::Complete(*stored());
     EXPECT_EQ(PixelsOf(*stored()), storedPixels);
     EXPECT_EQ(paintings, 4);
+}
+
+TEST_F(RenderTest, BehindAStillPicturePicturesThatOnlyTheCacheHoldsGoAndThoseHeldStay) {
+    App().SetDrawing(true);
+    Pacing::Requested().stillPicture = true;
+    App().Frame(1.0 / 60.0);
+    const TexturePtr held = Picture::Cached("held", 48, 32, StageBox);
+    const auto alone = [] { return Picture::Cached("alone", 48, 32, StageBox); };
+    for (const TexturePtr& picture : {held, alone()}) Picture::Complete(*picture);
+    int drawn = 0;
+    for (int frame = 0; frame < 60; ++frame) drawn += App().Frame(1.0 / 60.0) ? 1 : 0;
+    Pacing::Requested().stillPicture = false;
+    EXPECT_EQ(drawn, 0);
+    EXPECT_FALSE(alone()->IsPainted());
+    // A screen that stands still is not drawn, and keeps what it shows.
+    EXPECT_TRUE(held->IsPainted());
+}
+
+TEST(PictureTest, TheTargetsForPicturesGoOnlyOnceNoneWasDrawnSinceTheLastLook) {
+    const Application application({});
+    const auto paint = [](const std::string& key) {
+        const TexturePtr picture = Picture::Cached(key, 48, 32, StageBox);
+        Picture::Complete(*picture);
+        return PixelsOf(*picture);
+    };
+    const auto kept = paint("before");
+    EXPECT_FALSE(Picture::LetIdleTargetsGo());
+    EXPECT_TRUE(Picture::LetIdleTargetsGo());
+    // Made anew, they draw the same picture.
+    EXPECT_EQ(paint("after"), kept);
+    EXPECT_FALSE(Picture::LetIdleTargetsGo());
 }
 
 TEST(PictureTest, APictureMadeAgainInTheMiddleOfDrawingLeavesTheDrawingWhereItWas) {

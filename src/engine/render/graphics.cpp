@@ -149,11 +149,13 @@ void DrawSceneAndOverlay(Renderer& renderer, bool coarsely) {
 
 /// Now and then, lets go of the pictures that no screen shows any more, a few at a time, and hands back the memory
 /// that the frames freed between what is kept.
-void Tidy() {
+void Tidy(Picture::Unused unused) {
     const double now = Time::PreciseRealNow();
     if (now - state->lastTidy < kTidyInterval) return;
     state->lastTidy = now;
-    Picture::LetUnusedGo(kTidyBudget);
+    Picture::LetUnusedGo(kTidyBudget, unused);
+    // Pictures draw with a shadow map of their own size, which is kept beside the frames' while they are made.
+    if (Picture::LetIdleTargetsGo()) Renderer::LetSparesGo();
     Renderer::HandBackFreedMemory();
 }
 
@@ -187,7 +189,12 @@ void DrawFrame() {
     // No swap follows to hold the frames back, or to make a measured frame include its drawing. On screen, the last
     // of the frame is drawn while the rest of the frame's work is done, rather than after it, at the swap.
     offscreen ? Gpu::Finish() : Gpu::Flush();
-    Tidy();
+    Tidy(Picture::Unused::orNotDrawn);
+}
+
+void KeepStill() {
+    // Pictures are made behind a still picture too.
+    Tidy(Picture::Unused::heldByCacheAlone);
 }
 
 bool FrameDrawn() {

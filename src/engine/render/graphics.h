@@ -42,6 +42,9 @@ void SetFrameDrawn(bool drawn);
 
 /// Draws the cameras and then the overlay, at `Screen::Size`.
 void DrawFrame();
+/// For a frame that leaves the still picture as it is: lets go of what the frames left, as drawn frames do now and
+/// then, but keeps the pictures that a screen holds, which are not drawn while it stands still.
+void KeepStill();
 /// Draws a frame in which every picture is complete, and reads it back.
 Bitmap Screenshot();
 /// Of the last frame: shadows, scene, effects and overlay.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/app_local.h"
 #include "engine/base/ref.h"
@@ -41,6 +42,7 @@ struct Kept {
 AppLocal<std::unordered_map<std::string, Kept>> cache;
 AppLocal<Gpu::Target> supersampled;  ///< Kept, since making one takes as long as drawing a car.
 AppLocal<Gpu::Target> shaderTrial;
+AppLocal<bool> drawnSinceIdle;  ///< Whether a picture was drawn since `LetIdleTargetsGo` last looked.
 
 /// Stores pictures on a thread of its own, since waiting for the disk would hold a frame up. The application waits for
 /// the last to be written as it ends.
@@ -66,6 +68,12 @@ public:
         woken.notify_one();
     }
 
+    /// Whether a file is still to be written, or being written.
+    bool Busy() {
+        const std::scoped_lock lock(mutex);
+        return !files.empty() || writing;
+    }
+
 private:
     void Run() {
         std::unique_lock lock(mutex);
@@ -74,10 +82,12 @@ private:
             if (files.empty()) return;
             const auto [file, bytes] = std::move(files.front());
             files.pop_front();
+            writing = true;
             lock.unlock();
             // A failure only means that the next run paints it again.
             static_cast<void>(Files::Replace(file, bytes));
             lock.lock();
+            writing = false;
         }
     }
 
@@ -85,6 +95,7 @@ private:
     std::condition_variable woken;
     std::deque<std::pair<std::filesystem::path, std::string>> files;
     bool ending = false;
+    bool writing = false;
     std::thread thread;  ///< Last, so that it starts when the rest is ready.
 };
 
@@ -142,6 +153,7 @@ struct Framed {
 
 void Paint(Object& root, const PictureView& view, const Gpu::Target& target) {
     const Framed framed(root, view, target.Size());
+    *drawnSinceIdle = true;
     Renderer& renderer = Renderer::Get();
     Gpu::Target& large = *supersampled;
     large.Prepare(target.Size() * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
@@ -339,6 +351,7 @@ private:
 
     bool Draw(Texture& texture) {
         if (!root) return Restart();
+        *drawnSinceIdle = true;
         // Its own, since other pictures may be made between the steps.
         large.Prepare(size * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
         // In steps, as the drawing alone is as long as a frame may be; the last one resolves it too.
@@ -458,7 +471,7 @@ TexturePtr Picture::Stored(const std::string& key, int width, int height, std::f
     return Stored(key, width, height, std::move(recipe), Prepared(std::move(stage)));
 }
 
-void Picture::LetUnusedGo(double budget) {
+void Picture::LetUnusedGo(double budget, Unused unused) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     // Reading a picture back binds it; this may run between the draws of a frame.
@@ -466,7 +479,9 @@ void Picture::LetUnusedGo(double budget) {
     for (const auto& [key, kept] : *cache) {
         if (std::chrono::duration<double>(Clock::now() - start).count() >= budget) return;
         Texture& texture = *kept.texture;
-        if (kept.texture.use_count() > 1 || !texture.IsPainted()) continue;
+        const bool held = kept.texture.use_count() > 1;
+        if (held && (unused == Unused::heldByCacheAlone || texture.TakeDrawn())) continue;
+        if (!texture.IsPainted()) continue;
         if (kept.recipe && !Files::DataFolder().empty()) {
             auto stored =
                 std::make_shared<const StoredFile>(key, kept.recipe(), glm::ivec2(texture.Width(), texture.Height()));
@@ -474,6 +489,7 @@ void Picture::LetUnusedGo(double budget) {
                 texture.LetGo([stored](Texture& picture) { return stored->Load(picture); });
                 continue;
             }
+            if (writer->Busy()) continue;
         }
         if (!drawing) drawing.emplace();
         auto packed = std::make_shared<const PackedPixels>(texture.Target());
@@ -484,6 +500,12 @@ void Picture::LetUnusedGo(double budget) {
 void Picture::LetTargetsGo() {
     *supersampled = {};
     *shaderTrial = {};
+}
+
+bool Picture::LetIdleTargetsGo() {
+    if (std::exchange(*drawnSinceIdle, false)) return false;
+    LetTargetsGo();
+    return true;
 }
 
 void Picture::Complete(Texture& picture) {

@@ -53,12 +53,20 @@ std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, s
                                 Preparation prepare);
 std::shared_ptr<Texture> Stored(const std::string& key, int width, int height, std::function<std::string()> recipe,
                                 Stage stage);
-/// Frees each picture made for a key that only the cache holds, until it is next drawn. Then it is made again at once:
-/// a stored one from its file, any other from its pixels, which are kept packed meanwhile. Stops once `budget`
-/// seconds are spent, for the next call to go on.
-void LetUnusedGo(double budget = kInfinity);
+/// Which pictures `LetUnusedGo` frees.
+enum class Unused {
+    heldByCacheAlone,
+    orNotDrawn,  ///< Also those that were not drawn since the last call of this kind.
+};
+/// Frees each picture made for a key that only the cache holds, or that was not drawn since the last call, until it is
+/// next drawn: a screen that is closed or scrolled past keeps its pictures only in name. Then it is made again at
+/// once: a stored one from its file, any other from its pixels, which are kept packed meanwhile. A stored one whose
+/// file is still being written waits for it. Stops once `budget` seconds are spent, for the next call to go on.
+void LetUnusedGo(double budget = kInfinity, Unused unused = Unused::orNotDrawn);
 /// Frees the targets kept for drawing pictures, until the next picture is drawn.
 void LetTargetsGo();
+/// The same, unless a picture was drawn since the last call. Tells whether they went.
+bool LetIdleTargetsGo();
 /// Makes one of the above now, unless it is made already.
 void Complete(Texture& picture);
 /// Makes one of the above a short step further, unless it is made already: with one step a frame, no frame is long.

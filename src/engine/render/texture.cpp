@@ -62,6 +62,7 @@ TexturePtr Texture::SoftSpot() {
 
 bool Texture::Bind(int unit) {
     if (Restore()) {
+        drawn = true;
         target.Contents().Bind(unit);
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu.h"
@@ -54,9 +55,13 @@ public:
     Gpu::Sampling Filtering() const { return sampling; }
     /// Whether it has something to show, painted or not.
     bool IsPainted() const { return target.IsPrepared(); }
+    /// Whether it was painted: it shows, or it was let go and is made again when next drawn.
+    bool WasPainted() const { return IsPainted() || restore != nullptr; }
     /// Frees a painted texture until it is next drawn, when `restore` makes it again at once. When that cannot be
     /// (it returns false), the texture is painted again as it was at first.
     void LetGo(std::function<bool(Texture&)> restore);
+    /// Whether it was bound with something to show since this was last asked.
+    bool TakeDrawn() { return std::exchange(drawn, false); }
 
 private:
     glm::ivec2 size{0};
@@ -69,6 +74,7 @@ private:
     std::function<bool(Texture&)> restore;
     bool wanted = false;  ///< It is waiting to be painted.
     bool slow = false;
+    bool drawn = false;  ///< See `TakeDrawn`.
 
     /// Makes a texture that was let go again, if it can. Tells whether it is painted.
     bool Restore();
