@@ -38,6 +38,15 @@ bool Frustum::TouchesSwept(const Bounds& bounds, Vec3 direction) const {
     });
 }
 
+bool Frustum::Contains(const Bounds& bounds) const {
+    if (bounds.IsEmpty()) return false;
+    const Vec4 center(bounds.Center(), 1.0f);
+    const Vec3 half = bounds.Size() * 0.5f;
+    return std::all_of(planes.begin(), planes.end(), [&](const Vec4& plane) {
+        return glm::dot(plane, center) - glm::dot(glm::abs(Vec3(plane)), half) >= 0.0f;
+    });
+}
+
 Frustum Frustum::InSpaceOf(const Mat4& toWorld) const {
     Frustum local;
     const Mat4 turned = glm::transpose(toWorld);
@@ -94,8 +103,12 @@ void DrawQueue::Add(const MeshRenderer& renderer) {
     std::optional<PartsInView> local;
     if (!mesh.parts.empty()) {
         const Mat4 toLocal = glm::inverse(matrix);
-        local = PartsInView{view.frustum.InSpaceOf(matrix), shadows ? shadows->InSpaceOf(matrix) : Frustum(),
-                            Vec3(toLocal * Vec4(view.pose.position, 1.0f)), glm::mat3(toLocal) * sunlight};
+        local = PartsInView{view.frustum.InSpaceOf(matrix),
+                            shadows ? shadows->InSpaceOf(matrix) : Frustum(),
+                            Vec3(toLocal * Vec4(view.pose.position, 1.0f)),
+                            glm::mat3(toLocal) * sunlight,
+                            view.frustum.Contains(bounds),
+                            shadows && shadows->Contains(bounds)};
     }
     std::uint32_t casting = 0;
     const Material* casterMaterial = nullptr;
@@ -106,7 +119,8 @@ void DrawQueue::Add(const MeshRenderer& renderer) {
         if (seen && mesh.SlotSize(slot) != 0) {
             Item shown = item;
             if (!local || TakeParts(shown, surfaceRanges, [&](const MeshPart& part) {
-                    return local->seen.Touches(part.bounds) && !(culled && part.FacesAwayFrom(local->eye));
+                    return !(culled && part.FacesAwayFrom(local->eye)) &&
+                           (local->allSeen || local->seen.Touches(part.bounds));
                 })) {
                 AddSurface(shown);
             }
@@ -115,9 +129,9 @@ void DrawQueue::Add(const MeshRenderer& renderer) {
         if (!renderer.coarseShadow || slot >= 32) {
             Item caster = item;
             if (!local || TakeParts(caster, casterRanges, [&](const MeshPart& part) {
-                    return local->shadows.Touches(part.bounds) &&
-                           local->seen.TouchesSwept(part.bounds, local->sunlight) &&
-                           !(culled && part.FacesAwayFromLight(-local->sunlight));
+                    return !(culled && part.FacesAwayFromLight(-local->sunlight)) &&
+                           (local->allShadowed || local->shadows.Touches(part.bounds)) &&
+                           (local->allSeen || local->seen.TouchesSwept(part.bounds, local->sunlight));
                 })) {
                 AddCaster(caster);
             }
@@ -170,7 +184,8 @@ bool DrawQueue::TakeParts(Item& item, std::vector<IndexRange>& into, Passes pass
     std::size_t kept = 0;
     std::size_t all = 0;
     for (const MeshPart& part : mesh.parts) {
-        if (part.slot != item.firstSlot) continue;
+        if (part.slot < item.firstSlot) continue;
+        if (part.slot > item.firstSlot) break;
         all += part.indexCount;
         if (!passes(part)) continue;
         kept += part.indexCount;

@@ -23,6 +23,9 @@ public:
     /// The same for the box and all that it passes through when moved without end in a direction.
     bool TouchesSwept(const Bounds& bounds, Vec3 direction) const;
 
+    /// True only when the whole box is inside.
+    bool Contains(const Bounds& bounds) const;
+
     /// The same volume in the space that `toWorld` takes to world space.
     Frustum InSpaceOf(const Mat4& toWorld) const;
 
@@ -99,12 +102,14 @@ public:
     const View& Viewer() const { return view; }
 
 private:
-    /// What of a mesh with parts the view shows, and what casts a shadow into it.
+    /// What of a mesh with parts the view shows, and what casts a shadow into it, in the mesh's space.
     struct PartsInView {
         Frustum seen;
         Frustum shadows;
         Vec3 eye;
         Vec3 sunlight;
+        bool allSeen;      ///< The whole mesh is in view, so parts need not be tested for it.
+        bool allShadowed;  ///< The whole mesh is under the shadow map.
     };
 
     void AddSurface(Item item);
