@@ -229,18 +229,24 @@ void SortIntoParts(Mesh& mesh, float cellSide) {
     struct Triangle {
         std::uint64_t key;
         std::uint32_t first;  ///< Of its three indices.
-        Vec3 normal;          ///< Unit, or zero.
     };
     std::vector<Triangle> triangles;
     std::vector<std::uint32_t> sorted;
     // Each part gets vertices of its own, one after the other, so that the few vertices of a part are all that
     // drawing it shades: a driver may shade every vertex between the least and the greatest index that it is given.
-    std::vector<Vertex> vertices;
-    vertices.reserve(mesh.vertices.size());
+    std::vector<std::uint32_t> sourceOf;  ///< Of each new vertex, the old one.
+    sourceOf.reserve(mesh.vertices.size());
     std::vector<std::uint32_t> renumbered(mesh.vertices.size());
     std::vector<std::uint32_t> numberedIn(mesh.vertices.size(), ~0u);
     for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
         std::vector<std::uint32_t>& indices = mesh.slots[slot];
+        const auto normalAt = [&](std::size_t first) {
+            const Vec3 a = mesh.vertices[indices[first]].position;
+            const Vec3 cross = glm::cross(mesh.vertices[indices[first + 1]].position - a,
+                                          mesh.vertices[indices[first + 2]].position - a);
+            const float area = glm::length(cross);
+            return area > 0.0f ? cross / area : Vec3(0.0f);
+        };
         Bounds extent;
         for (const std::uint32_t index : indices) extent.Include(mesh.vertices[index].position);
         triangles.clear();
@@ -248,18 +254,18 @@ void SortIntoParts(Mesh& mesh, float cellSide) {
             const Vec3 a = mesh.vertices[indices[i]].position;
             const Vec3 b = mesh.vertices[indices[i + 1]].position;
             const Vec3 c = mesh.vertices[indices[i + 2]].position;
-            const Vec3 cross = glm::cross(b - a, c - a);
-            const float area = glm::length(cross);
-            const Vec3 normal = area > 0.0f ? cross / area : Vec3(0.0f);
+            const Vec3 normal = normalAt(i);
             const Vec2 cell =
                 glm::floor((Vec2((a + b + c).x, (a + b + c).z) / 3.0f - Vec2(extent.min.x, extent.min.z)) / cellSide);
             const auto column = static_cast<std::uint64_t>(std::max(cell.x, 0.0f));
             const auto row = static_cast<std::uint64_t>(std::max(cell.y, 0.0f));
-            const auto facing = static_cast<std::uint64_t>(area > 0.0f ? FacingOf(normal) : kFacings - 1);
-            triangles.push_back({(facing << 40) | (row << 20) | column, static_cast<std::uint32_t>(i), normal});
+            const auto facing = static_cast<std::uint64_t>(FacingOf(normal));
+            triangles.push_back({(facing << 40) | (row << 20) | column, static_cast<std::uint32_t>(i)});
         }
-        std::stable_sort(triangles.begin(), triangles.end(),
-                         [](const Triangle& x, const Triangle& y) { return x.key < y.key; });
+        // In their old order within a part; a stable sort would want a buffer as large again.
+        std::sort(triangles.begin(), triangles.end(), [](const Triangle& x, const Triangle& y) {
+            return x.key != y.key ? x.key < y.key : x.first < y.first;
+        });
 
         sorted.clear();
         for (std::size_t start = 0; start < triangles.size();) {
@@ -267,8 +273,9 @@ void SortIntoParts(Mesh& mesh, float cellSide) {
             Vec3 sum(0.0f);
             bool degenerate = false;
             while (end < triangles.size() && triangles[end].key == triangles[start].key) {
-                sum += triangles[end].normal;
-                degenerate = degenerate || triangles[end].normal == Vec3(0.0f);
+                const Vec3 normal = normalAt(triangles[end].first);
+                sum += normal;
+                degenerate = degenerate || normal == Vec3(0.0f);
                 ++end;
             }
             const auto partNumber = static_cast<std::uint32_t>(mesh.parts.size());
@@ -283,13 +290,13 @@ void SortIntoParts(Mesh& mesh, float cellSide) {
                     const std::uint32_t index = indices[triangles[i].first + static_cast<std::uint32_t>(corner)];
                     if (numberedIn[index] != partNumber) {
                         numberedIn[index] = partNumber;
-                        renumbered[index] = static_cast<std::uint32_t>(vertices.size());
-                        vertices.push_back(mesh.vertices[index]);
+                        renumbered[index] = static_cast<std::uint32_t>(sourceOf.size());
+                        sourceOf.push_back(index);
                     }
                     sorted.push_back(renumbered[index]);
                     part.bounds.Include(mesh.vertices[index].position);
                 }
-                cosine = std::min(cosine, glm::dot(triangles[i].normal, part.facing));
+                cosine = std::min(cosine, glm::dot(normalAt(triangles[i].first), part.facing));
             }
             cosine -= kSpreadMargin;
             part.spread = degenerate || cosine <= 0.0f ? 1.0f : std::sqrt(1.0f - cosine * cosine);
@@ -297,7 +304,11 @@ void SortIntoParts(Mesh& mesh, float cellSide) {
         }
         indices.assign(sorted.begin(), sorted.end());
     }
+    // Made to measure: the meshes of a track are many, and what a heap once held it keeps.
+    std::vector<Vertex> vertices(sourceOf.size());
+    for (std::size_t i = 0; i < sourceOf.size(); ++i) vertices[i] = mesh.vertices[sourceOf[i]];
     mesh.vertices = std::move(vertices);
+    mesh.parts.shrink_to_fit();
     mesh.Changed();
 }
 
