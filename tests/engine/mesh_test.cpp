@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <tuple>
 
 #include "engine/math/noise.h"
 #include "engine/render/mesh_builder.h"
@@ -159,6 +162,97 @@ TEST_F(MeshTest, CombiningMergesByChunkAndMaterialAndKeepsThingsInPlace) {
     EXPECT_EQ(Drawable::All().size(), 2u);
     EXPECT_EQ(BoundsOfMeshes(root).min, before.min);
     EXPECT_EQ(BoundsOfMeshes(root).max, before.max);
+}
+
+/// Woods in two materials: trees of faceted crowns and boxes for trunks, on a square of 40 m.
+Mesh Woods() {
+    MeshBuilder kit;
+    for (int i = 0; i < 36; ++i) {
+        const Vec2 place = Vec2(static_cast<float>(i % 6), static_cast<float>(i / 6)) * 7.0f - 17.5f;
+        kit.Slot(0).Blob({place.x, 2.0f, place.y}, {1.3f, 1.6f, 1.3f}, 0.2f, static_cast<std::uint64_t>(i));
+        kit.Slot(1).Box({place.x, 0.5f, place.y}, {0.4f, 1.0f, 0.4f});
+    }
+    return *kit.Build();
+}
+
+using Corners = std::array<Vec3, 3>;
+
+/// Each triangle as its corners, from the lowest one on, so that two meshes compare whatever their order.
+std::vector<std::vector<Corners>> TrianglesOfSlots(const Mesh& mesh) {
+    const auto key = [](Vec3 v) { return std::tuple(v.x, v.y, v.z); };
+    std::vector<std::vector<Corners>> slots;
+    for (const auto& indices : mesh.slots) {
+        auto& triangles = slots.emplace_back();
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            Corners corners{mesh.vertices[indices[i]].position, mesh.vertices[indices[i + 1]].position,
+                            mesh.vertices[indices[i + 2]].position};
+            const auto lowest =
+                std::min_element(corners.begin(), corners.end(), [&](Vec3 a, Vec3 b) { return key(a) < key(b); });
+            std::rotate(corners.begin(), lowest, corners.end());
+            triangles.push_back(corners);
+        }
+        std::sort(triangles.begin(), triangles.end(), [&](const Corners& a, const Corners& b) {
+            return std::tuple(key(a[0]), key(a[1]), key(a[2])) < std::tuple(key(b[0]), key(b[1]), key(b[2]));
+        });
+    }
+    return slots;
+}
+
+TEST(MeshPartsTest, SortingKeepsEveryTriangleAndGivesEachPartItsOwnRunOfVertices) {
+    const Mesh woods = Woods();
+    Mesh sorted = woods;
+    SortIntoParts(sorted, 10.0f);
+    EXPECT_EQ(TrianglesOfSlots(sorted), TrianglesOfSlots(woods)) << "the same triangles, turned the same way";
+    ASSERT_GT(sorted.parts.size(), 2u * 16u) << "crowns face every way, in squares of 10 m";
+
+    std::vector<std::size_t> covered(sorted.slots.size(), 0);
+    std::uint32_t lastVertex = 0;
+    for (std::size_t p = 0; p < sorted.parts.size(); ++p) {
+        const MeshPart& part = sorted.parts[p];
+        ASSERT_LT(part.slot, sorted.slots.size());
+        EXPECT_EQ(part.firstIndex, covered[part.slot]) << "parts follow each other without a gap";
+        covered[part.slot] += part.indexCount;
+        const std::vector<std::uint32_t>& indices = sorted.slots[part.slot];
+        const auto begin = indices.begin() + part.firstIndex;
+        const auto [least, most] = std::minmax_element(begin, begin + part.indexCount);
+        EXPECT_TRUE(p == 0 || *least > lastVertex) << "part " << p << " shares vertices with one before it";
+        lastVertex = *most;
+        const float cosine = std::sqrt(1.0f - part.spread * part.spread);
+        for (std::uint32_t i = 0; i < part.indexCount; i += 3) {
+            const Vec3 a = sorted.vertices[begin[i]].position;
+            const Vec3 b = sorted.vertices[begin[i + 1]].position;
+            const Vec3 c = sorted.vertices[begin[i + 2]].position;
+            for (const Vec3& corner : {a, b, c}) EXPECT_EQ(part.bounds.DistanceTo(corner), 0.0f);
+            if (part.spread < 1.0f) {
+                EXPECT_GE(glm::dot(UnitNormal(glm::cross(b - a, c - a)), part.facing), cosine);
+            }
+        }
+    }
+    for (std::size_t slot = 0; slot < sorted.slots.size(); ++slot) EXPECT_EQ(covered[slot], sorted.slots[slot].size());
+}
+
+TEST(MeshPartsTest, APartFacesAwayOnlyWhenNoneOfItCanFaceTheEyeOrTheLight) {
+    Mesh floor = *MeshBuilder().Plane({}, {10, 10}).Build();
+    SortIntoParts(floor, 100.0f);
+    ASSERT_EQ(floor.parts.size(), 1u);
+    const MeshPart& part = floor.parts.front();
+    // Above the floor it faces the eye however low the eye is; below, it faces away wherever the eye is.
+    const struct {
+        Vec3 eye;
+        bool away;
+    } kEyes[] = {{{0, 5, 0}, false}, {{40, 0.5f, 0}, false}, {{40, 0.01f, 3}, false},
+                 {{0, -5, 0}, true}, {{3, -1, 3}, true},     {{40, -40, 0}, true}};
+    for (const auto& [eye, away] : kEyes) EXPECT_EQ(part.FacesAwayFrom(eye), away) << eye.x << " " << eye.y;
+    EXPECT_FALSE(part.FacesAwayFromLight({1, 1, 0}));
+    EXPECT_FALSE(part.FacesAwayFromLight({1, 0, 0}));
+    EXPECT_TRUE(part.FacesAwayFromLight({1, -2, 0}));
+
+    Mesh ball = *MeshBuilder().Sphere({}, 1.0f, 8).Build();
+    SortIntoParts(ball, 100.0f);
+    for (const MeshPart& each : ball.parts) {
+        EXPECT_LT(each.spread, 1.0f);
+        EXPECT_FALSE(each.FacesAwayFrom(each.bounds.Center() + each.facing * 3.0f));
+    }
 }
 
 TEST(NoiseTest, IsSmoothVariesAndTilesWithoutASeam) {

@@ -131,6 +131,41 @@ TEST_F(RenderTest, ACoarseShadowCostsFewerTrianglesAndFallsInThePlaceOfTheFullOn
     EXPECT_LT(full[1], full[2] - 0.2f) << "the ball's shadow ends between the points";
 }
 
+TEST_F(RenderTest, AMeshSortedIntoPartsDrawsTheSamePictureAndShadowsWithFewerTriangles) {
+    AddFloor();
+    scene.AddChild("Sun", {}, LookRotation({1, -1, 0.5f})).Add<Light>();
+    MeshBuilder kit;
+    for (int i = 0; i < 25; ++i) {
+        const Vec2 place = Vec2(static_cast<float>(i % 5), static_cast<float>(i / 5)) * 7.0f - 14.0f;
+        kit.Blob({place.x, 2.2f, place.y}, {1.4f, 1.6f, 1.4f}, 0.2f, static_cast<std::uint64_t>(i), 1);
+        kit.Box({place.x, 0.5f, place.y}, {0.4f, 1.0f, 0.4f});
+    }
+    const MeshPtr whole = kit.Build();
+    auto sorted = std::make_shared<Mesh>(*whole);
+    SortIntoParts(*sorted, 8.0f);
+    MeshRenderer& woods = scene.AddChild("Woods", {2, 0, 1}).Add<MeshRenderer>(whole);
+
+    // From above and behind; among the trees looking along them; and the same, mirrored.
+    const struct {
+        Vec3 eye;
+        Vec3 target;
+        Vec3 scale;
+    } kViews[] = {{{0, 8, -10}, {}, Vec3(1.0f)},
+                  {{3.5f, 2, -3.5f}, {20, 0, -3.5f}, Vec3(1.0f)},
+                  {{3.5f, 2, -3.5f}, {20, 0, -3.5f}, {-1, 1, 1}}};
+    for (const auto& [eye, target, scale] : kViews) {
+        camera.Owner().SetPosition(eye);
+        camera.Owner().LookAt(target);
+        woods.Owner().SetLocalScale(scale);
+        woods.mesh = whole;
+        const Bitmap full = Graphics::Screenshot();
+        const int fullTriangles = Graphics::LastFrameStats().triangles;
+        woods.mesh = sorted;
+        EXPECT_TRUE(Graphics::Screenshot().pixels == full.pixels) << eye.x;
+        EXPECT_LT(Graphics::LastFrameStats().triangles, fullTriangles * 4 / 5) << eye.x;
+    }
+}
+
 TEST_F(RenderTest, AMirroredObjectShowsItsOutside) {
     MeshRenderer& cube = AddCube(scene, {}, nullptr);
     const Color top = Seen(kUp);

@@ -1,6 +1,7 @@
 #include "engine/render/draw_queue.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -37,6 +38,22 @@ bool Frustum::TouchesSwept(const Bounds& bounds, Vec3 direction) const {
     });
 }
 
+bool Frustum::Contains(const Bounds& bounds) const {
+    if (bounds.IsEmpty()) return false;
+    const Vec4 center(bounds.Center(), 1.0f);
+    const Vec3 half = bounds.Size() * 0.5f;
+    return std::all_of(planes.begin(), planes.end(), [&](const Vec4& plane) {
+        return glm::dot(plane, center) - glm::dot(glm::abs(Vec3(plane)), half) >= 0.0f;
+    });
+}
+
+Frustum Frustum::InSpaceOf(const Mat4& toWorld) const {
+    Frustum local;
+    const Mat4 turned = glm::transpose(toWorld);
+    for (std::size_t i = 0; i < planes.size(); ++i) local.planes[i] = turned * planes[i];
+    return local;
+}
+
 View::View(const Pose& eye, const Lens& optics, float widthOverHeight)
     : pose(eye),
       lens(optics),
@@ -49,6 +66,11 @@ Gpu::Cull DrawQueue::Item::Culling() const {
     return glm::determinant(glm::mat3(matrix)) < 0.0f ? Gpu::Cull::Front : Gpu::Cull::Back;
 }
 
+void DrawQueue::Item::Draw() const {
+    if (rangeCount == 0) return mesh->Draw(firstSlot, slotCount);
+    mesh->Draw(std::span(*ranges).subspan(firstRange, rangeCount));
+}
+
 void DrawQueue::Begin(const View& seenFrom, const Frustum* shadowVolume, Vec3 sunDirection, float shadowTexel) {
     view = seenFrom;
     outlineCell = shadowTexel * kOutlineTexels >= kFinestOutline ? shadowTexel * kOutlineTexels : 0.0f;
@@ -58,6 +80,8 @@ void DrawQueue::Begin(const View& seenFrom, const Frustum* shadowVolume, Vec3 su
     transparent.clear();
     casters.clear();
     billboards.clear();
+    surfaceRanges.clear();
+    casterRanges.clear();
 }
 
 void DrawQueue::Add(const MeshRenderer& renderer) {
@@ -74,15 +98,43 @@ void DrawQueue::Add(const MeshRenderer& renderer) {
     if (!seen && !casts) return;
 
     const bool receives = renderer.receivesShadows && underShadowMap;
+    // Parts are tested in the mesh's own space, where their boxes are exact; facing away keeps its meaning there,
+    // since a mirroring matrix also turns which faces are culled.
+    std::optional<PartsInView> local;
+    if (!mesh.parts.empty()) {
+        const Mat4 toLocal = glm::inverse(matrix);
+        local = PartsInView{view.frustum.InSpaceOf(matrix),
+                            shadows ? shadows->InSpaceOf(matrix) : Frustum(),
+                            Vec3(toLocal * Vec4(view.pose.position, 1.0f)),
+                            glm::mat3(toLocal) * sunlight,
+                            view.frustum.Contains(bounds),
+                            shadows && shadows->Contains(bounds)};
+    }
     std::uint32_t casting = 0;
     const Material* casterMaterial = nullptr;
     for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
         const Material& material = renderer.MaterialOf(static_cast<int>(slot));
         const Item item{&mesh, slot, 1, &material, matrix, bounds, distance, receives};
-        if (seen && mesh.SlotSize(slot) != 0) AddSurface(item);
+        const bool culled = !material.twoSided;
+        if (seen && mesh.SlotSize(slot) != 0) {
+            Item shown = item;
+            if (!local || TakeParts(shown, surfaceRanges, [&](const MeshPart& part) {
+                    return !(culled && part.FacesAwayFrom(local->eye)) &&
+                           (local->allSeen || local->seen.Touches(part.bounds));
+                })) {
+                AddSurface(shown);
+            }
+        }
         if (!casts || !CastsShadow(material)) continue;
         if (!renderer.coarseShadow || slot >= 32) {
-            AddCaster(item);
+            Item caster = item;
+            if (!local || TakeParts(caster, casterRanges, [&](const MeshPart& part) {
+                    return !(culled && part.FacesAwayFromLight(-local->sunlight)) &&
+                           (local->allShadowed || local->shadows.Touches(part.bounds)) &&
+                           (local->allSeen || local->seen.TouchesSwept(part.bounds, local->sunlight));
+                })) {
+                AddCaster(caster);
+            }
             continue;
         }
         casting |= 1u << slot;
@@ -124,11 +176,47 @@ void DrawQueue::AddSurface(Item item) {
     }
 }
 
+template <class Passes>
+bool DrawQueue::TakeParts(Item& item, std::vector<IndexRange>& into, Passes passes) {
+    const Mesh& mesh = *item.mesh;
+    const std::size_t start = mesh.SlotStart(item.firstSlot);
+    const std::size_t first = into.size();
+    std::size_t kept = 0;
+    std::size_t all = 0;
+    for (const MeshPart& part : mesh.parts) {
+        if (part.slot < item.firstSlot) continue;
+        if (part.slot > item.firstSlot) break;
+        all += part.indexCount;
+        if (!passes(part)) continue;
+        kept += part.indexCount;
+        const std::size_t begin = start + part.firstIndex;
+        if (into.size() > first && into.back().first + into.back().count == begin) {
+            into.back().count += part.indexCount;
+        } else {
+            into.push_back({begin, part.indexCount});
+        }
+    }
+    if (kept == all) {
+        // All of it, or a slot without parts: drawn whole.
+        into.resize(first);
+        return true;
+    }
+    if (kept == 0) {
+        into.resize(first);
+        return false;
+    }
+    item.ranges = &into;
+    item.firstRange = static_cast<std::uint32_t>(first);
+    item.rangeCount = static_cast<std::uint32_t>(into.size() - first);
+    return true;
+}
+
 void DrawQueue::AddCaster(const Item& item) {
     // Materials make no difference to a shadow, so neighbouring slots go in one call.
     Item* last = casters.empty() ? nullptr : &casters.back();
-    if (last && last->mesh == item.mesh && last->firstSlot + last->slotCount == item.firstSlot &&
-        last->matrix == item.matrix && last->material->twoSided == item.material->twoSided) {
+    if (last && last->rangeCount == 0 && item.rangeCount == 0 && last->mesh == item.mesh &&
+        last->firstSlot + last->slotCount == item.firstSlot && last->matrix == item.matrix &&
+        last->material->twoSided == item.material->twoSided) {
         ++last->slotCount;
     } else {
         casters.push_back(item);

@@ -1,6 +1,7 @@
 #include "engine/render/gpu.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <array>
@@ -169,6 +170,28 @@ void TimedDraw(Call call) {
     totals.slowestDraw = keeping->drawing;
 }
 
+/// Draws several runs of indices in one call, where the context has the extension for it.
+using MultiDrawElements = void (*)(GLenum mode, const GLsizei* counts, GLenum type, const void* const* offsets,
+                                   GLsizei drawCount);
+
+struct MultiDraw {
+    int context = 0;  ///< That it was looked up in.
+    MultiDrawElements call = nullptr;
+};
+
+AppLocal<MultiDraw> multiDraw;
+
+MultiDrawElements MultiDrawOfContext() {
+    MultiDraw& found = *multiDraw;
+    if (found.context != Window::ContextId()) {
+        found.context = Window::ContextId();
+        const bool offered = Describe(GL_EXTENSIONS).find("GL_EXT_multi_draw_arrays") != std::string_view::npos;
+        found.call =
+            offered ? reinterpret_cast<MultiDrawElements>(SDL_GL_GetProcAddress("glMultiDrawElementsEXT")) : nullptr;
+    }
+    return found.call;
+}
+
 void CountDraw(std::size_t corners) {
     const int triangles = static_cast<int>(corners / 3);
     ++stats->drawCalls;
@@ -239,6 +262,29 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
                        reinterpret_cast<const void*>(firstIndex * indexSize));
     });
     CountDraw(indexCount);
+}
+
+void Geometry::Draw(std::span<const IndexRange> ranges) const {
+    if (ranges.empty()) return;
+    if (ranges.size() == 1) return Draw(ranges.front().first, ranges.front().count);
+    const GLenum type = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    const MultiDrawElements multi = MultiDrawOfContext();
+    if (!multi) {
+        for (const IndexRange& range : ranges) Draw(range.first, range.count);
+        return;
+    }
+    glBindVertexArray(array.Id());
+    ScratchVector<GLsizei> counts;
+    ScratchVector<const void*> offsets;
+    std::size_t corners = 0;
+    for (const IndexRange& range : ranges) {
+        counts.push_back(static_cast<GLsizei>(range.count));
+        offsets.push_back(reinterpret_cast<const void*>(range.first * indexSize));
+        corners += range.count;
+    }
+    TimedDraw([&] { multi(GL_TRIANGLES, counts.data(), type, offsets.data(), static_cast<GLsizei>(counts.size())); });
+    CountDraw(corners);
 }
 
 void Texture::Upload(glm::ivec2 size, Format format, const void* bytes, Sampling sampling) {

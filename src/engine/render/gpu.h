@@ -73,6 +73,12 @@ struct Attribute {
     std::size_t offset;  ///< Bytes from the start of the vertex.
 };
 
+/// A run of indices to draw.
+struct IndexRange {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
 /// Indexed triangles on the graphics card.
 class Geometry {
 public:
@@ -89,6 +95,8 @@ public:
 
     /// One draw call with the program in use; it counts in the frame's statistics.
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
+    /// Several runs, in one call where the driver can take them so, which counts as one.
+    void Draw(std::span<const IndexRange> ranges) const;
 
 private:
     Handle array;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,6 +67,12 @@ int Mesh::TriangleCount() const {
     return static_cast<int>(count);
 }
 
+std::size_t Mesh::SlotStart(std::size_t slot) const {
+    std::size_t start = 0;
+    for (std::size_t before = 0; before < slot; ++before) start += SlotSize(before);
+    return start;
+}
+
 std::size_t Mesh::SlotSize(std::size_t slot) const {
     return derived.letGo ? derived.slotSizes.at(slot) : slots.at(slot).size();
 }
@@ -77,18 +84,26 @@ std::vector<std::uint32_t> Mesh::AllIndices() const {
     return all;
 }
 
-void Mesh::Draw(std::size_t firstSlot, std::size_t count) const {
+bool Mesh::IsReadyToDraw() const {
     if (!derived.geometry) derived.geometry = std::make_unique<Gpu::Geometry>();
     if (!derived.uploaded || !derived.geometry->IsUploaded()) {
         // Its vertices went with the context they were sent to.
-        if (derived.letGo) return;
+        if (derived.letGo) return false;
         Upload();
     }
+    return true;
+}
 
+void Mesh::Draw(std::size_t firstSlot, std::size_t count) const {
+    if (!IsReadyToDraw()) return;
     std::size_t first = 0;
     std::size_t length = 0;
     for (std::size_t slot = 0; slot < firstSlot + count; ++slot) (slot < firstSlot ? first : length) += SlotSize(slot);
     derived.geometry->Draw(first, length);
+}
+
+void Mesh::Draw(std::span<const IndexRange> ranges) const {
+    if (IsReadyToDraw()) derived.geometry->Draw(ranges);
 }
 
 void Mesh::Upload() const {
@@ -162,6 +177,139 @@ Mesh CoarseOutline(const Mesh& mesh, float cell, std::uint32_t slotMask) {
         }
     }
     return outline;
+}
+
+namespace {
+
+/// Of the 24 ways a triangle may face, a quarter of a face of a cube each: which axis leads, its sign, and the signs
+/// of the other two. A triangle without area gets a 25th, which faces every way.
+constexpr int kFacings = 25;
+
+int FacingOf(Vec3 normal) {
+    const Vec3 size = glm::abs(normal);
+    if (size.x + size.y + size.z == 0.0f) return kFacings - 1;
+    const int lead = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const int second = (lead + 1) % 3;
+    const int third = (lead + 2) % 3;
+    return ((lead * 2 + (normal[lead] > 0.0f ? 1 : 0)) * 2 + (normal[second] > 0.0f ? 1 : 0)) * 2 +
+           (normal[third] > 0.0f ? 1 : 0);
+}
+
+/// Keeps the tests on the safe side of rounding.
+constexpr float kSpreadMargin = 1e-3f;
+
+}  // namespace
+
+bool MeshPart::FacesAwayFrom(Vec3 eye) const {
+    if (spread >= 1.0f) return false;
+    const Vec3 away = bounds.Center() - eye;
+    const Vec3 half = bounds.Size() * 0.5f;
+    const float radius = glm::length(half);
+    const float along = glm::dot(facing, away);
+    const float cosine = std::sqrt(1.0f - spread * spread);
+    // Either bound proves it. For the ball around the part: the angle between `facing` and the way to any point of
+    // it, widened by the spread, stays under a right angle, cos(angle + widest) > radius / distance.
+    const float across = std::sqrt(std::max(glm::dot(away, away) - along * along, 0.0f));
+    if (along * cosine - across * spread > radius * (1.0f + kSpreadMargin) + kSpreadMargin) return true;
+    // For the box, which is closer for a flat part: a normal n within the spread and a way v to a point of the box
+    // have n.v >= cos(widest) facing.v - sin(widest) |v|.
+    const float leastAlong = along - glm::dot(glm::abs(facing), half);
+    const float farthest = glm::length(away) + radius;
+    return leastAlong * cosine - farthest * spread > kSpreadMargin * (1.0f + farthest);
+}
+
+bool MeshPart::FacesAwayFromLight(Vec3 towards) const {
+    if (spread >= 1.0f) return false;
+    const float length = glm::length(towards);
+    return length > 0.0f && glm::dot(facing, towards) < -(spread + kSpreadMargin) * length;
+}
+
+void SortIntoParts(Mesh& mesh, float cellSide) {
+    mesh.parts.clear();
+    struct Triangle {
+        std::uint64_t key;
+        std::uint32_t first;  ///< Of its three indices.
+    };
+    std::vector<Triangle> triangles;
+    std::vector<std::uint32_t> sorted;
+    // Each part gets vertices of its own, one after the other, so that the few vertices of a part are all that
+    // drawing it shades: a driver may shade every vertex between the least and the greatest index that it is given.
+    std::vector<std::uint32_t> sourceOf;  ///< Of each new vertex, the old one.
+    sourceOf.reserve(mesh.vertices.size());
+    std::vector<std::uint32_t> renumbered(mesh.vertices.size());
+    std::vector<std::uint32_t> numberedIn(mesh.vertices.size(), ~0u);
+    for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
+        std::vector<std::uint32_t>& indices = mesh.slots[slot];
+        const auto normalAt = [&](std::size_t first) {
+            const Vec3 a = mesh.vertices[indices[first]].position;
+            const Vec3 cross = glm::cross(mesh.vertices[indices[first + 1]].position - a,
+                                          mesh.vertices[indices[first + 2]].position - a);
+            const float area = glm::length(cross);
+            return area > 0.0f ? cross / area : Vec3(0.0f);
+        };
+        Bounds extent;
+        for (const std::uint32_t index : indices) extent.Include(mesh.vertices[index].position);
+        triangles.clear();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vec3 a = mesh.vertices[indices[i]].position;
+            const Vec3 b = mesh.vertices[indices[i + 1]].position;
+            const Vec3 c = mesh.vertices[indices[i + 2]].position;
+            const Vec3 normal = normalAt(i);
+            const Vec2 cell =
+                glm::floor((Vec2((a + b + c).x, (a + b + c).z) / 3.0f - Vec2(extent.min.x, extent.min.z)) / cellSide);
+            const auto column = static_cast<std::uint64_t>(std::max(cell.x, 0.0f));
+            const auto row = static_cast<std::uint64_t>(std::max(cell.y, 0.0f));
+            const auto facing = static_cast<std::uint64_t>(FacingOf(normal));
+            triangles.push_back({(facing << 40) | (row << 20) | column, static_cast<std::uint32_t>(i)});
+        }
+        // In their old order within a part; a stable sort would want a buffer as large again.
+        std::sort(triangles.begin(), triangles.end(), [](const Triangle& x, const Triangle& y) {
+            return x.key != y.key ? x.key < y.key : x.first < y.first;
+        });
+
+        sorted.clear();
+        for (std::size_t start = 0; start < triangles.size();) {
+            std::size_t end = start;
+            Vec3 sum(0.0f);
+            bool degenerate = false;
+            while (end < triangles.size() && triangles[end].key == triangles[start].key) {
+                const Vec3 normal = normalAt(triangles[end].first);
+                sum += normal;
+                degenerate = degenerate || normal == Vec3(0.0f);
+                ++end;
+            }
+            const auto partNumber = static_cast<std::uint32_t>(mesh.parts.size());
+            MeshPart& part = mesh.parts.emplace_back();
+            part.slot = static_cast<std::uint32_t>(slot);
+            part.firstIndex = static_cast<std::uint32_t>(sorted.size());
+            part.indexCount = static_cast<std::uint32_t>((end - start) * 3);
+            float cosine = 1.0f;
+            part.facing = UnitNormal(sum);
+            for (std::size_t i = start; i < end; ++i) {
+                for (int corner = 0; corner < 3; ++corner) {
+                    const std::uint32_t index = indices[triangles[i].first + static_cast<std::uint32_t>(corner)];
+                    if (numberedIn[index] != partNumber) {
+                        numberedIn[index] = partNumber;
+                        renumbered[index] = static_cast<std::uint32_t>(sourceOf.size());
+                        sourceOf.push_back(index);
+                    }
+                    sorted.push_back(renumbered[index]);
+                    part.bounds.Include(mesh.vertices[index].position);
+                }
+                cosine = std::min(cosine, glm::dot(normalAt(triangles[i].first), part.facing));
+            }
+            cosine -= kSpreadMargin;
+            part.spread = degenerate || cosine <= 0.0f ? 1.0f : std::sqrt(1.0f - cosine * cosine);
+            start = end;
+        }
+        indices.assign(sorted.begin(), sorted.end());
+    }
+    // Made to measure: the meshes of a track are many, and what a heap once held it keeps.
+    std::vector<Vertex> vertices(sourceOf.size());
+    for (std::size_t i = 0; i < sourceOf.size(); ++i) vertices[i] = mesh.vertices[sourceOf[i]];
+    mesh.vertices = std::move(vertices);
+    mesh.parts.shrink_to_fit();
+    mesh.Changed();
 }
 
 Vec3 UnitNormal(Vec3 direction) {

@@ -2,16 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/bounds.h"
+#include "engine/render/gpu.h"
 
 namespace kv {
-
-namespace Gpu {
-class Geometry;
-}
 
 struct Vertex {
     Vec3 position;
@@ -19,6 +17,26 @@ struct Vertex {
     PackedColor color;  ///< Multiplies the material's.
     Vec2 uv;
 };
+
+/// A run of one slot's triangles that lie near each other and face about the same way, so that a renderer may leave
+/// it out where none of it can be seen (see `SortIntoParts`).
+struct MeshPart {
+    std::uint32_t slot = 0;
+    std::uint32_t firstIndex = 0;  ///< Into the slot's indices.
+    std::uint32_t indexCount = 0;
+    Bounds bounds;
+    /// Every triangle faces within an angle of this way whose sine is `spread`; it faces every way when `spread` is 1.
+    Vec3 facing{0.0f, 1.0f, 0.0f};
+    float spread = 1.0f;
+
+    /// True when every triangle turns its back on an eye at `eye`.
+    bool FacesAwayFrom(Vec3 eye) const;
+    /// True when every triangle turns its back on light that comes from `towards` (any length).
+    bool FacesAwayFromLight(Vec3 towards) const;
+};
+
+/// A run of a mesh's indices, counted across all of its slots.
+using IndexRange = Gpu::IndexRange;
 
 /// Triangles in memory, sent to the graphics card when first drawn. A copy is independent of its source.
 ///
@@ -28,6 +46,9 @@ public:
     std::vector<Vertex> vertices;
     /// Three indices a triangle, in one list for each material slot. Each list that is not empty costs a draw call.
     std::vector<std::vector<std::uint32_t>> slots;
+    /// Empty, or every triangle of every slot in exactly one, in the order of the slots and of their indices. Editing
+    /// the indices leaves them wrong: clear them, or sort the mesh again.
+    std::vector<MeshPart> parts;
 
     /// Call after editing a mesh that has already been drawn or measured.
     void Changed();
@@ -45,8 +66,13 @@ public:
     /// The indices of all slots, one after the other.
     std::vector<std::uint32_t> AllIndices() const;
 
+    /// Where the slot's indices begin among those of all slots.
+    std::size_t SlotStart(std::size_t slot) const;
+
     /// For the renderer: draws `count` neighbouring slots in one call.
     void Draw(std::size_t firstSlot, std::size_t count) const;
+    /// For the renderer: draws runs of the indices of all slots, which must share a material, in one call.
+    void Draw(std::span<const IndexRange> ranges) const;
 
 private:
     /// What is derived from the data. It is not copied with it.
@@ -65,6 +91,8 @@ private:
         std::vector<std::size_t> slotSizes;  ///< Once they are.
     };
 
+    /// Sends the mesh if it has not been; false if it cannot be drawn in this context.
+    bool IsReadyToDraw() const;
     void Upload() const;
 
     mutable Derived derived;
@@ -74,6 +102,12 @@ private:
 /// shows: corners within the same cube of `cell` m merge at their mean, and the triangles that vanish are dropped.
 /// Colours, normals and texture coordinates are not kept.
 Mesh CoarseOutline(const Mesh& mesh, float cell, std::uint32_t slotMask = ~0u);
+
+/// Reorders each slot's triangles into parts: by the way they face (one of 24 sectors), then by the square of
+/// `cellSide` m across x and z that holds their middle. Flat-shaded scenery merged from many pieces then draws only
+/// the parts that face the eye and lie in view. Each part gets its own run of vertices, in its order: a vertex that
+/// two parts share is copied. Fills `parts` afresh.
+void SortIntoParts(Mesh& mesh, float cellSide);
 
 /// Unlike `Normalized` it takes the tiny vectors of tiny triangles, and gives `kUp` for zero.
 Vec3 UnitNormal(Vec3 direction);

@@ -4,6 +4,12 @@
 #include "engine/render/switched_on.h"
 
 namespace kv {
+namespace {
+
+/// Parts of a chunk along each side: finer ones leave out more of what is not seen, for more runs to draw and test.
+constexpr float kPartsAcross = 4.0f;
+
+}  // namespace
 
 void StaticBatch::Add(const Mesh& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix,
                       const Options& options, Color tint) {
@@ -27,6 +33,7 @@ std::vector<MeshRenderer*> StaticBatch::Build(Object& parent, bool drawOnly) {
     for (auto& [key, chunk] : chunks) {
         const auto& options = std::get<Options>(key);
         const std::shared_ptr<Mesh> mesh = chunk.kit.Build();
+        if (side < kInfinity) SortIntoParts(*mesh, side / kPartsAcross);
         if (drawOnly) mesh->DrawOnly();
         auto& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(mesh, std::move(chunk.materials));
         renderer.castsShadows = options.castsShadows;

@@ -10,7 +10,8 @@
 namespace kv {
 
 /// Merges scenery that never moves into one renderer for each square of ground, with one slot for each material.
-/// A piece goes whole into the square that holds its middle.
+/// A piece goes whole into the square that holds its middle. Each square's triangles are sorted into parts (see
+/// `SortIntoParts`), so that a square the eye stands in, or sees from one side, draws only what can show.
 class StaticBatch {
 public:
     /// Pieces merge only with those that agree on these.

@@ -37,7 +37,7 @@ void ShadowPass::Draw(const DrawQueue& queue) {
     for (const DrawQueue::Item& item : queue.casters) {
         Gpu::SetCull(item.Culling());
         program.Set("uToClip", toClip * item.matrix);
-        item.mesh->Draw(item.firstSlot, item.slotCount);
+        item.Draw();
     }
     Gpu::SetDepthBias(0.0f, 0.0f);
 }

@@ -168,7 +168,7 @@ void SurfacePass::DrawItem(const DrawQueue::Item& item, const Shot& shot, const 
     SetMaterial(program, material, shot);
     SetTransform(program, item.matrix);
     Gpu::SetCull(item.Culling());
-    item.mesh->Draw(item.firstSlot, item.slotCount);
+    item.Draw();
 }
 
 Gpu::Program& SurfacePass::Use(unsigned features, const Shot& shot, const ShadowPass& shadows) {
