@@ -1,5 +1,7 @@
 #include "engine/render/static_batch.h"
 
+#include <cassert>
+
 #include "engine/base/containers.h"
 #include "engine/render/switched_on.h"
 
@@ -16,6 +18,7 @@ void StaticBatch::Add(const Mesh& mesh, const std::vector<MaterialPtr>& material
     if (mesh.vertices.empty()) return;
     const Vec4 cell = matrix * Vec4(mesh.LocalBounds().Center(), 1.0f) / side;
     Chunk& chunk = chunks[{FloorToInt(cell.x), FloorToInt(cell.z), options}];
+    assert(!chunk.prepared && "a batch takes no more pieces once prepared");
 
     chunk.kit.Push().Transform(matrix).Tint(tint);
     for (int slot = 0; slot < Count(mesh.slots); ++slot) {
@@ -28,12 +31,20 @@ void StaticBatch::Add(const Mesh& mesh, const std::vector<MaterialPtr>& material
     chunk.kit.Pop();
 }
 
+void StaticBatch::Prepare() {
+    for (auto& [key, chunk] : chunks) {
+        if (chunk.prepared) continue;
+        chunk.prepared = chunk.kit.Build();
+        if (side < kInfinity) SortIntoParts(*chunk.prepared, side / kPartsAcross);
+    }
+}
+
 std::vector<MeshRenderer*> StaticBatch::Build(Object& parent, bool drawOnly) {
+    Prepare();
     std::vector<MeshRenderer*> renderers;
     for (auto& [key, chunk] : chunks) {
         const auto& options = std::get<Options>(key);
-        const std::shared_ptr<Mesh> mesh = chunk.kit.Build();
-        if (side < kInfinity) SortIntoParts(*mesh, side / kPartsAcross);
+        const std::shared_ptr<Mesh> mesh = std::move(chunk.prepared);
         if (drawOnly) mesh->DrawOnly();
         auto& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(mesh, std::move(chunk.materials));
         renderer.castsShadows = options.castsShadows;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     void Add(const Mesh& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix, const Options& options,
              Color tint = kWhite);
 
+    /// Merges and sorts each square's mesh ahead of `Build`, after the last `Add`. It touches neither the scene nor the
+    /// graphics card, so it may run on a thread of its own.
+    void Prepare();
+
     /// Makes a child "Chunk" of `parent` for each square, and empties the batch. Chunks that are `drawOnly` let go of
     /// their vertices once they are on the graphics card (see `Mesh::DrawOnly`).
     std::vector<MeshRenderer*> Build(Object& parent, bool drawOnly = false);
@@ -42,6 +47,7 @@ private:
     struct Chunk {
         MeshBuilder kit;
         std::vector<MaterialPtr> materials;
+        std::shared_ptr<Mesh> prepared;  ///< By `Prepare`.
     };
 
     float side;

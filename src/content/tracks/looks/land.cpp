@@ -162,6 +162,9 @@ Land::Facets Land::MakeFacets() const {
             }
         }
     }
+    // Wherever the facets are made, on a picture's own thread too, rather than in the frame that builds the land.
+    near.Prepare();
+    far.Prepare();
     return facets;
 }
 
