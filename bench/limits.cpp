@@ -175,7 +175,7 @@ void MeasureMenus(Playthrough& game, Figures& figures) {
 /// The machine's cores can run slower for stretches of seconds at a time (a fixed loop of arithmetic here took up to
 /// 1.6 times as long in them), and the thread's processor time cannot tell. A Duel repeats exactly, so every track's
 /// is run in this many rounds, apart in time, and each of its seconds counts at its quickest.
-constexpr int kDuelRounds = 3;
+constexpr int kDuelRounds = 5;
 
 /// Keeps the quicker of the two speeds of each second.
 void KeepQuicker(std::vector<double>& speeds, const std::vector<double>& again) {
@@ -246,29 +246,41 @@ void RaceDuelAgain(Playthrough& game, const LevelTargetResults& level, std::vect
     KeepQuicker(duelSpeeds, RunRace(game, level, GameModes::Duel, Sampling::drawNone).speeds);
 }
 
-/// Each Duel's speed without drawing, and the yardstick's in the same rounds: every second at its quickest.
+/// Each Duel's speed without drawing, and the yardstick's beside it: every second at its quickest over the rounds.
 struct DuelSpeeds {
     std::vector<const LevelTargetResults*> levels;
-    std::vector<std::vector<double>> speeds;  ///< Of each of `levels`.
-    std::vector<double> yardstick;
+    std::vector<std::vector<double>> speeds;     ///< Of each of `levels`.
+    std::vector<std::vector<double>> yardstick;  ///< Run just before each of `levels`, in each round.
 
-    double YardstickSpeed() const { return Median(yardstick); }
+    double YardstickSpeed(std::size_t level) const { return Median(yardstick.at(level)); }
+    double Share(std::size_t level) const { return Median(speeds.at(level)) / YardstickSpeed(level); }
+    /// Over the runs beside every track.
+    double YardstickSpeed() const {
+        std::vector<double> quickest = yardstick.front();
+        for (const std::vector<double>& runs : yardstick) KeepQuicker(quickest, runs);
+        return Median(quickest);
+    }
 };
 
-/// The yardstick runs in each round beside the Duels, so that both meet the machine at the same speeds. The first
-/// round's Duels are those that `firstRound` ran, which gives one for each level with a Duel.
+/// The machine slows down in bursts of seconds, so a Duel is compared with a yardstick taken just before it, and
+/// the rounds go over every track in turn: a burst that takes one of a track's rounds leaves the others, and the
+/// quickest of each second then comes from both taken in the same minutes. The first round's Duels are those that
+/// `firstRound` ran, which gives one for each level with a Duel.
 DuelSpeeds RaceDuels(Playthrough& game, const std::vector<const LevelTargetResults*>& levels,
                      const std::function<std::vector<double>(const LevelTargetResults&)>& firstRound) {
     DuelSpeeds duels;
     for (const LevelTargetResults* level : levels) {
         if (level->ContainGameMode(GameModes::Duel)) duels.levels.push_back(level);
     }
-    if (duels.levels.empty()) return duels;
-    duels.yardstick = RunYardstick(kRaceSeconds);
-    for (const LevelTargetResults* level : duels.levels) duels.speeds.push_back(firstRound(*level));
+    for (const LevelTargetResults* level : duels.levels) {
+        duels.yardstick.push_back(RunYardstick(kRaceSeconds));
+        duels.speeds.push_back(firstRound(*level));
+    }
     for (int round = 1; round < kDuelRounds; ++round) {
-        KeepQuicker(duels.yardstick, RunYardstick(kRaceSeconds));
-        for (std::size_t i = 0; i < duels.levels.size(); ++i) RaceDuelAgain(game, *duels.levels[i], duels.speeds[i]);
+        for (std::size_t i = 0; i < duels.levels.size(); ++i) {
+            KeepQuicker(duels.yardstick[i], RunYardstick(kRaceSeconds));
+            RaceDuelAgain(game, *duels.levels[i], duels.speeds[i]);
+        }
     }
     return duels;
 }
@@ -276,10 +288,10 @@ DuelSpeeds RaceDuels(Playthrough& game, const std::vector<const LevelTargetResul
 void PrintDuelsByTrack(const DuelSpeeds& duels) {
     if (duels.levels.empty()) return;
     fmt::print("Duels without drawing, each second at its quickest of {} rounds (cpu; medians)\n", kDuelRounds);
-    fmt::print("{:<28} {:>16} {:>18}\n", "track", "times real time", "share of yardstick");
+    fmt::print("{:<28} {:>16} {:>16} {:>18}\n", "track", "times real time", "yardstick beside", "share of yardstick");
     for (std::size_t i = 0; i < duels.levels.size(); ++i) {
-        const double speed = Median(duels.speeds[i]);
-        fmt::print("{:<28} {:>16.0f} {:>18.2f}\n", duels.levels[i]->levelID, speed, speed / duels.YardstickSpeed());
+        fmt::print("{:<28} {:>16.0f} {:>16.0f} {:>18.2f}\n", duels.levels[i]->levelID, Median(duels.speeds[i]),
+                   duels.YardstickSpeed(i), duels.Share(i));
     }
     fmt::print("{:<28} {:>16.0f}\n\n", "yardstick", duels.YardstickSpeed());
 }
@@ -366,7 +378,7 @@ void PrintLimits(const Options& options) {
     for (std::size_t i = 0; i < duels.levels.size(); ++i) {
         const std::string where = duels.levels[i]->levelID + " Duel";
         figures.duelSpeed.Note(Median(duels.speeds[i]), where);
-        figures.duelShare.Note(Median(duels.speeds[i]) / duels.YardstickSpeed(), where);
+        figures.duelShare.Note(duels.Share(i), where);
     }
     PrintDuelsByTrack(duels);
     PrintMachine();
