@@ -23,6 +23,11 @@ Vec2 Ground(Vec3 point) {
     return {point.x, point.z};
 }
 
+/// A point worked out along a segment lies within a few units in the last place of its ends' box: this is far more,
+/// at a millimetre and a hundred-thousandth of the distance from the origin.
+constexpr float kSegmentSlack = 1e-3f;  ///< m.
+constexpr float kSegmentSlackShare = 1e-5f;
+
 /// A place far beyond either end, or one that is not a number, comes to the cell at the end.
 int ClampedIndex(float place, int count) {
     if (!(place >= 0.0f)) return 0;
@@ -53,6 +58,15 @@ Vec3 FacingNormal(const GridTriangle& triangle, Vec3 from) {
 }
 
 }  // namespace
+
+SegmentFootprint::SegmentFootprint(Vec3 from, Vec3 to) {
+    const Vec2 start = Ground(from);
+    const Vec2 end = Ground(to);
+    const Vec2 far = glm::max(glm::abs(start), glm::abs(end));
+    const float slack = kSegmentSlack + kSegmentSlackShare * std::max(far.x, far.y);
+    least = glm::min(start, end) - slack;
+    most = glm::max(start, end) + slack;
+}
 
 GridTriangle::GridTriangle(const std::array<Vec3, 3>& points, Vec3 crossed) : corners(points), normal(crossed) {
     const auto& [a, b, c] = corners;
@@ -199,11 +213,13 @@ void TriangleGrid::FileCells() {
 std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
     const GridTriangle* nearest = nullptr;
     float fraction = 1.0f;
+    const SegmentFootprint segment(from, to);
     cells.Walk(
         from, to,
         [&](std::span<const int> entries) {
             for (const int i : entries) {
                 const GridTriangle& triangle = triangles[static_cast<std::size_t>(i)];
+                if (!triangle.MayCross(segment)) continue;
                 if (const std::optional<float> crossing = triangle.Crossing(from, to, fraction)) {
                     fraction = *crossing;
                     nearest = &triangle;
@@ -237,6 +253,7 @@ std::optional<SceneryGrid::Hit> SceneryGrid::Cast(Vec3 from, Vec3 to, float leng
     std::optional<Hit> nearest;
     // A crossing this far along or farther is farther away than the nearest, not just as far.
     float farther = 1.0f;
+    const SegmentFootprint segment(from, to);
     // Nearer first, then as the meshes would have been met one by one.
     const auto better = [&](const Hit& hit) {
         if (!nearest) return true;
@@ -251,7 +268,7 @@ std::optional<SceneryGrid::Hit> SceneryGrid::Cast(Vec3 from, Vec3 to, float leng
             for (const int i : entries) {
                 const Entry& entry = triangles[static_cast<std::size_t>(i)];
                 const int place = order[static_cast<std::size_t>(entry.mesh)];
-                if (place == 0) continue;
+                if (place == 0 || !entry.triangle->MayCross(segment)) continue;
                 const std::optional<float> crossing = entry.triangle->Crossing(from, to, farther);
                 if (!crossing) continue;
                 const Hit hit{length * *crossing, place, entry.mesh, i, *crossing};

@@ -10,6 +10,14 @@
 
 namespace kv::physics {
 
+/// Where a segment lies seen from above, widened by more than the rounding of any point worked out along it.
+struct SegmentFootprint {
+    SegmentFootprint(Vec3 from, Vec3 to);
+
+    Vec2 least;
+    Vec2 most;
+};
+
 /// A triangle that rays are cast at.
 struct GridTriangle {
     GridTriangle(const std::array<Vec3, 3>& points, Vec3 crossed);
@@ -19,6 +27,13 @@ struct GridTriangle {
     /// Seen from above, with a margin far wider than any point that `Holds` lets in from outside the edges.
     Vec2 least;
     Vec2 most;
+
+    /// False where `Crossing` is sure to find nothing, since the segment passes beside its footprint: most of the
+    /// triangles in a cell lie beside a wheel's ray, and this is quicker to tell than whether it crosses their planes.
+    bool MayCross(const SegmentFootprint& segment) const {
+        return segment.most.x >= least.x && segment.least.x <= most.x && segment.most.y >= least.y &&
+               segment.least.y <= most.y;
+    }
 
     /// Where along the segment it crosses the triangle, from either side, if it does so before `before`.
     std::optional<float> Crossing(Vec3 from, Vec3 to, float before) const {
