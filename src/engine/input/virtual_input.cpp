@@ -80,9 +80,10 @@ bool KeysHold(std::string_view button) {
     return button == kGearUp && AnyHeld({"Left Shift", "Right Shift", Keys::kPadRightShoulder});
 }
 
-void ReadDrivingKeys() {
+void ReadDrivingKeys(bool anyKey) {
     float& steering = state->axes[kHorizontal].keys;
-    const float wanted = KeyDirection(AnyHeld({Keys::kLeft, "A"}), AnyHeld({Keys::kRight, "D"})) * state->keyReach;
+    const float wanted =
+        anyKey ? KeyDirection(AnyHeld({Keys::kLeft, "A"}), AnyHeld({Keys::kRight, "D"})) * state->keyReach : 0.0f;
     float step = Time::RealDelta();
     if (wanted == 0.0f || wanted * steering < 0.0f || std::abs(steering) > std::abs(wanted)) {
         // Back to the middle at the centring rate, and on from there towards the other key at the steering rate.
@@ -93,7 +94,7 @@ void ReadDrivingKeys() {
     }
     steering = MoveTowards(steering, wanted, state->keySteerRate * step);
 
-    state->axes[kVertical].keys = KeyDirection(AnyHeld({Keys::kDown, "S"}), AnyHeld({Keys::kUp, "W"}));
+    state->axes[kVertical].keys = anyKey ? KeyDirection(AnyHeld({Keys::kDown, "S"}), AnyHeld({Keys::kUp, "W"})) : 0.0f;
 }
 
 }  // namespace
@@ -149,10 +150,12 @@ Vec3& MousePosition() {
 }
 
 void BeginFrame() {
-    ReadDrivingKeys();
+    // Most frames have no key held at all: a player on a touch screen, or a driver working the axes directly.
+    const bool anyKey = Input::AnyKeyHeld();
+    ReadDrivingKeys(anyKey);
     for (auto& [name, button] : state->buttons) {
         button.heldBefore = button.held;
-        button.held = std::exchange(button.widgetTapped, false) || button.widgetDown || KeysHold(name);
+        button.held = std::exchange(button.widgetTapped, false) || button.widgetDown || (anyKey && KeysHold(name));
     }
 }
 
