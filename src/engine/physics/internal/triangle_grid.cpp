@@ -23,11 +23,6 @@ Vec2 Ground(Vec3 point) {
     return {point.x, point.z};
 }
 
-/// A point worked out along a segment lies within a few units in the last place of its ends' box: this is far more,
-/// at a millimetre and a hundred-thousandth of the distance from the origin.
-constexpr float kSegmentSlack = 1e-3f;  ///< m.
-constexpr float kSegmentSlackShare = 1e-5f;
-
 /// A place far beyond either end, or one that is not a number, comes to the cell at the end.
 int ClampedIndex(float place, int count) {
     if (!(place >= 0.0f)) return 0;
@@ -58,15 +53,6 @@ Vec3 FacingNormal(const GridTriangle& triangle, Vec3 from) {
 }
 
 }  // namespace
-
-SegmentFootprint::SegmentFootprint(Vec3 from, Vec3 to) {
-    const Vec2 start = Ground(from);
-    const Vec2 end = Ground(to);
-    const Vec2 far = glm::max(glm::abs(start), glm::abs(end));
-    const float slack = kSegmentSlack + kSegmentSlackShare * std::max(far.x, far.y);
-    least = glm::min(start, end) - slack;
-    most = glm::max(start, end) + slack;
-}
 
 GridTriangle::GridTriangle(const std::array<Vec3, 3>& points, Vec3 crossed) : corners(points), normal(crossed) {
     const auto& [a, b, c] = corners;
