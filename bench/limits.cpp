@@ -175,7 +175,7 @@ void MeasureMenus(Playthrough& game, Figures& figures) {
 /// The machine's cores can run slower for stretches of seconds at a time (a fixed loop of arithmetic here took up to
 /// 1.6 times as long in them), and the thread's processor time cannot tell. A Duel repeats exactly, so every track's
 /// is run in this many rounds, apart in time, and each of its seconds counts at its quickest.
-constexpr int kDuelRounds = 3;
+constexpr int kDuelRounds = 5;
 
 /// Keeps the quicker of the two speeds of each second.
 void KeepQuicker(std::vector<double>& speeds, const std::vector<double>& again) {
@@ -187,14 +187,16 @@ void KeepQuicker(std::vector<double>& speeds, const std::vector<double>& again) 
 /// What each second of a race cost.
 struct RaceRun {
     Cost loading;
-    std::vector<double> speeds;  ///< Times real time, without drawing.
+    std::vector<double> speeds;     ///< Times real time, without drawing.
+    std::vector<double> yardstick;  ///< Of each second, run just after the race's: see `RaceDuels`.
     std::vector<double> allocations;
     std::vector<double> drawAllocations;
     Gpu::Stats most;
 };
 
-/// Whether a race draws one frame of each second, to count what a racing frame draws.
-enum class Sampling { drawOneEachSecond, drawNone };
+/// Whether a race draws one frame of each second, to count what a racing frame draws, or draws none and is
+/// timed beside the yardstick.
+enum class Sampling { drawOneEachSecond, drawNoneBesideYardstick };
 
 /// Times each second of undrawn frames; with `drawOneEachSecond`, draws one frame before each.
 RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mode, Sampling sampling) {
@@ -221,6 +223,7 @@ RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mo
         run.speeds.push_back(1000.0 / undrawn.processorMs);
         run.allocations.push_back(static_cast<double>(undrawn.allocations) / kFps);
     }
+    if (sampling == Sampling::drawNoneBesideYardstick) run.yardstick = RunYardstick(kRaceSeconds);
     Autopilot::SwitchOff();
     return run;
 }
@@ -230,7 +233,7 @@ RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mo
 /// A frame drawn among undrawn ones leaves the caches full of the picture's work, and the few frames after it pay to
 /// fill them again. A player who watches has every frame drawn, and that cost is in the drawn races' frame rates; one
 /// who does not has none drawn. So the Duel's speed without drawing is taken from races that draw nothing.
-std::vector<double> MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes mode, Figures& figures) {
+RaceRun MeasureRace(Playthrough& game, const LevelTargetResults& level, GameModes mode, Figures& figures) {
     const std::string where = fmt::format("{} {}", level.levelID, EnumName(mode));
     const RaceRun run = RunRace(game, level, mode, Sampling::drawOneEachSecond);
     figures.load.Note(run.loading.processorMs, where);
@@ -238,48 +241,74 @@ std::vector<double> MeasureRace(Playthrough& game, const LevelTargetResults& lev
     figures.triangles.Note(run.most.triangles, where);
     figures.allocations.Note(Median(run.allocations), where);
     figures.drawAllocations.Note(Median(run.drawAllocations), where);
-    return mode == GameModes::Duel ? RunRace(game, level, mode, Sampling::drawNone).speeds : std::vector<double>();
+    return mode == GameModes::Duel ? RunRace(game, level, mode, Sampling::drawNoneBesideYardstick) : RaceRun();
 }
 
-/// Runs the Duel again, undrawn, and keeps the quicker of the two speeds of each second.
-void RaceDuelAgain(Playthrough& game, const LevelTargetResults& level, std::vector<double>& duelSpeeds) {
-    KeepQuicker(duelSpeeds, RunRace(game, level, GameModes::Duel, Sampling::drawNone).speeds);
-}
-
-/// Each Duel's speed without drawing, and the yardstick's in the same rounds: every second at its quickest.
+/// Each Duel's speed without drawing, and the yardstick's just after it: every second at its quickest over the rounds.
 struct DuelSpeeds {
     std::vector<const LevelTargetResults*> levels;
-    std::vector<std::vector<double>> speeds;  ///< Of each of `levels`.
-    std::vector<double> yardstick;
+    std::vector<std::vector<double>> speeds;     ///< Of each of `levels`.
+    std::vector<std::vector<double>> yardstick;  ///< Run just after each of `levels`' races.
+    std::vector<std::vector<double>> rounds;  ///< Each round's share alone, of each of `levels`: how noisy they were.
 
-    double YardstickSpeed() const { return Median(yardstick); }
+    double YardstickSpeed(std::size_t level) const { return Median(yardstick.at(level)); }
+    double Share(std::size_t level) const { return Median(speeds.at(level)) / YardstickSpeed(level); }
+    /// Over the runs beside every track.
+    double YardstickSpeed() const {
+        std::vector<double> quickest = yardstick.front();
+        for (const std::vector<double>& runs : yardstick) KeepQuicker(quickest, runs);
+        return Median(quickest);
+    }
+
+    void Note(std::size_t level, const RaceRun& run) {
+        if (speeds.at(level).empty()) {
+            speeds[level] = run.speeds;
+            yardstick.at(level) = run.yardstick;
+        } else {
+            KeepQuicker(speeds[level], run.speeds);
+            KeepQuicker(yardstick.at(level), run.yardstick);
+        }
+        rounds.at(level).push_back(Median(run.speeds) / Median(run.yardstick));
+    }
 };
 
-/// The yardstick runs in each round beside the Duels, so that both meet the machine at the same speeds. The first
-/// round's Duels are those that `firstRound` ran, which gives one for each level with a Duel.
+/// The machine slows down in bursts of seconds. The yardstick runs just after each Duel's race, in the same tenth of
+/// a second, so that each round of a track and of the yardstick meet the machine at the same speed, and the rounds go
+/// over every track in turn, seconds apart. Every second of both counts at its quickest over the rounds: a burst
+/// that takes some of a track's rounds, or of the yardstick's beside it, leaves the others. The first round's races
+/// are those that `firstRound` ran, which gives one for each level with a Duel, with
+/// `Sampling::drawNoneBesideYardstick`.
 DuelSpeeds RaceDuels(Playthrough& game, const std::vector<const LevelTargetResults*>& levels,
-                     const std::function<std::vector<double>(const LevelTargetResults&)>& firstRound) {
+                     const std::function<RaceRun(const LevelTargetResults&)>& firstRound) {
     DuelSpeeds duels;
     for (const LevelTargetResults* level : levels) {
         if (level->ContainGameMode(GameModes::Duel)) duels.levels.push_back(level);
     }
-    if (duels.levels.empty()) return duels;
-    duels.yardstick = RunYardstick(kRaceSeconds);
-    for (const LevelTargetResults* level : duels.levels) duels.speeds.push_back(firstRound(*level));
+    const std::size_t count = duels.levels.size();
+    duels.speeds.resize(count);
+    duels.yardstick.resize(count);
+    duels.rounds.resize(count);
+    for (std::size_t i = 0; i < count; ++i) duels.Note(i, firstRound(*duels.levels[i]));
     for (int round = 1; round < kDuelRounds; ++round) {
-        KeepQuicker(duels.yardstick, RunYardstick(kRaceSeconds));
-        for (std::size_t i = 0; i < duels.levels.size(); ++i) RaceDuelAgain(game, *duels.levels[i], duels.speeds[i]);
+        for (std::size_t i = 0; i < count; ++i) {
+            duels.Note(i, RunRace(game, *duels.levels[i], GameModes::Duel, Sampling::drawNoneBesideYardstick));
+        }
     }
     return duels;
 }
 
 void PrintDuelsByTrack(const DuelSpeeds& duels) {
     if (duels.levels.empty()) return;
-    fmt::print("Duels without drawing, each second at its quickest of {} rounds (cpu; medians)\n", kDuelRounds);
-    fmt::print("{:<28} {:>16} {:>18}\n", "track", "times real time", "share of yardstick");
+    fmt::print(
+        "Duels without drawing and the yardstick just after each race, each second at its quickest of {} rounds "
+        "(cpu; medians)\n",
+        kDuelRounds);
+    fmt::print("{:<28} {:>16} {:>16} {:>18} {:>14}\n", "track", "times real time", "yardstick beside",
+               "share of yardstick", "rounds alone");
     for (std::size_t i = 0; i < duels.levels.size(); ++i) {
-        const double speed = Median(duels.speeds[i]);
-        fmt::print("{:<28} {:>16.0f} {:>18.2f}\n", duels.levels[i]->levelID, speed, speed / duels.YardstickSpeed());
+        const auto [least, most] = std::minmax_element(duels.rounds[i].begin(), duels.rounds[i].end());
+        fmt::print("{:<28} {:>16.0f} {:>16.0f} {:>18.2f} {:>9.2f}-{:.2f}\n", duels.levels[i]->levelID,
+                   Median(duels.speeds[i]), duels.YardstickSpeed(i), duels.Share(i), *least, *most);
     }
     fmt::print("{:<28} {:>16.0f}\n\n", "yardstick", duels.YardstickSpeed());
 }
@@ -366,7 +395,7 @@ void PrintLimits(const Options& options) {
     for (std::size_t i = 0; i < duels.levels.size(); ++i) {
         const std::string where = duels.levels[i]->levelID + " Duel";
         figures.duelSpeed.Note(Median(duels.speeds[i]), where);
-        figures.duelShare.Note(Median(duels.speeds[i]) / duels.YardstickSpeed(), where);
+        figures.duelShare.Note(duels.Share(i), where);
     }
     PrintDuelsByTrack(duels);
     PrintMachine();
@@ -402,7 +431,7 @@ void PrintDuels(const Options& options) {
         if (level.levelID.starts_with(options.only)) levels.push_back(&level);
     }
     PrintDuelsByTrack(RaceDuels(game, levels, [&game](const LevelTargetResults& level) {
-        return RunRace(game, level, GameModes::Duel, Sampling::drawNone).speeds;
+        return RunRace(game, level, GameModes::Duel, Sampling::drawNoneBesideYardstick);
     }));
     PrintMachine();
     fmt::print("The machine's load average was {:.1f}.\n", LoadAverage());

@@ -4,18 +4,6 @@
 
 namespace kv {
 
-float Route::Wrap(float distance) const {
-    return loop ? Repeat(distance, Length()) : Clamp(distance, 0.0f, Length());
-}
-
-int Route::IndexAt(float distance) const {
-    return IndexOnRoute(Wrap(distance));
-}
-
-int Route::IndexOnRoute(float wrapped) const {
-    return Clamp(FloorToInt(wrapped / spacing), 0, Count(points) - 2);
-}
-
 RoutePoint Route::At(float distance) const {
     const float wrapped = Wrap(distance);
     const int index = IndexOnRoute(wrapped);

@@ -36,9 +36,9 @@ struct Route {
     float Length() const { return points.empty() ? 0.0f : points.back().distance; }
 
     /// Brings a distance onto the route: around a loop, or to the nearer end of an open road.
-    float Wrap(float distance) const;
+    float Wrap(float distance) const { return loop ? Repeat(distance, Length()) : Clamp(distance, 0.0f, Length()); }
     /// Of the last point at or before that distance.
-    int IndexAt(float distance) const;
+    int IndexAt(float distance) const { return IndexOnRoute(Wrap(distance)); }
     /// The cross-section at any distance.
     RoutePoint At(float distance) const;
     /// `At(distance).Beside(across)`, to the last bit, working out only what that needs.
@@ -50,8 +50,11 @@ struct Route {
     float LocateNear(Vec3 position, float guess, float reach = 30.0f) const;
 
 private:
-    /// `IndexAt` for a distance that is already on the route.
-    int IndexOnRoute(float wrapped) const;
+    /// `IndexAt` for a distance that is already on the route. These three are inline: the drivers ask them many
+    /// times a step.
+    int IndexOnRoute(float wrapped) const {
+        return Clamp(FloorToInt(wrapped / spacing), 0, static_cast<int>(points.size()) - 2);
+    }
 };
 
 }  // namespace kv

@@ -159,6 +159,33 @@ TEST(TriangleGridTest, NoRaySlipsBetweenTrianglesOrPastTheEdgesOfCells) {
     EXPECT_NEAR(slanting->fraction, 0.5f, 1e-5f);
 }
 
+// The quick test beside the footprint may only turn away a triangle that the full one would: rays that end on a
+// triangle's edges and corners, near the origin and kilometres from it, where rounding is coarse.
+TEST(TriangleGridTest, PassingBesideTheFootprintMissesOnlyWhatCrossingMisses) {
+    std::mt19937 luck(3);
+    std::uniform_real_distribution<float> tilt(-0.05f, 0.05f);
+    for (const Vec3& offset : {Vec3(0.0f), Vec3(3000.0f, 40.0f, -2500.0f), Vec3(-7900.0f, 0.0f, 7900.0f)}) {
+        const std::array<Vec3, 3> corners = {offset + Vec3(0.0f, 0.0f, 0.0f), offset + Vec3(0.2f, 0.1f, 6.0f),
+                                             offset + Vec3(5.0f, -0.3f, 0.4f)};
+        const GridTriangle triangle(corners, glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
+        int crossed = 0;
+        for (int i = 0; i < 3000; ++i) {
+            // Down onto a point on an edge, or just outside the footprint's margin.
+            const float along = static_cast<float>(i % 100) / 100.0f;
+            const Vec3 aim = Lerp(corners[i % 3], corners[(i + 1) % 3], along) +
+                             (i % 2 == 0 ? Vec3(0.0f) : Vec3(tilt(luck), 0.0f, tilt(luck)) * 10.0f);
+            const Vec3 from = aim + Vec3(tilt(luck), 1.0f, tilt(luck));
+            const Vec3 to = aim + Vec3(tilt(luck), -1.0f, tilt(luck));
+            const bool crosses = triangle.Crossing(from, to, 1.0f).has_value();
+            crossed += crosses ? 1 : 0;
+            if (crosses) {
+                EXPECT_TRUE(triangle.MayCross(SegmentFootprint(from, to))) << offset.x << " ray " << i;
+            }
+        }
+        EXPECT_GT(crossed, 500) << offset.x;
+    }
+}
+
 TEST(TriangleGridTest, ARayThatIsNotANumberOrReachesFarBeyondEnds) {
     const std::vector<Vec3> vertices = {{0, 0, 0}, {0, 0, 10}, {10, 0, 0}};
     const TriangleGrid grid(vertices, std::vector<std::uint32_t>{0, 1, 2});

@@ -58,7 +58,8 @@ void AudioScene::Advance(AudioSource& source, float seconds) const {
     source.time += seconds * source.pitch;
     const double length = source.startedLength;
     if (source.loop) {
-        source.time = std::fmod(source.time, length);
+        // Within one length, the remainder is the time itself.
+        if (!(std::abs(source.time) < length)) source.time = std::fmod(source.time, length);
     } else if (source.time >= length) {
         // The voice stays: the sound card runs a little behind, and has the last of the clip still to play.
         source.state = AudioSource::State::Stopped;

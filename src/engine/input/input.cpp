@@ -109,6 +109,10 @@ float Pinch() {
            glm::distance(first.position - first.delta, second.position - second.delta);
 }
 
+bool AnyKeyHeld() {
+    return FindIf(devices->keys, [](const KeyState& state) { return state.down; }) != nullptr;
+}
+
 bool KeyHeld(std::string_view key) {
     const KeyState* state = FindKey(key);
     return state && state->down;

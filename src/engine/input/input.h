@@ -49,6 +49,8 @@ float Wheel();
 /// How far two fingers spread in this frame, in pixels; the mouse wheel counts as a pinch too.
 float Pinch();
 
+/// Whether any key at all is held, which is quicker to ask than whether each of a few is.
+bool AnyKeyHeld();
 bool KeyHeld(std::string_view key);
 bool KeyPressed(std::string_view key);
 bool KeyReleased(std::string_view key);

@@ -1,7 +1,7 @@
 #include "engine/input/virtual_input.h"
 
 #include <algorithm>
-#include <map>
+#include <deque>
 #include <string>
 #include <utility>
 
@@ -29,9 +29,36 @@ struct ButtonState {
     bool heldBefore = false;
 };
 
+/// A handful of names, looked up several times a frame: a list beats a tree, whose every step compares whole names.
+/// The entries stay where they are as others join.
+template <class T>
+class Named {
+public:
+    T* Find(std::string_view name) {
+        for (auto& [key, value] : entries) {
+            if (key == name) return &value;
+        }
+        return nullptr;
+    }
+    T& operator[](std::string_view name) {
+        if (T* found = Find(name)) return *found;
+        return entries.emplace_back(std::string(name), T()).second;
+    }
+    auto begin() { return entries.begin(); }
+    auto end() { return entries.end(); }
+
+private:
+    std::deque<std::pair<std::string, T>> entries;
+};
+
 struct State {
-    std::map<std::string, AxisState, std::less<>> axes;
-    std::map<std::string, ButtonState, std::less<>> buttons{{std::string(kJump), {}}, {std::string(kGearUp), {}}};
+    State() {
+        buttons[kJump];
+        buttons[kGearUp];
+    }
+
+    Named<AxisState> axes;
+    Named<ButtonState> buttons;
     Vec3 mousePosition;
     float keySteerRate = kKeySteerRate;
     float keyCentreRate = kKeyCentreRate;
@@ -39,12 +66,6 @@ struct State {
 };
 
 AppLocal<State> state;
-
-template <class Map>
-auto& Entry(Map& map, std::string_view name) {
-    const auto found = map.find(name);
-    return found != map.end() ? found->second : map[std::string(name)];
-}
 
 bool AnyHeld(std::initializer_list<std::string_view> keys) {
     return std::any_of(keys.begin(), keys.end(), Input::KeyHeld);
@@ -59,9 +80,10 @@ bool KeysHold(std::string_view button) {
     return button == kGearUp && AnyHeld({"Left Shift", "Right Shift", Keys::kPadRightShoulder});
 }
 
-void ReadDrivingKeys() {
-    float& steering = Entry(state->axes, kHorizontal).keys;
-    const float wanted = KeyDirection(AnyHeld({Keys::kLeft, "A"}), AnyHeld({Keys::kRight, "D"})) * state->keyReach;
+void ReadDrivingKeys(bool anyKey) {
+    float& steering = state->axes[kHorizontal].keys;
+    const float wanted =
+        anyKey ? KeyDirection(AnyHeld({Keys::kLeft, "A"}), AnyHeld({Keys::kRight, "D"})) * state->keyReach : 0.0f;
     float step = Time::RealDelta();
     if (wanted == 0.0f || wanted * steering < 0.0f || std::abs(steering) > std::abs(wanted)) {
         // Back to the middle at the centring rate, and on from there towards the other key at the steering rate.
@@ -72,44 +94,44 @@ void ReadDrivingKeys() {
     }
     steering = MoveTowards(steering, wanted, state->keySteerRate * step);
 
-    Entry(state->axes, kVertical).keys = KeyDirection(AnyHeld({Keys::kDown, "S"}), AnyHeld({Keys::kUp, "W"}));
+    state->axes[kVertical].keys = anyKey ? KeyDirection(AnyHeld({Keys::kDown, "S"}), AnyHeld({Keys::kUp, "W"})) : 0.0f;
 }
 
 }  // namespace
 
 bool AxisExists(std::string_view name) {
-    return state->axes.contains(name);
+    return state->axes.Find(name) != nullptr;
 }
 
 VirtualAxis& TakeAxis(std::string_view name) {
-    return Entry(state->axes, name).widget;
+    return state->axes[name].widget;
 }
 
 float Axis(std::string_view name) {
-    const auto found = state->axes.find(name);
-    if (found == state->axes.end()) return 0.0f;
-    const AxisState& axis = found->second;
+    const AxisState* found = state->axes.Find(name);
+    if (found == nullptr) return 0.0f;
+    const AxisState& axis = *found;
     return std::max({axis.widget.value, axis.keys, axis.analogue},
                     [](float left, float right) { return std::abs(left) < std::abs(right); });
 }
 
 void SetButton(std::string_view name, bool down) {
-    ButtonState& button = Entry(state->buttons, name);
+    ButtonState& button = state->buttons[name];
     button.widgetDown = down;
     button.widgetTapped |= down;
 }
 
 bool ButtonHeld(std::string_view name) {
-    return Entry(state->buttons, name).held;
+    return state->buttons[name].held;
 }
 
 bool ButtonPressed(std::string_view name) {
-    const ButtonState& button = Entry(state->buttons, name);
+    const ButtonState& button = state->buttons[name];
     return button.held && !button.heldBefore;
 }
 
 bool ButtonReleased(std::string_view name) {
-    const ButtonState& button = Entry(state->buttons, name);
+    const ButtonState& button = state->buttons[name];
     return !button.held && button.heldBefore;
 }
 
@@ -120,7 +142,7 @@ void SetKeySteering(float rate, float centringRate, float reach) {
 }
 
 void FeedAnalogue(std::string_view name, float value) {
-    Entry(state->axes, name).analogue = value;
+    state->axes[name].analogue = value;
 }
 
 Vec3& MousePosition() {
@@ -128,10 +150,12 @@ Vec3& MousePosition() {
 }
 
 void BeginFrame() {
-    ReadDrivingKeys();
+    // Most frames have no key held at all: a player on a touch screen, or a driver working the axes directly.
+    const bool anyKey = Input::AnyKeyHeld();
+    ReadDrivingKeys(anyKey);
     for (auto& [name, button] : state->buttons) {
         button.heldBefore = button.held;
-        button.held = std::exchange(button.widgetTapped, false) || button.widgetDown || KeysHold(name);
+        button.held = std::exchange(button.widgetTapped, false) || button.widgetDown || (anyKey && KeysHold(name));
     }
 }
 

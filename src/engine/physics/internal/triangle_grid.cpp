@@ -199,11 +199,13 @@ void TriangleGrid::FileCells() {
 std::optional<TriangleGrid::Hit> TriangleGrid::Cast(Vec3 from, Vec3 to) const {
     const GridTriangle* nearest = nullptr;
     float fraction = 1.0f;
+    const SegmentFootprint segment(from, to);
     cells.Walk(
         from, to,
         [&](std::span<const int> entries) {
             for (const int i : entries) {
                 const GridTriangle& triangle = triangles[static_cast<std::size_t>(i)];
+                if (!triangle.MayCross(segment)) continue;
                 if (const std::optional<float> crossing = triangle.Crossing(from, to, fraction)) {
                     fraction = *crossing;
                     nearest = &triangle;
@@ -237,6 +239,7 @@ std::optional<SceneryGrid::Hit> SceneryGrid::Cast(Vec3 from, Vec3 to, float leng
     std::optional<Hit> nearest;
     // A crossing this far along or farther is farther away than the nearest, not just as far.
     float farther = 1.0f;
+    const SegmentFootprint segment(from, to);
     // Nearer first, then as the meshes would have been met one by one.
     const auto better = [&](const Hit& hit) {
         if (!nearest) return true;
@@ -251,7 +254,7 @@ std::optional<SceneryGrid::Hit> SceneryGrid::Cast(Vec3 from, Vec3 to, float leng
             for (const int i : entries) {
                 const Entry& entry = triangles[static_cast<std::size_t>(i)];
                 const int place = order[static_cast<std::size_t>(entry.mesh)];
-                if (place == 0) continue;
+                if (place == 0 || !entry.triangle->MayCross(segment)) continue;
                 const std::optional<float> crossing = entry.triangle->Crossing(from, to, farther);
                 if (!crossing) continue;
                 const Hit hit{length * *crossing, place, entry.mesh, i, *crossing};

@@ -10,6 +10,31 @@
 
 namespace kv::physics {
 
+/// Where a segment lies seen from above, widened by more than the rounding of any point worked out along it.
+struct SegmentFootprint {
+    /// A point worked out along a segment lies within a few units in the last place of its ends' box: this is far
+    /// more, at a millimetre and a hundred-thousandth of the distance from the origin.
+    static constexpr float kSlack = 1e-3f;  ///< m.
+    static constexpr float kSlackShare = 1e-5f;
+
+    SegmentFootprint(Vec3 from, Vec3 to) {
+        const Vec2 start(from.x, from.z);
+        const Vec2 end(to.x, to.z);
+        const Vec2 far = glm::max(glm::abs(start), glm::abs(end));
+        const float slack = kSlack + kSlackShare * std::max(far.x, far.y);
+        least = glm::min(start, end) - slack;
+        most = glm::max(start, end) + slack;
+    }
+
+    /// Whether it meets a box seen from above.
+    bool Meets(Vec2 boxLeast, Vec2 boxMost) const {
+        return most.x >= boxLeast.x && least.x <= boxMost.x && most.y >= boxLeast.y && least.y <= boxMost.y;
+    }
+
+    Vec2 least;
+    Vec2 most;
+};
+
 /// A triangle that rays are cast at.
 struct GridTriangle {
     GridTriangle(const std::array<Vec3, 3>& points, Vec3 crossed);
@@ -19,6 +44,10 @@ struct GridTriangle {
     /// Seen from above, with a margin far wider than any point that `Holds` lets in from outside the edges.
     Vec2 least;
     Vec2 most;
+
+    /// False where `Crossing` is sure to find nothing, since the segment passes beside its footprint: most of the
+    /// triangles in a cell lie beside a wheel's ray, and this is quicker to tell than whether it crosses their planes.
+    bool MayCross(const SegmentFootprint& segment) const { return segment.Meets(least, most); }
 
     /// Where along the segment it crosses the triangle, from either side, if it does so before `before`.
     std::optional<float> Crossing(Vec3 from, Vec3 to, float before) const {
