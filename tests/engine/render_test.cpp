@@ -89,6 +89,18 @@ TEST_F(RenderTest, WhatCannotBeSeenCostsNoDrawCall) {
     EXPECT_EQ(Camera::Main(), &camera);
 }
 
+TEST_F(RenderTest, AFarFormStandsInFromItsDistanceOnMeasuredToTheMeshItself) {
+    Graphics::Options().shadows = false;
+    MeshRenderer& cube = AddCube(scene, {}, nullptr);
+    cube.farMesh = MeshBuilder().Plane({}, {1, 1}).Build();
+    const float distance = cube.WorldBounds().DistanceTo(camera.Owner().Position());
+    for (const auto& [from, triangles] : {std::pair(distance - 0.1f, 2), std::pair(distance + 0.1f, 12)}) {
+        cube.farFrom = from;
+        Graphics::DrawFrame();
+        EXPECT_EQ(Graphics::LastFrameStats().triangles, triangles) << from;
+    }
+}
+
 TEST_F(RenderTest, ShadowsFallAlongTheSunFromOutOfViewAndCanBeSwitchedOff) {
     AddFloor();
     AddCube(scene, {-30, 30, 0}, nullptr);
