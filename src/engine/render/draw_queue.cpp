@@ -91,6 +91,8 @@ void DrawQueue::Add(const MeshRenderer& renderer) {
     const float distance = bounds.DistanceTo(view.pose.position);
     if (distance < renderer.minDrawDistance || distance >= renderer.drawDistance) return;
     const Mesh& mesh = renderer.MeshAt(distance);
+    // Both forms go to the graphics card together, so that coming nearer sends nothing in the middle of a race.
+    if (renderer.farMesh) (&mesh == renderer.mesh.get() ? *renderer.farMesh : *renderer.mesh).Send();
 
     const bool seen = view.frustum.Touches(bounds);
     const bool underShadowMap = shadows && shadows->Touches(bounds);
