@@ -13,8 +13,8 @@ constexpr float kNearChunk = 4.0f * kTileSize;
 constexpr float kFarChunk = 12.0f * kTileSize;
 constexpr int kFinestCells = 16;  ///< Along a tile's side.
 constexpr int kFarCells = 4;      ///< Tiles with no more cells than this are backdrop.
-/// A chunk of land this far from the eye (m) draws its tiles with no more cells than `kFarFormCells`: there, finer
-/// facets than that cover a few pixels each.
+/// From this far (m) a chunk of land draws its tiles with no more cells along a side than `kFarFormCells`, as the
+/// backdrop is made: that far off, most of it lies behind nearer ground and trees, and the rest is seen edge-on.
 constexpr float kFarFormFrom = 300.0f;
 constexpr int kFarFormCells = 4;
 constexpr float kWaterReach = 6000.0f;
