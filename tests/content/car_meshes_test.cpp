@@ -34,6 +34,11 @@ TEST_F(CarMeshesTest, EveryModelHasItsLampsFitsItsMeasuresAndKeepsToTheBudget) {
         EXPECT_NEAR(body->LocalBounds().max.z, measures.hull.max.z, 0.1f);
         EXPECT_NEAR(wheel->LocalBounds().max.y, measures.wheelRadius, 0.01f);
 
+        // Seen from the chase camera, the parts that face away are left out.
+        std::size_t away = 0;
+        for (const MeshPart& part : body->parts) away += part.FacesAwayFrom({0.0f, 2.5f, -7.0f}) ? part.indexCount : 0;
+        EXPECT_GT(static_cast<int>(away / 3), body->TriangleCount() / 10);
+
         int triangles = body->TriangleCount() + 4 * wheel->TriangleCount();
         for (const StylingPart group : kBodyGroups) triangles += CarMeshes::Variant(model, group, 0)->TriangleCount();
         EXPECT_LT(triangles, 16000);

@@ -1,5 +1,8 @@
 #include <bit>
 #include <cstdint>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "content/tracks/looks/land.h"
 #include "content/tracks/looks/scenery_batches.h"
@@ -109,6 +112,47 @@ TEST_P(EveryTrack, KeepsItsLandUnderTheRoadAndNamesOnlyKnownProps) {
     makeAll(plan->layout.landmarks);
     makeAll(plan->scene->rows);
     makeAll(plan->scatter);
+}
+
+TEST_P(EveryTrack, DrawsItsFarLandCoarserAndWithoutACrackWhereTheFormsMeet) {
+    const Land land(*plan, MapArea::Everywhere());
+    Object& root = Object::Create("Track");
+    land.Build(root);
+    const std::vector<MeshRenderer*> chunks = root.FindChild("Land")->FindAllInChildren<MeshRenderer>();
+
+    // Corners to the millimetre, and the chunks whose full forms have each.
+    const auto key = [](Vec3 point) {
+        const glm::i64vec3 mm(glm::round(point * 1000.0f));
+        return std::tuple(mm.x, mm.y, mm.z);
+    };
+    std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, std::set<const MeshRenderer*>> owners;
+    for (const MeshRenderer* chunk : chunks) {
+        for (const Vertex& vertex : chunk->mesh->vertices) owners[key(vertex.position)].insert(chunk);
+    }
+    int full = 0;
+    int far = 0;
+    for (const MeshRenderer* chunk : chunks) {
+        // Land that is coarse throughout has no far form.
+        if (!chunk->farMesh) continue;
+        full += chunk->mesh->TriangleCount();
+        far += chunk->farMesh->TriangleCount();
+        const Bounds& bounds = chunk->mesh->LocalBounds();
+        std::set<std::tuple<std::int64_t, std::int64_t, std::int64_t>> corners;
+        for (const Vertex& vertex : chunk->farMesh->vertices) {
+            // Coarser facets may reach further under the water than the full ones, and out to half a coarse cell
+            // along the shore.
+            if (plan->layout.water.empty() || vertex.position.y > plan->layout.waterLevel) {
+                ASSERT_LE(bounds.DistanceTo(vertex.position), 16.0f) << vertex.position.x << ", " << vertex.position.z;
+            }
+            corners.insert(key(vertex.position));
+        }
+        // Any corner that another chunk shares lies on the edge between them, which must stay as it is.
+        for (const Vertex& vertex : chunk->mesh->vertices) {
+            if (owners.at(key(vertex.position)).size() < 2) continue;
+            ASSERT_TRUE(corners.contains(key(vertex.position))) << vertex.position.x << ", " << vertex.position.z;
+        }
+    }
+    EXPECT_LE(far, full / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, EveryTrack, testing::ValuesIn(kLevelIds),

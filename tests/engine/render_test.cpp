@@ -89,6 +89,25 @@ TEST_F(RenderTest, WhatCannotBeSeenCostsNoDrawCall) {
     EXPECT_EQ(Camera::Main(), &camera);
 }
 
+TEST_F(RenderTest, AFarFormStandsInFromItsDistanceOnMeasuredToTheMeshItself) {
+    Graphics::Options().shadows = false;
+    MeshRenderer& cube = AddCube(scene, {}, nullptr);
+    const std::shared_ptr<Mesh> near = MeshBuilder().Box({}, Vec3(2.0f)).Build();
+    const std::shared_ptr<Mesh> far = MeshBuilder().Plane({}, {1, 1}).Build();
+    near->DrawOnly();
+    far->DrawOnly();
+    cube.mesh = near;
+    cube.farMesh = far;
+    const float distance = cube.WorldBounds().DistanceTo(camera.Owner().Position());
+    for (const auto& [from, triangles] : {std::pair(distance - 0.1f, 2), std::pair(distance + 0.1f, 12)}) {
+        cube.farFrom = from;
+        Graphics::DrawFrame();
+        EXPECT_EQ(Graphics::LastFrameStats().triangles, triangles) << from;
+        // Sent together, so that coming nearer sends nothing: a mesh that draws only lets go of its vertices then.
+        EXPECT_TRUE(near->vertices.empty() && far->vertices.empty());
+    }
+}
+
 TEST_F(RenderTest, ShadowsFallAlongTheSunFromOutOfViewAndCanBeSwitchedOff) {
     AddFloor();
     AddCube(scene, {-30, 30, 0}, nullptr);

@@ -195,6 +195,7 @@ TEST_F(CarControllerTest, ACarOnItsRoofStandsUpAfterThreeSeconds) {
 TEST_F(CarControllerTest, ImpactsDentThisCarsOwnMeshUpToALimitAndRepairUndoesIt) {
     const auto shared = std::make_shared<Mesh>();
     for (int i = -8; i <= 8; ++i) shared->vertices.push_back({{0.1f * static_cast<float>(i), 0.3f, 1.95f}});
+    shared->parts.emplace_back();
     auto& panel = car.Owner().AddChild("Panel").Add<MeshRenderer>(shared);
     car.deformableMeshFilters = {panel};
     Object::Create("Wall").Add<BoxCollider>(Vec3(50.0f, 4.0f, 1.0f), Vec3(0.0f, 0.0f, 4.0f));
@@ -219,6 +220,8 @@ TEST_F(CarControllerTest, ImpactsDentThisCarsOwnMeshUpToALimitAndRepairUndoesIt)
     EXPECT_EQ(impacts, 6);
     EXPECT_NEAR(deepestDent(), car.maximumDamage, 0.01f);
     EXPECT_EQ(shared->vertices[8].position.z, 1.95f);
+    EXPECT_TRUE(panel.mesh->parts.empty()) << "a dent leaves the parts' boxes and facings wrong";
+    EXPECT_EQ(shared->parts.size(), 1u);
 
     car.repairNow = true;
     Run(3.0);

@@ -85,12 +85,14 @@ void DrawQueue::Begin(const View& seenFrom, const Frustum* shadowVolume, Vec3 su
 }
 
 void DrawQueue::Add(const MeshRenderer& renderer) {
-    const Mesh& mesh = *renderer.mesh;
     const Mat4 matrix = renderer.Owner().WorldMatrix();
-    const Bounds bounds = mesh.LocalBounds().Transformed(matrix);
+    const Bounds bounds = renderer.mesh->LocalBounds().Transformed(matrix);
     if (bounds.IsEmpty()) return;
     const float distance = bounds.DistanceTo(view.pose.position);
     if (distance < renderer.minDrawDistance || distance >= renderer.drawDistance) return;
+    const Mesh& mesh = renderer.MeshAt(distance);
+    // Both forms go to the graphics card together, so that coming nearer sends nothing in the middle of a race.
+    if (renderer.farMesh) (&mesh == renderer.mesh.get() ? *renderer.farMesh : *renderer.mesh).Send();
 
     const bool seen = view.frustum.Touches(bounds);
     const bool underShadowMap = shadows && shadows->Touches(bounds);

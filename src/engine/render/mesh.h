@@ -69,6 +69,9 @@ public:
     /// Where the slot's indices begin among those of all slots.
     std::size_t SlotStart(std::size_t slot) const;
 
+    /// Sends the mesh to the graphics card now if it has not been, as drawing it would.
+    void Send() const { IsReadyToDraw(); }
+
     /// For the renderer: draws `count` neighbouring slots in one call.
     void Draw(std::size_t firstSlot, std::size_t count) const;
     /// For the renderer: draws runs of the indices of all slots, which must share a material, in one call.

@@ -20,6 +20,11 @@ public:
     // with adjoining ranges make a near and a far version.
     float minDrawDistance = 0.0f;
     float drawDistance = kInfinity;
+    /// Drawn in place of `mesh` from `farFrom` m on, measured as for `drawDistance`: a coarser form of it for afar,
+    /// with the same slots, within its bounds or next to nothing beyond them. Culling and the distance go by the
+    /// mesh's own bounds, so that one of the two always shows. A coarse shadow is still cast by the mesh.
+    MeshPtr farMesh;
+    float farFrom = kInfinity;
     /// The shadow is cast by a coarser copy of the mesh, in which corners within a few of the shadow map's texels of
     /// each other merge (see `CoarseOutline`), made when first needed: a detailed mesh costs as much again in the
     /// shadow map, where shapes finer than that are lost. It is made again for a new mesh, but not for edits to
@@ -36,6 +41,8 @@ public:
 
     /// Empty without a mesh.
     Bounds WorldBounds() const;
+    /// What is drawn with the camera that far from the bounds (m).
+    const Mesh& MeshAt(float distance) const { return farMesh && distance >= farFrom ? *farMesh : *mesh; }
 
     void Submit(DrawQueue& queue) const override;
 

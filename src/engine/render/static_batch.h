@@ -21,6 +21,8 @@ public:
         bool receivesShadows = true;
         float minDrawDistance = 0.0f;    ///< m.
         float drawDistance = kInfinity;  ///< m.
+        /// m from which a chunk draws the far forms of its pieces (see `MeshRenderer::farMesh`).
+        float farFrom = kInfinity;
 
         auto operator<=>(const Options&) const = default;
     };
@@ -29,8 +31,13 @@ public:
     explicit StaticBatch(float chunkSize) : side(chunkSize) {}
 
     /// `matrix` places the mesh in the space of the parent given to `Build`; `tint` multiplies its vertex colours.
+    /// `farForm`, with the same slots and within the mesh's bounds, stands in for it from `options.farFrom` on; a
+    /// piece without one is drawn as it is at every distance. The mesh alone chooses the square.
     void Add(const Mesh& mesh, const std::vector<MaterialPtr>& materials, const Mat4& matrix, const Options& options,
-             Color tint = kWhite);
+             Color tint = kWhite, const Mesh* farForm = nullptr);
+
+    /// The square that a piece goes into: that which holds the middle of its bounds, placed by `matrix`.
+    glm::ivec2 SquareOf(const Mesh& mesh, const Mat4& matrix) const;
 
     /// Merges and sorts each square's mesh ahead of `Build`, after the last `Add`. It touches neither the scene nor the
     /// graphics card, so it may run on a thread of its own.
@@ -46,8 +53,11 @@ public:
 private:
     struct Chunk {
         MeshBuilder kit;
+        MeshBuilder farKit;        ///< When its options draw far forms.
+        bool hasFarForms = false;  ///< Otherwise it is drawn as it is throughout.
         std::vector<MaterialPtr> materials;
         std::shared_ptr<Mesh> prepared;  ///< By `Prepare`.
+        std::shared_ptr<Mesh> farPrepared;
     };
 
     float side;

@@ -97,7 +97,10 @@ void Kivo_CarControllerV3::DeformMesh(MeshRenderer& renderer, Original& original
             moved = true;
         }
     }
-    if (moved) Reshade(original, minimumVertDistanceForDamagedMesh);
+    if (!moved) return;
+    // Its parts no longer bound the triangles that moved, nor say which way they face: it is drawn whole.
+    original.dented->parts.clear();
+    Reshade(original, minimumVertDistanceForDamagedMesh);
 }
 
 void Kivo_CarControllerV3::CollisionParticles(Vec3 point) {

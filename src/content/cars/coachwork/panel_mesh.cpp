@@ -91,6 +91,9 @@ MeshPtr ToMesh(const Panel& panel) {
                 welder.IndexOf({corner.position, glm::normalize(corner.normal), tint}));
         }
     }
+    // By facing, in squares about as wide as a door: from any side a car turns about half of itself away.
+    constexpr float kSquare = 1.0f;
+    SortIntoParts(*mesh, kSquare);
     // It is kept for the whole run.
     mesh->vertices.shrink_to_fit();
     for (auto& indices : mesh->slots) indices.shrink_to_fit();

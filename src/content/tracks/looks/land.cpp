@@ -11,14 +11,19 @@ constexpr float kTileSize = 128.0f;
 constexpr float kMargin = 1450.0f;  ///< Of land around the road.
 constexpr float kNearChunk = 4.0f * kTileSize;
 constexpr float kFarChunk = 12.0f * kTileSize;
-constexpr int kFarCells = 4;  ///< Tiles with no more cells than this are backdrop.
+constexpr int kFinestCells = 16;  ///< Along a tile's side.
+constexpr int kFarCells = 4;      ///< Tiles with no more cells than this are backdrop.
+/// From this far (m) a chunk of land draws its tiles with no more cells along a side than `kFarFormCells`, as the
+/// backdrop is made: that far off, most of it lies behind nearer ground and trees, and the rest is seen edge-on.
+constexpr float kFarFormFrom = 300.0f;
+constexpr int kFarFormCells = 4;
 constexpr float kWaterReach = 6000.0f;
 constexpr int kWaterCells = 24;
 
 /// For a tile whose middle is that far beyond the barriers.
 int CellsFor(float gap, const LandformData& shape) {
     if (shape.plain > 0.0f) return gap < shape.plain + 700.0f ? kFarCells : 2;
-    if (gap < 95.0f) return 16;
+    if (gap < 95.0f) return kFinestCells;
     if (gap < 210.0f) return 8;
     return gap < 480.0f ? kFarCells : 2;
 }
@@ -144,22 +149,103 @@ void Land::AddFacets(int x, int z, MeshBuilder& kit) const {
     }
 }
 
+void Land::AddFarFacets(int x, int z, unsigned detailed, MeshBuilder& kit) const {
+    const Tile& tile = tiles(x, z);
+    const int cells = std::min(tile.cells, kFarFormCells);
+    const int stride = tile.cells / cells;
+    const float seaLevel = plan.layout.water.empty() ? -kInfinity : plan.layout.waterLevel;
+    const float fine = kTileSize / static_cast<float>(tile.cells);
+    const auto corner = [&](glm::ivec2 at) {
+        return AtHeight(CornerOf(x, z) + Vec2(at) * fine, tile.heights(at.x, at.y));
+    };
+    const auto facet = [&](glm::ivec2 a, glm::ivec2 b, glm::ivec2 c, glm::ivec2 colouredBy) {
+        const Vec3 pa = corner(a), pb = corner(b), pc = corner(c);
+        if (std::max({pa.y, pb.y, pc.y}) > seaLevel)
+            kit.Tint(FacetColor(pa, pb, pc, tile.bearings(colouredBy.x, colouredBy.y))).Triangle(pa, pb, pc);
+    };
+    for (int j = 0; j < cells; ++j) {
+        for (int i = 0; i < cells; ++i) {
+            const glm::ivec2 low(i * stride, j * stride);
+            const glm::ivec2 high = low + stride;
+            const unsigned sides = detailed & ((i == 0 ? 1u : 0u) | (i + 1 == cells ? 2u : 0u) | (j == 0 ? 4u : 0u) |
+                                               (j + 1 == cells ? 8u : 0u));
+            if (sides == 0 || stride == 1) {
+                // Split along the same diagonal as the fine cells.
+                facet(low, {low.x, high.y}, high, {low.x, high.y});
+                facet(low, high, {high.x, low.y}, {high.x, low.y});
+                continue;
+            }
+            // A fan from the middle, around the cell the same way as its facets go, through every fine corner of
+            // each detailed side.
+            std::array<glm::ivec2, 4 * kFinestCells + 1> ring{};
+            int count = 0;
+            const auto side = [&](glm::ivec2 from, glm::ivec2 step, bool fineSide) {
+                for (int k = 0; k < stride; k += fineSide ? 1 : stride) ring[count++] = from + step * k;
+            };
+            side(low, {0, 1}, sides & 1u);
+            side({low.x, high.y}, {1, 0}, sides & 8u);
+            side(high, {0, -1}, sides & 2u);
+            side({high.x, low.y}, {-1, 0}, sides & 4u);
+            ring[count] = ring[0];
+            const float middleHeight = (tile.heights(low.x, low.y) + tile.heights(high.x, high.y) +
+                                        tile.heights(low.x, high.y) + tile.heights(high.x, low.y)) /
+                                       4.0f;
+            const Vec3 middle = AtHeight(CornerOf(x, z) + (Vec2(low) + Vec2(high)) * 0.5f * fine, middleHeight);
+            for (int k = 0; k < count; ++k) {
+                const Vec3 a = corner(ring[k]), b = corner(ring[k + 1]);
+                if (std::max({middle.y, a.y, b.y}) <= seaLevel) continue;
+                const glm::ivec2 by = ring[k];
+                kit.Tint(FacetColor(middle, a, b, tile.bearings(by.x, by.y))).Triangle(middle, a, b);
+            }
+        }
+    }
+}
+
 Land::Facets Land::MakeFacets() const {
     const MaterialPtr ground = GroundMaterial(plan.scene->landform.verge);
     Facets facets{StaticBatch(kNearChunk), StaticBatch(kFarChunk)};
     auto& [near, far] = facets;
+
+    // Each tile's facets, and for those beside the road, the square of the near batch that they go into.
+    Grid<std::shared_ptr<Mesh>> meshes(tiles.columns, tiles.rows);
+    Grid<glm::ivec2> squares(tiles.columns, tiles.rows);
+    Grid<std::uint8_t> nearby(tiles.columns, tiles.rows, 0);
     for (int z = 0; z < tiles.rows; ++z) {
         for (int x = 0; x < tiles.columns; ++x) {
             MeshBuilder kit;
             AddFacets(x, z, kit);
             if (kit.Data().vertices.empty()) continue;
             const float gap = landform.BearingOf(CornerOf(x, z) + kTileSize / 2.0f).gap;
-            if (tiles(x, z).cells > kFarCells || gap < 2.0f * kTileSize) {
-                near.Add(kit.Data(), {ground}, Mat4(1.0f), {.castsShadows = false});
-            } else {
-                far.Add(kit.Data(), {Material::Default()}, Mat4(1.0f),
-                        {.castsShadows = false, .receivesShadows = false});
+            meshes(x, z) = std::make_shared<Mesh>(std::move(kit.Data()));
+            nearby(x, z) = tiles(x, z).cells > kFarCells || gap < 2.0f * kTileSize;
+            if (nearby(x, z)) squares(x, z) = near.SquareOf(*meshes(x, z), Mat4(1.0f));
+        }
+    }
+    const StaticBatch::Options nearOptions{.castsShadows = false, .farFrom = kFarFormFrom};
+    for (int z = 0; z < tiles.rows; ++z) {
+        for (int x = 0; x < tiles.columns; ++x) {
+            const std::shared_ptr<Mesh>& mesh = meshes(x, z);
+            if (!mesh) continue;
+            if (!nearby(x, z)) {
+                far.Add(*mesh, {Material::Default()}, Mat4(1.0f), {.castsShadows = false, .receivesShadows = false});
+                continue;
             }
+            if (tiles(x, z).cells <= kFarFormCells) {
+                near.Add(*mesh, {ground}, Mat4(1.0f), nearOptions);
+                continue;
+            }
+            // A side that meets a tile of another square may meet it drawn in full.
+            unsigned detailed = 0;
+            const std::array<glm::ivec2, 4> sides = {glm::ivec2(-1, 0), glm::ivec2(1, 0), glm::ivec2(0, -1),
+                                                     glm::ivec2(0, 1)};
+            for (std::size_t side = 0; side < sides.size(); ++side) {
+                const glm::ivec2 next = glm::ivec2(x, z) + sides[side];
+                if (next.x < 0 || next.y < 0 || next.x >= tiles.columns || next.y >= tiles.rows) continue;
+                if (nearby(next.x, next.y) && squares(next.x, next.y) != squares(x, z)) detailed |= 1u << side;
+            }
+            MeshBuilder farKit;
+            AddFarFacets(x, z, detailed, farKit);
+            near.Add(*mesh, {ground}, Mat4(1.0f), nearOptions, kWhite, &farKit.Data());
         }
     }
     // Wherever the facets are made, on a picture's own thread too, rather than in the frame that builds the land.

@@ -15,7 +15,8 @@ class Object;
 /// Of the land and the verges, which are coloured by their vertices.
 MaterialPtr GroundMaterial(VergeKind kind);
 
-/// The landform cut into faceted square tiles, finest beside the road, and the water between them.
+/// The landform cut into faceted square tiles, finest beside the road and coarser from afar, and the water between
+/// them.
 class Land {
 public:
     /// Outside `focus` the tiles are coarse even beside the road.
@@ -50,6 +51,10 @@ private:
     /// Straightens each edge that meets a coarser tile, so that no crack opens between them.
     void StitchEdges(int x, int z);
     void AddFacets(int x, int z, MeshBuilder& kit) const;
+    /// The tile's far form: cells no finer than `kFarFormCells` along each side, except along the `sides` in
+    /// `detailed` (bit 0 for -x, 1 for +x, 2 for -z, 3 for +z), which keep every corner of the tile's edge so that
+    /// they meet a neighbour in full without a crack.
+    void AddFarFacets(int x, int z, unsigned detailed, MeshBuilder& kit) const;
     Color FacetColor(Vec3 a, Vec3 b, Vec3 c, const Landform::Bearing& bearing) const;
     void BuildWater(Object& root) const;
 
