@@ -140,8 +140,8 @@ std::string Mark(bool met) {
     return met ? "met" : "MISSED";
 }
 
-/// A line for each frame over the goal, and one for the median frame to set them against.
-void PrintLongFrames(const Frames& frames) {
+/// A line for each frame over `overMs`, and one for the median frame to set them against.
+void PrintLongFrames(const Frames& frames, double overMs) {
     constexpr std::string_view kRow =
         "    {:>7} {:>6} {:>6} {:>6} {:>7} {:>7} {:>7} {:>8} {:>6} {:>6} {:>6} {:>7} {:>6} {:>7}  {}\n";
     fmt::print(kRow, "frame", "wall", "cpu", "main", "undrawn", "waited", "in draw", "slowest", "draws", "tris",
@@ -160,11 +160,11 @@ void PrintLongFrames(const Frames& frames) {
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return frames.wallMs[a] < frames.wallMs[b]; });
     row("median", order[order.size() / 2]);
-    // The longest few over the goal, in the order they came.
+    // The longest few over it, in the order they came.
     constexpr std::size_t kLongest = 8;
     std::vector<std::size_t> longest;
     for (auto i = order.rbegin(); i != order.rend() && longest.size() < kLongest; ++i) {
-        if (frames.wallMs[*i] > kLongestFrameMs) longest.push_back(*i);
+        if (frames.wallMs[*i] > overMs) longest.push_back(*i);
     }
     std::sort(longest.begin(), longest.end());
     for (const std::size_t i : longest) row(fmt::format("#{}", i), i);
@@ -174,7 +174,7 @@ void PrintLongFrames(const Frames& frames) {
 }  // namespace
 
 std::vector<DrawnRace> PrintDrawnRaces(Playthrough& game, const std::vector<const LevelTargetResults*>& levels,
-                                       int repeat, bool details) {
+                                       int repeat, bool details, double framesOverMs) {
     Screen::SetSize({1280, 720});
     constexpr std::string_view kRow = "{:<26} {:>6} {:>6} {:<7} {:>9} {:>6} {:<7} {:>8} {:>8}\n";
     fmt::print(
@@ -197,7 +197,7 @@ std::vector<DrawnRace> PrintDrawnRaces(Playthrough& game, const std::vector<cons
                            fmt::format("<={:.0f}", race.mostMs), Mark(race.longestMs <= race.mostMs),
                            fmt::format("{:.1f}", Median(frames.processorMs)),
                            fmt::format("{:.1f}", Median(frames.mainMs)));
-                if (details) PrintLongFrames(frames);
+                if (details) PrintLongFrames(frames, framesOverMs > 0.0 ? framesOverMs : kLongestFrameMs);
             }
         }
     }
@@ -220,7 +220,8 @@ void PrintDrawnOnly(const Options& options) {
         }
     } while (!starts.empty());
     PrintMachine();
-    const std::vector<DrawnRace> races = PrintDrawnRaces(game, levels, options.repeat, options.frames);
+    const std::vector<DrawnRace> races =
+        PrintDrawnRaces(game, levels, options.repeat, options.frames, options.framesOverMs);
     const auto missed =
         std::count_if(races.begin(), races.end(), [](const DrawnRace& race) { return !race.MetGoals(); });
     fmt::print("{} of {} missed a goal. Resident memory peaked at {:.0f} MB.\n", missed, races.size(), PeakMegabytes());

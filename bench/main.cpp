@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     command.add_option("--repeat", options.repeat, "Of the drawn races: how many times to race each, in one process");
     command.add_flag("--frames", options.frames,
                      "Of the drawn races: a line for each frame over the goal, with what it drew, uploaded and waited");
+    command.add_option("--over", options.framesOverMs,
+                       "Of the drawn races, with --frames: the frames longer than this many milliseconds, rather than "
+                       "longer than the goal");
     command.add_option("--rebuild-seconds", options.rebuildSeconds, "What ./run measured, for the table of limits");
     // Google Benchmark would answer a request for help with its own options alone.
     const std::span arguments(argv, static_cast<std::size_t>(argc));

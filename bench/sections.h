@@ -13,6 +13,7 @@ struct Options {
     std::optional<double> rebuildSeconds;  ///< Measured by whoever built this program.
     int repeat = 1;                        ///< Of the drawn races: how many times each is raced, one after the other.
     bool frames = false;                   ///< Of the drawn races: what happened in each of their longest frames.
+    double framesOverMs = 0.0;             ///< Those longer than this, or than the goal when 0.
 };
 
 /// Plays the whole game, and prints each figure of its speed against its limit.

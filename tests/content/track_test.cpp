@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include <bit>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <set>
 #include <tuple>
@@ -7,6 +10,7 @@
 #include "content/tracks/looks/land.h"
 #include "content/tracks/looks/scenery_batches.h"
 #include "content/tracks/props/props.h"
+#include "content/tracks/track_looks.h"
 #include "content/tracks/track_world.h"
 #include "engine/base/containers.h"
 #include "engine/base/strings.h"
@@ -186,6 +190,42 @@ TEST_F(TrackWorldTest, BuildsItsLooksOnceAndOnlyWhenDrawn) {
     EXPECT_GT(renderers, 0u);
     Graphics::BeforeDraw.Raise();
     EXPECT_EQ(Scenes::FindAll<MeshRenderer>().size(), renderers);
+}
+
+TEST_F(TrackWorldTest, LooksPreparedOnAThreadOfTheirOwnBuildWhatBuildingAtOnceBuilds) {
+    // A picture's focus on a track with every kind of looks: land, water, road paint, barriers, scenery, undergrowth.
+    const std::shared_ptr<const TrackPlan> plan = LoadTrackPlan("Coast.village");
+    const Vec2 start = OnMap(plan->route.At(plan->startDistance).position);
+    const MapArea focus = MapArea{start, start}.Grown(220.0f);
+    const Land land(*plan, focus);
+
+    // Each renderer's place in the tree, and what it draws.
+    const auto built = [](Object& root) {
+        std::vector<std::string> found;
+        root.Walk([&](Object& object) {
+            const MeshRenderer* renderer = object.Find<MeshRenderer>();
+            if (!renderer) return;
+            std::string row = object.Parent() ? object.Parent()->name + "/" + object.name : object.name;
+            row += fmt::format(" {} {}", renderer->mesh->vertices.size(), renderer->mesh->TriangleCount());
+            for (const MaterialPtr& material : renderer->materials) row += material->decal ? " decal" : " plain";
+            found.push_back(std::move(row));
+        });
+        return found;
+    };
+    Object& atOnce = Object::Create("Looks");
+    BuildTrackLooks(land, atOnce, focus);
+    const std::size_t renderers = Scenes::FindAll<MeshRenderer>().size();
+
+    PreparedLooks prepared = std::async(std::launch::async, [&] { return PrepareTrackLooks(land, focus); }).get();
+    EXPECT_EQ(Scenes::FindAll<MeshRenderer>().size(), renderers) << "preparing builds nothing";
+    Object& later = Object::Create("Looks");
+    BuildTrackLooks(land, std::move(prepared), later);
+
+    const std::vector<std::string> expected = built(atOnce);
+    EXPECT_GT(expected.size(), 20u);
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                            [](const std::string& row) { return row.starts_with("Chunk/Plants "); }));
+    EXPECT_EQ(built(later), expected);
 }
 
 TEST_F(TrackWorldTest, AFastBodyGlancesOffTheBarrierAndKeepsGoing) {

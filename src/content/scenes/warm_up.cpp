@@ -113,18 +113,10 @@ void WarmUp::OnStart() {
     });
     // Then the other pictures, which the budget may leave for later, past the first screens' own.
     const int count = static_cast<int>(order->tracks.size());
+    // Each is worked out on a thread of its own once the one before is done: working out the next while one is built
+    // and drawn would keep both alive at once, which is the most memory of the launch.
     for (int i = 1; i < count; ++i) {
-        const int next = i + 1 < count ? i + 1 : 0;
-        jobs.push_back({[this, picture, i, next, firstSpare = order->firstSpare, begun = false]() mutable {
-                            // The next picture's first step begins to work it out on a thread of its own, while this
-                            // one is built and drawn, so that no frame only waits for it.
-                            if (next > 0 && !std::exchange(begun, true) && (next < firstSpare || !Spent())) {
-                                Picture::Step(*picture(next));
-                                spareBegun = std::max(spareBegun, next + 1);
-                            }
-                            return Picture::Step(*picture(i));
-                        },
-                        false, i < order->firstSpare ? -1 : i});
+        jobs.push_back({[picture, i] { return Picture::Step(*picture(i)); }, false, i < order->firstSpare ? -1 : i});
     }
     After(RealSeconds(delay), [this] {
         working = true;

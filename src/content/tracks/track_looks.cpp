@@ -22,24 +22,30 @@ Environment EnvironmentOf(const LightData& light) {
             .cloudColor = Lerp(kWhite, light.sunColor, 0.6f)};
 }
 
+PreparedLooks PrepareTrackLooks(const Land& land, const MapArea& focus) {
+    const TrackPlan& plan = land.Plan();
+    PreparedLooks looks{land.MakeFacets(), PrepareRoadLooks(plan, focus), {}, Undergrowth(plan.bounds)};
+    AddBarrierLooks(plan, focus, looks.scenery);
+    AddTrackSigns(plan, looks.scenery);
+    AddScenery(plan, land, focus, looks.scenery, looks.undergrowth);
+    looks.scenery.Prepare();
+    looks.undergrowth.Prepare();
+    return looks;
+}
+
 void BuildTrackLooks(const TrackPlan& plan, Object& root, const MapArea& focus) {
     BuildTrackLooks(Land(plan, focus), root, focus);
 }
 
 void BuildTrackLooks(const Land& land, Object& root, const MapArea& focus) {
-    BuildTrackLooks(land, land.MakeFacets(), root, focus);
+    BuildTrackLooks(land, PrepareTrackLooks(land, focus), root);
 }
 
-void BuildTrackLooks(const Land& land, Land::Facets facets, Object& root, const MapArea& focus) {
-    const TrackPlan& plan = land.Plan();
-    land.Build(root, std::move(facets));
-    BuildRoadLooks(plan, focus, root);
-
-    SceneryBatches batches;
-    AddBarrierLooks(plan, focus, batches);
-    AddTrackSigns(plan, batches);
-    AddScenery(plan, land, focus, batches, root);
-    batches.Build(root);
+void BuildTrackLooks(const Land& land, PreparedLooks looks, Object& root) {
+    land.Build(root, std::move(looks.facets));
+    BuildRoadLooks(std::move(looks.road), root);
+    looks.undergrowth.Build(root);
+    looks.scenery.Build(root);
 }
 
 }  // namespace kv

@@ -21,7 +21,7 @@ constexpr float kVignetteReach = 220.0f;
 constexpr float kFieldOfView = 48.0f;
 constexpr float kShadowDistance = 160.0f;
 
-/// The land takes the longest, and is shaped, down to its facets, before anything is built.
+/// The land, the road and the scenery are worked out, down to their merged chunks, before anything is built.
 Picture::Stage Prepare(const std::string& levelId) {
     std::shared_ptr<const TrackPlan> plan = LoadTrackPlan(levelId);
     const PictureSpot& spot = plan->layout.picture;
@@ -33,8 +33,8 @@ Picture::Stage Prepare(const std::string& levelId) {
     const Vec2 middle = OnMap(eye) + Normalized(OnMap(target - eye)) * (kVignetteReach * 0.8f);
     const MapArea focus = MapArea{middle, middle}.Grown(kVignetteReach);
     auto land = std::make_shared<const Land>(*plan, focus);
-    auto facets = std::make_shared<Land::Facets>(land->MakeFacets());
-    return [plan = std::move(plan), land = std::move(land), facets = std::move(facets), eye, target, focus](
+    auto looks = std::make_shared<PreparedLooks>(PrepareTrackLooks(*land, focus));
+    return [plan = std::move(plan), land = std::move(land), looks = std::move(looks), eye, target, focus](
                Object& root, PictureView& view) mutable {
         view.eye = eye;
         view.target = target;
@@ -43,8 +43,9 @@ Picture::Stage Prepare(const std::string& levelId) {
         view.farClip = kTrackViewDistance;
         view.shadowDistance = kShadowDistance;
         view.environment = EnvironmentOf(plan->light);
-        // The facets go into the objects, and a stage built again makes them anew.
-        BuildTrackLooks(*land, facets ? std::move(*std::exchange(facets, nullptr)) : land->MakeFacets(), root, focus);
+        // What was prepared goes into the objects, and a stage built again prepares it anew.
+        BuildTrackLooks(*land, looks ? std::move(*std::exchange(looks, nullptr)) : PrepareTrackLooks(*land, focus),
+                        root);
         if (plan->IsConeCourse()) BuildObstacles(*plan, root);
     };
 }

@@ -288,7 +288,7 @@ Picture::Preparation Prepared(Picture::Stage stage) {
 
 /// A picture made in short steps, each of which may have a frame to itself: the stage is worked out on a thread of its
 /// own and then built, then each shader that has never been drawn is drawn small, then the picture is drawn in
-/// parts, the last of which also resolves it. It looks the same as one made at once.
+/// parts, and then resolved. It looks the same as one made at once.
 class Painting {
 public:
     Painting(Picture::Preparation prepare, std::string key = {}, std::function<std::string()> recipe = {})
@@ -301,14 +301,15 @@ public:
         switch (next) {
             case Next::prepare: return Prepare(texture);
             case Next::build: return Build();
-            case Next::shaders: return Shaders(texture);
-            case Next::draw: return Draw(texture);
+            case Next::shaders: return Shaders();
+            case Next::draw: return Draw();
+            case Next::resolve: return Resolve(texture);
         }
         return true;
     }
 
 private:
-    enum class Next { prepare, build, shaders, draw };
+    enum class Next { prepare, build, shaders, draw, resolve };
 
     bool Prepare(Texture& texture) {
         size = {texture.Width(), texture.Height()};
@@ -338,7 +339,7 @@ private:
         return false;
     }
 
-    bool Shaders(Texture& texture) {
+    bool Shaders() {
         // The tree may have gone with the scene that it was built in; it is then built again.
         if (!root) return Restart();
         shaderTrial->Prepare(glm::ivec2(kShaderTrialSize), Gpu::Target::Kind::ColorAndDepth);
@@ -346,17 +347,17 @@ private:
             Gpu::Finish();
             return false;
         }
-        return Draw(texture);
+        return Draw();
     }
 
-    bool Draw(Texture& texture) {
+    bool Draw() {
         if (!root) return Restart();
         *drawnSinceIdle = true;
         // Its own, since other pictures may be made between the steps.
         large.Prepare(size * kSupersampling, Gpu::Target::Kind::ColorAndDepth);
-        // In steps, as the drawing alone is as long as a frame may be; the last one resolves it too.
-        next = Next::draw;
-        if (Renderer::Get().DrawPart(framed->shot, large, drawn)) return Resolve(texture);
+        // In steps, as the drawing alone is as long as a frame may be, and resolving it, with its reading back to be
+        // stored, takes a step of its own.
+        next = Renderer::Get().DrawPart(framed->shot, large, drawn) ? Next::resolve : Next::draw;
         Gpu::Finish();
         return false;
     }

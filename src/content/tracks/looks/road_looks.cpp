@@ -106,7 +106,10 @@ public:
         Flush();
     }
 
-    void Build(Object& root) { batch.Build(root.AddChild("Road"), /*drawOnly=*/true); }
+    StaticBatch Merged() {
+        batch.Prepare();
+        return std::move(batch);
+    }
 
 private:
     void Flush() {
@@ -223,7 +226,7 @@ private:
 
 }  // namespace
 
-void BuildRoadLooks(const TrackPlan& plan, const MapArea& focus, Object& root) {
+StaticBatch PrepareRoadLooks(const TrackPlan& plan, const MapArea& focus) {
     RoadPainter painter(plan);
     for (int i = 0; i + 1 < Count(plan.route.points); ++i) {
         if (focus.Contains(OnMap(plan.route.points[i].position))) painter.AddStretch(i);
@@ -235,7 +238,11 @@ void BuildRoadLooks(const TrackPlan& plan, const MapArea& focus, Object& root) {
         painter.AddYard();
         painter.PaintChequer(plan.finishDistance - 3.0f);
     }
-    painter.Build(root);
+    return painter.Merged();
+}
+
+void BuildRoadLooks(StaticBatch road, Object& root) {
+    road.Build(root.AddChild("Road"), /*drawOnly=*/true);
 }
 
 }  // namespace kv

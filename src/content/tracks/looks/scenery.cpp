@@ -51,8 +51,9 @@ private:
 
 class Planter {
 public:
-    Planter(const TrackPlan& trackPlan, const Land& ground, const MapArea& area, SceneryBatches& sceneryBatches)
-        : plan(trackPlan), land(ground), focus(area), batches(sceneryBatches), undergrowth(plan.bounds) {}
+    Planter(const TrackPlan& trackPlan, const Land& ground, const MapArea& area, SceneryBatches& sceneryBatches,
+            Undergrowth& plants)
+        : plan(trackPlan), land(ground), focus(area), batches(sceneryBatches), undergrowth(plants) {}
 
     void Add(const Landmark& landmark) {
         Stand(PropNamed(landmark.prop), landmark.at, landmark.yaw, landmark.scale, 0.0f);
@@ -85,8 +86,6 @@ public:
             }
         }
     }
-
-    void Build(Object& root) { undergrowth.Build(root); }
 
 private:
     const Prop& PropNamed(const std::string& name) {
@@ -165,21 +164,21 @@ private:
     const Land& land;
     MapArea focus;
     SceneryBatches& batches;
-    Undergrowth undergrowth;
+    Undergrowth& undergrowth;
     std::map<std::string, Prop> props;
     Claims claims;
 };
 
 }  // namespace
 
-void AddScenery(const TrackPlan& plan, const Land& land, const MapArea& focus, SceneryBatches& batches, Object& root) {
-    Planter planter(plan, land, focus, batches);
+void AddScenery(const TrackPlan& plan, const Land& land, const MapArea& focus, SceneryBatches& batches,
+                Undergrowth& undergrowth) {
+    Planter planter(plan, land, focus, batches, undergrowth);
     for (const Landmark& landmark : plan.layout.landmarks) planter.Add(landmark);
     for (const PropRow& row : plan.layout.rows) planter.Add(row);
     for (const PropRow& row : plan.scene->rows) planter.Add(row);
     int seed = plan.layout.seed * 100;
     for (const PropScatter& scatter : plan.scatter) planter.Add(scatter, ++seed);
-    planter.Build(root);
 }
 
 }  // namespace kv

@@ -28,6 +28,10 @@ void SceneryBatches::Add(const Mesh& mesh, Sight sight, const Mat4& placement, C
     }
 }
 
+void SceneryBatches::Prepare() {
+    for (StaticBatch* batch : {&small, &woods, &medium, &large}) batch->Prepare();
+}
+
 void SceneryBatches::Build(Object& root) {
     Object& scenery = root.AddChild("Scenery");
     for (StaticBatch* batch : {&small, &woods, &medium, &large}) batch->Build(scenery, /*drawOnly=*/true);

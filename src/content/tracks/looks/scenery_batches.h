@@ -17,6 +17,8 @@ enum class Sight {
 class SceneryBatches {
 public:
     void Add(const Mesh& mesh, Sight sight, const Mat4& placement = Mat4(1.0f), Color tint = kWhite);
+    /// Merges and sorts the chunks ahead of `Build`, on a thread of its own if need be (see `StaticBatch::Prepare`).
+    void Prepare();
     void Build(Object& root);
 
 private:

@@ -20,7 +20,7 @@ public:
 
     /// How far a `Draw` in parts has come.
     struct PartDraw {
-        static constexpr int kParts = 3;
+        static constexpr int kParts = 4;
         int part = 0;           ///< The next to draw.
         std::size_t drawn = 0;  ///< Opaque items.
         int queued = 0;         ///< The queue that the parts so far were drawn from.
