@@ -42,14 +42,16 @@ float Tap(float x, float y) {
 }
 
 float Sunny() {
+    // Shadows fade out before the map ends; beyond it nothing need be looked up.
+    vec3 fromMiddle = abs(vShadowPoint - 0.5);
+    float outwards = max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z);
+    if (outwards >= 0.5) return 1.0;
 #ifdef SOFT_SHADOWS
     float sunny = (Tap(0.25, 0.95) + Tap(0.7, -0.7) + Tap(-0.95, -0.25)) / 3.0;
 #else
     float sunny = texture(uShadowMap, vShadowPoint);
 #endif
-    // Shadows fade out before the map ends.
-    vec3 fromMiddle = abs(vShadowPoint - 0.5);
-    return min(sunny + max(max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z) * 10.0 - 4.0, 0.0), 1.0);
+    return min(sunny + max(outwards * 10.0 - 4.0, 0.0), 1.0);
 }
 #else
 float Sunny() {
