@@ -351,6 +351,17 @@ private:
     std::vector<std::pair<std::string_view, double>> parts;
 };
 
+/// The pieces of a text between its commas, empty ones left out.
+std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, text.find(','));
+        if (!piece.empty()) pieces.push_back(piece);
+        text.remove_prefix(std::min(text.size(), piece.size() + 1));
+    }
+    return pieces;
+}
+
 /// The one with the most to draw and to simulate.
 GameModes HeaviestMode(const LevelTargetResults& level) {
     return level.ContainGameMode(GameModes::Duel) ? GameModes::Duel : level.Targets.front().Mode;
@@ -377,13 +388,20 @@ void PrintLimits(const Options& options) {
     figures.boot.Note(BootMilliseconds(game), "later launch");
     PeakByPart peaks;
     peaks.After("the launches");
-    if (options.only.empty() || options.only == "menus") {
+    // "menus" alone, the start of tracks' ids alone, or "menus" and then such starts, separated by commas.
+    std::vector<std::string_view> starts = SplitAtCommas(options.only);
+    const bool menus = options.only.empty() || Contains(starts, std::string_view("menus"));
+    if (menus) {
         MeasureMenus(game, figures);
         peaks.After("the menus");
     }
+    std::erase(starts, "menus");
+    if (options.only.empty()) starts.emplace_back();
     std::vector<const LevelTargetResults*> levels;
-    for (const LevelTargetResults& level : AllLevels::Shared().levels) {
-        if (level.levelID.starts_with(options.only)) levels.push_back(&level);
+    for (const std::string_view start : starts) {
+        for (const LevelTargetResults& level : AllLevels::Shared().levels) {
+            if (level.levelID.starts_with(start)) levels.push_back(&level);
+        }
     }
     const DuelSpeeds duels = RaceDuels(game, levels, [&](const LevelTargetResults& level) {
         return MeasureRace(game, level, GameModes::Duel, figures);

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     command.add_option(
         "--only", options.only,
         "Of the limits, the Duels and the camera: \"menus\", \"launch\", or the start of a track's id; of the "
-        "drawn races, several such starts separated by commas, raced in that order");
+        "limits, also \"menus\" and such starts after it, and of the drawn races, several starts, separated by commas "
+        "and raced in that order");
     command.add_option("--repeat", options.repeat, "Of the drawn races: how many times to race each, in one process");
     command.add_flag("--frames", options.frames,
                      "Of the drawn races: a line for each frame over the goal, with what it drew, uploaded and waited");

@@ -175,6 +175,48 @@ Mesh Woods() {
     return *kit.Build();
 }
 
+TEST_F(MeshTest, ABatchMergesItsPiecesAsOneBuilderWouldHaveAcrossManyRunsOfVertices) {
+    // Thousands of vertices a piece, two materials in either order, a tint and a mirroring placement.
+    const Mesh woods = Woods();
+    const MaterialPtr bark = Material::Glossy(kWhite, 0.1f, 0.2f);
+    const std::vector<MaterialPtr> leavesFirst = {Material::Default(), bark};
+    const std::vector<MaterialPtr> barkFirst = {bark, Material::Default()};
+    const struct Piece {
+        Mat4 matrix;
+        const std::vector<MaterialPtr>* materials;
+        Color tint;
+    } pieces[] = {
+        {TransformMatrix({3, 0, 1}), &leavesFirst, kWhite},
+        {TransformMatrix({-40, 2, 7}, Euler(0, 30, 0), {-1, 1, 1}), &barkFirst, Color(0.5f, 0.8f, 1.0f)},
+        {TransformMatrix({10, 0, -60}, {}, Vec3(2.0f)), &leavesFirst, Color(1.0f, 0.2f, 0.2f)},
+    };
+
+    StaticBatch batch(kInfinity);
+    MeshBuilder expected;
+    for (const Piece& piece : pieces) {
+        batch.Add(woods, *piece.materials, piece.matrix, {}, piece.tint);
+        expected.Push().Transform(piece.matrix).Tint(piece.tint);
+        for (int slot = 0; slot < 2; ++slot) {
+            expected.Slot(piece.materials == &leavesFirst ? slot : 1 - slot).AppendSlot(woods, slot);
+        }
+        expected.Pop();
+    }
+    const std::vector<MeshRenderer*> chunks = batch.Build(Object::Create("Scenery"));
+    ASSERT_EQ(chunks.size(), 1u);
+    EXPECT_THAT(chunks[0]->materials, testing::ElementsAre(Material::Default(), bark));
+
+    const Mesh& merged = *chunks[0]->mesh;
+    const Mesh& built = expected.Data();
+    ASSERT_EQ(merged.vertices.size(), built.vertices.size());
+    for (std::size_t i = 0; i < built.vertices.size(); ++i) {
+        const Vertex& a = merged.vertices[i];
+        const Vertex& b = built.vertices[i];
+        ASSERT_TRUE(a.position == b.position && a.normal == b.normal && a.color == b.color && a.uv == b.uv)
+            << "vertex " << i;
+    }
+    EXPECT_EQ(merged.slots, built.slots);
+}
+
 using Corners = std::array<Vec3, 3>;
 
 /// Each triangle as its corners, from the lowest one on, so that two meshes compare whatever their order.

@@ -38,9 +38,20 @@ void TrackLayout::OnEnable() {
     Listen(Graphics::BeforeDraw, &TrackLayout::Dress);
 }
 
+void TrackLayout::OnDisable() {
+    handingBack.reset();
+}
+
 void TrackLayout::Dress() {
-    if (std::exchange(dressed, true)) return;
+    if (std::exchange(dressed, true)) {
+        if (!handingBack) return;
+        handingBack.reset();
+        HandBackFreedMemory();
+        return;
+    }
+    handingBack.emplace();
     Object::Instantiate("Looks", &Owner(), [this](Object& looks) { BuildTrackLooks(*plan, looks); });
+    HandBackFreedMemory();
 }
 
 }  // namespace kv

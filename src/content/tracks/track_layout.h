@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "content/tracks/cone_course.h"
+#include "engine/base/heap.h"
 #include "engine/scene/component.h"
 
 namespace kv {
@@ -20,8 +22,10 @@ public:
     void Open();
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    /// Builds the looks in the first frame that is drawn, and hands back what that frame freed in the next.
     void Dress();
 
     std::shared_ptr<const TrackPlan> plan;
@@ -30,6 +34,8 @@ private:
     LooseObstacles obstacles;
     bool solid = false;
     bool dressed = false;
+    /// From building the looks until the next frame: the first draw sends them to the graphics card.
+    std::optional<HandingBack> handingBack;
 };
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/base/app_local.h"
+#include "engine/base/heap.h"
 #include "engine/render/gpu.h"
 
 namespace kv {
@@ -120,13 +121,17 @@ void Mesh::Upload() const {
     LocalBounds();
     // Only a mesh that was not made constant can have been marked with `DrawOnly`.
     Mesh& self = *const_cast<Mesh*>(this);
+    std::size_t freed = self.vertices.capacity() * sizeof(Vertex);
     std::vector<Vertex>().swap(self.vertices);
     derived.slotSizes.clear();
     for (std::vector<std::uint32_t>& indices : self.slots) {
         derived.slotSizes.push_back(indices.size());
+        freed += indices.capacity() * sizeof(std::uint32_t);
         std::vector<std::uint32_t>().swap(indices);
     }
     derived.letGo = true;
+    // The graphics card takes a copy of each mesh as the last one is let go.
+    HandingBack::Freed(freed);
 }
 
 Mesh CoarseOutline(const Mesh& mesh, float cell, std::uint32_t slotMask) {

@@ -1,8 +1,10 @@
 #include "engine/render/static_batch.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/base/containers.h"
+#include "engine/base/heap.h"
 #include "engine/render/switched_on.h"
 
 namespace kv {
@@ -10,6 +12,8 @@ namespace {
 
 /// Parts of a chunk along each side: finer ones leave out more of what is not seen, for more runs to draw and test.
 constexpr float kPartsAcross = 4.0f;
+/// Vertices in each of a square's runs while it is being filled.
+constexpr std::size_t kRunLength = 512;
 
 }  // namespace
 
@@ -23,18 +27,59 @@ void StaticBatch::Add(const Mesh& mesh, const std::vector<MaterialPtr>& material
 
     const bool drawsFar = options.farFrom < kInfinity;
     chunk.hasFarForms = chunk.hasFarForms || (drawsFar && farForm);
-    chunk.kit.Push().Transform(matrix).Tint(tint);
-    if (drawsFar) chunk.farKit.Push().Transform(matrix).Tint(tint);
-    for (int slot = 0; slot < Count(mesh.slots); ++slot) {
-        if (mesh.slots[static_cast<std::size_t>(slot)].empty()) continue;
-        const MaterialPtr& material = MaterialForSlot(materials, slot);
-        if (!Contains(chunk.materials, material)) chunk.materials.push_back(material);
-        const int into = IndexIf(chunk.materials, [&](const MaterialPtr& other) { return other == material; });
-        chunk.kit.Slot(into).AppendSlot(mesh, slot);
-        if (drawsFar) chunk.farKit.Slot(into).AppendSlot(farForm ? *farForm : mesh, slot);
+    // The same placement and slots for the near form and then the far one.
+    for (const bool far : {false, true}) {
+        if (far && !drawsFar) break;
+        const Mesh& form = far && farForm ? *farForm : mesh;
+        piece.Push().Transform(matrix).Tint(tint);
+        for (int slot = 0; slot < Count(mesh.slots); ++slot) {
+            if (mesh.slots[static_cast<std::size_t>(slot)].empty()) continue;
+            const MaterialPtr& material = MaterialForSlot(materials, slot);
+            if (!Contains(chunk.materials, material)) chunk.materials.push_back(material);
+            const int into = IndexIf(chunk.materials, [&](const MaterialPtr& other) { return other == material; });
+            piece.Slot(into).AppendSlot(form, slot);
+        }
+        piece.Pop();
+        (far ? chunk.far : chunk.near).Take(piece.Data());
     }
-    chunk.kit.Pop();
-    if (drawsFar) chunk.farKit.Pop();
+}
+
+void StaticBatch::Filling::Take(Mesh& placed) {
+    // The piece's indices count from the square's vertices before it.
+    const auto first = static_cast<std::uint32_t>(vertexCount);
+    for (std::size_t slot = 0; slot < placed.slots.size(); ++slot) {
+        std::vector<std::uint32_t>& from = placed.slots[slot];
+        if (from.empty()) continue;
+        if (slots.size() <= slot) slots.resize(slot + 1);
+        std::vector<std::uint32_t>& into = slots[slot];
+        for (const std::uint32_t index : from) into.push_back(first + index);
+        from.clear();
+    }
+    for (std::size_t done = 0; done < placed.vertices.size();) {
+        if (runs.empty() || runs.back().size() == kRunLength) runs.emplace_back().reserve(kRunLength);
+        std::vector<Vertex>& run = runs.back();
+        const std::size_t taken = std::min(kRunLength - run.size(), placed.vertices.size() - done);
+        const auto from = placed.vertices.begin() + static_cast<std::ptrdiff_t>(done);
+        run.insert(run.end(), from, from + static_cast<std::ptrdiff_t>(taken));
+        done += taken;
+    }
+    vertexCount += placed.vertices.size();
+    placed.vertices.clear();
+}
+
+std::shared_ptr<Mesh> StaticBatch::Filling::Join() {
+    // A run is too small to go back to the system by itself when freed.
+    HandingBack::Freed(runs.size() * kRunLength * sizeof(Vertex));
+    Mesh mesh;
+    mesh.vertices.reserve(vertexCount);
+    for (std::vector<Vertex>& run : runs) {
+        mesh.vertices.insert(mesh.vertices.end(), run.begin(), run.end());
+        std::vector<Vertex>().swap(run);
+    }
+    for (std::vector<std::uint32_t>& indices : slots) indices.shrink_to_fit();
+    mesh.slots = std::move(slots);
+    *this = {};
+    return std::make_shared<Mesh>(std::move(mesh));
 }
 
 glm::ivec2 StaticBatch::SquareOf(const Mesh& mesh, const Mat4& matrix) const {
@@ -43,11 +88,12 @@ glm::ivec2 StaticBatch::SquareOf(const Mesh& mesh, const Mat4& matrix) const {
 }
 
 void StaticBatch::Prepare() {
+    const BigBlocksFromSystem joinedAndSorted;
     for (auto& [key, chunk] : chunks) {
         if (chunk.prepared) continue;
-        chunk.prepared = chunk.kit.Build();
-        if (chunk.hasFarForms) chunk.farPrepared = chunk.farKit.Build();
-        chunk.farKit = MeshBuilder();
+        chunk.prepared = chunk.near.Join();
+        if (chunk.hasFarForms) chunk.farPrepared = chunk.far.Join();
+        chunk.far = {};
         if (side >= kInfinity) continue;
         SortIntoParts(*chunk.prepared, side / kPartsAcross);
         if (chunk.farPrepared) SortIntoParts(*chunk.farPrepared, side / kPartsAcross);

@@ -51,9 +51,23 @@ public:
     static std::vector<MeshRenderer*> Combine(Object& root, Object& into, float chunkSize);
 
 private:
+    /// The vertices of a square's pieces come in runs of a fixed size, so that it holds little more than they need
+    /// while the scenery is laid out, rather than up to twice as much in one growing list. They are joined when it is
+    /// prepared.
+    struct Filling {
+        std::vector<std::vector<Vertex>> runs;
+        std::size_t vertexCount = 0;
+        std::vector<std::vector<std::uint32_t>> slots;
+
+        /// Takes the placed piece's vertices and indices, and leaves it empty.
+        void Take(Mesh& placed);
+        /// The mesh of all the pieces, in the order they came; the filling is left empty.
+        std::shared_ptr<Mesh> Join();
+    };
+
     struct Chunk {
-        MeshBuilder kit;
-        MeshBuilder farKit;        ///< When its options draw far forms.
+        Filling near;
+        Filling far;               ///< When its options draw far forms.
         bool hasFarForms = false;  ///< Otherwise it is drawn as it is throughout.
         std::vector<MaterialPtr> materials;
         std::shared_ptr<Mesh> prepared;  ///< By `Prepare`.
@@ -62,6 +76,7 @@ private:
 
     float side;
     std::map<std::tuple<int, int, Options>, Chunk> chunks;
+    MeshBuilder piece;  ///< The piece being added, placed and tinted, before it goes into its square.
 };
 
 /// Scales, then turns, then moves.

@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/base/app_local.h"
+#include "engine/base/heap.h"
 #include "engine/platform/window.h"
 #include "engine/render/drawable.h"
 #include "engine/render/passes/pass_clock.h"
@@ -33,11 +34,11 @@ constexpr int kTrianglesHandedOver = 10000;
 /// The software rasteriser allocates and frees tens of megabytes in every frame. Handing them back to the system
 /// each time, as the C library would, makes a frame half as long again.
 void KeepFreedMemory() {
-#ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
+#ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
 #endif
+    KeepFreedBlocksUnder(4 * kMegabyte);
 }
 
 /// How many of the items, near to far, fill about that share of what the eye sees, going by the room that each one's
