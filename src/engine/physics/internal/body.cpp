@@ -21,10 +21,6 @@ Body::Body(RigidBody& component, float kilograms) : owner(component), mass(kilog
     proxy.setFlags(0);
 }
 
-Vec3 Body::SpinFrom(Vec3 angularImpulse, Quat rotation) const {
-    return rotation * (glm::conjugate(rotation) * angularImpulse / inertia);
-}
-
 void Body::WakeUp() {
     asleep = false;
     restTime = 0.0f;

@@ -24,8 +24,11 @@ struct Body {
 
     bool IsMoving() const { return !kinematic && !asleep; }
     Pose ObjectPose() const { return {motion.center - motion.rotation * centerOfMass, motion.rotation}; }
-    /// The change of spin that an angular impulse makes, both in world space.
-    Vec3 SpinFrom(Vec3 angularImpulse, Quat rotation) const;
+    /// The change of spin that an angular impulse makes, both in world space. Inline: each substep and each push at
+    /// a point asks it.
+    [[gnu::always_inline]] Vec3 SpinFrom(Vec3 angularImpulse, Quat rotation) const {
+        return rotation * (glm::conjugate(rotation) * angularImpulse / inertia);
+    }
     void WakeUp();
     void FallAsleep();
     void AdoptWheels();
