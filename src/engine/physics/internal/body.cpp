@@ -1,6 +1,7 @@
 #include "engine/physics/internal/body.h"
 
 #include "engine/base/containers.h"
+#include "engine/physics/internal/wheel_substep.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
