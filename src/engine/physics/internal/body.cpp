@@ -157,12 +157,21 @@ void Body::RollWheels(Vec3 velocityChange, Vec3 spinChange) {
     const float deltaTime = kStep * share;
 
     coasted = motion;
+    wheelLanes.resize((wheels.size() + lanes::kLanes - 1) / lanes::kLanes);
+    pushes.resize(wheels.size());
+    for (std::size_t group = 0; group < wheelLanes.size(); ++group) {
+        const std::size_t first = group * lanes::kLanes;
+        wheelLanes[group].Fill(
+            std::span(wheels).subspan(first, std::min<std::size_t>(lanes::kLanes, wheels.size() - first)));
+    }
     for (int i = 0; i < substeps; ++i) {
         Vec3 force;
         Vec3 torque;
         const Vec3 up = coasted.rotation * kUp;
-        for (WheelCollider* wheel : wheels) {
-            const WheelCollider::Push push = wheel->Substep(coasted, up, deltaTime);
+        for (std::size_t group = 0; group < wheelLanes.size(); ++group) {
+            wheelLanes[group].Substep(coasted, up, deltaTime, &pushes[group * lanes::kLanes]);
+        }
+        for (const WheelCollider::Push& push : pushes) {
             force += push.force;
             torque += glm::cross(push.arm, push.force);
         }
