@@ -61,6 +61,90 @@ struct CurveLanes {
     lanes::F4 PeakGrip() const { return lanes::Max(extremumValue, asymptoteValue) * stiffness; }
 };
 
+/// What acts on a tyre in each lane, as `Tyre::Conditions` does on one.
+struct TyreConditionLanes {
+    lanes::F4 radius;
+    lanes::F4 inertia;
+    lanes::F4 damping;
+    lanes::F4 motorTorque;
+    lanes::F4 brakeTorque;
+    lanes::F4 load;
+    lanes::F4 carriedMass;
+    lanes::F4 velocityX;
+    lanes::F4 velocityY;
+};
+
+/// A tyre in each lane.
+struct TyreLanes {
+    lanes::F4 spin;
+    lanes::F4 flexX;
+    lanes::F4 flexY;
+    lanes::F4 forwardSlip;
+    lanes::F4 sidewaysSlip;
+
+    /// As `Tyre::Step`: advances the spins, and gives the forces along x and y.
+    [[gnu::always_inline]] void Step(const TyreConditionLanes& conditions, const CurveLanes& forward,
+                                     const CurveLanes& sideways, float deltaTime, lanes::F4& gripX, lanes::F4& gripY) {
+        using namespace lanes;
+        const F4 dt = All(deltaTime);
+        const F4 across = conditions.velocityX;
+        const F4 along = conditions.velocityY;
+        const F4 load = conditions.load;
+
+        // As `Tyre::Flex`.
+        const I4 standing = (load > All(0.0f)) & (across * across + along * along < All(Square(tyre::kStandingSpeed)));
+        const F4 bentX = flexX + across * dt;
+        const F4 bentY = flexY + along * dt;
+        const F4 bend = Sqrt(bentX * bentX + bentY * bentY);
+        const I4 tooFar = (bend > All(tyre::kMostFlex)) & (bend > All(0.0f));
+        const F4 shorten = All(tyre::kMostFlex) / bend;
+        flexX = standing ? (tooFar ? bentX * shorten : bentX) : All(0.0f);
+        flexY = standing ? (tooFar ? bentY * shorten : bentY) : All(0.0f);
+        flexY = spin != All(0.0f) ? All(0.0f) : flexY;
+        const F4 slideX = across + flexX * All(tyre::kFlexRate);
+        const F4 speed = along + flexY * All(tyre::kFlexRate);
+
+        // As `Tyre::Corner`.
+        sidewaysSlip = Atan(slideX / Max(Abs(speed), All(tyre::kLeastCorneringSpeed)));
+        const F4 enoughToStop = Abs(slideX) * conditions.carriedMass / dt;
+        gripX = -Sign(slideX) * Min(load * sideways.Grip(sidewaysSlip), enoughToStop);
+
+        // As `Tyre::Roll`.
+        const F4 radius = conditions.radius;
+        const F4 inertia = conditions.inertia;
+        F4 reference = Abs(speed);
+        reference = reference < Abs(spin * radius) ? Abs(spin * radius) : reference;
+        reference = reference < All(tyre::kLeastRollingSpeed) ? All(tyre::kLeastRollingSpeed) : reference;
+        const F4 slip = Max(Abs(spin * radius - speed) / reference, All(tyre::kLeastSlip));
+        const F4 coupling = load * forward.Grip(slip) / (slip * reference);
+        const F4 resistance = inertia + dt * (radius * radius * coupling + conditions.damping);
+        const F4 momentum = inertia * spin + dt * (conditions.motorTorque + radius * coupling * speed);
+        spin = Sign(momentum) * Max(All(0.0f), Abs(momentum) - dt * conditions.brakeTorque) / resistance;
+        const F4 sliding = spin * radius - speed;
+        const F4 peak = load * forward.PeakGrip();
+        forwardSlip = Clamp(sliding / reference, All(-1.0f), All(1.0f));
+        gripY = Clamp(coupling * sliding, -peak, peak);
+    }
+};
+
+/// A spring in each lane.
+struct SpringLanes {
+    lanes::F4 spring;
+    lanes::F4 damper;
+    lanes::F4 targetPosition;
+
+    /// As `SuspensionSpring::Load`.
+    lanes::F4 Load(lanes::F4 compression, lanes::F4 compressionSpeed, lanes::F4 travel, lanes::F4 sprungMass) const {
+        using namespace lanes;
+        const F4 deflection = (Min(compression, All(1.0f)) - targetPosition) * travel;
+        const F4 load = sprungMass * All(Physics::kGravity) + spring * deflection + damper * compressionSpeed;
+        const F4 depth = Min((compression - All(1.0f)) * travel, All(suspension::kBumpStopDepth));
+        const F4 bumped = load + sprungMass * (All(suspension::kBumpStopSpring) * depth +
+                                               All(suspension::kBumpStopDamper) * compressionSpeed);
+        return Clamp(compression > All(1.0f) ? bumped : load, All(0.0f), sprungMass * All(suspension::kHighestLoad));
+    }
+};
+
 /// What stays the same over a step's substeps for up to four wheels, one to a lane.
 struct WheelLanes {
     int count = 0;
@@ -75,9 +159,7 @@ struct WheelLanes {
     lanes::F4 forceAppPointDistance;
     lanes::F4 travel;
     lanes::F4 leastTravel;  ///< The travel, or the least that the compression is measured over.
-    lanes::F4 spring;
-    lanes::F4 damper;
-    lanes::F4 targetPosition;
+    SpringLanes suspension;
     lanes::V3 normal;
     lanes::V3 point;
     lanes::V3 mount;
@@ -101,9 +183,9 @@ struct WheelLanes {
             forceAppPointDistance[lane] = wheel.forceAppPointDistance;
             travel[lane] = wheel.suspensionDistance;
             leastTravel[lane] = std::max(wheel.suspensionDistance, wheel::kLeastTravel);
-            spring[lane] = wheel.suspensionSpring.spring;
-            damper[lane] = wheel.suspensionSpring.damper;
-            targetPosition[lane] = wheel.suspensionSpring.targetPosition;
+            suspension.spring[lane] = wheel.suspensionSpring.spring;
+            suspension.damper[lane] = wheel.suspensionSpring.damper;
+            suspension.targetPosition[lane] = wheel.suspensionSpring.targetPosition;
             normal.Set(lane, wheel.contact.normal);
             point.Set(lane, wheel.contact.point);
             mount.Set(lane, wheel.mount);
@@ -120,22 +202,17 @@ struct WheelLanes {
 [[gnu::always_inline]] inline void WheelLanes::Substep(const Motion& motion, Vec3 up, float deltaTime,
                                                        WheelCollider::Push* pushes) const {
     using namespace lanes;
-    F4 spin{};
-    V3 flex{};
-    for (int lane = 0; lane < count; ++lane) {
-        WheelCollider& wheel = *wheels[lane];
-        wheel.spinAngle += wheel.tyre.Spin() * deltaTime * kRadToDeg;
-        if (std::abs(wheel.spinAngle) > 360.0f) wheel.spinAngle = Repeat(wheel.spinAngle, 360.0f);
-        spin[lane] = wheel.tyre.spin;
-        flex.x[lane] = wheel.tyre.flex.x;
-        flex.y[lane] = wheel.tyre.flex.y;
+    TyreLanes tyres{};
+    for (int lane = 0; lane < kLanes; ++lane) {
+        WheelCollider& wheel = *wheels[lane < count ? lane : 0];
+        if (lane < count) {
+            wheel.spinAngle += wheel.tyre.Spin() * deltaTime * kRadToDeg;
+            if (std::abs(wheel.spinAngle) > 360.0f) wheel.spinAngle = Repeat(wheel.spinAngle, 360.0f);
+        }
+        tyres.spin[lane] = wheel.tyre.spin;
+        tyres.flexX[lane] = wheel.tyre.flex.x;
+        tyres.flexY[lane] = wheel.tyre.flex.y;
     }
-    for (int lane = count; lane < kLanes; ++lane) {
-        spin[lane] = spin[0];
-        flex.x[lane] = flex.x[0];
-        flex.y[lane] = flex.y[0];
-    }
-    const F4 dt = All(deltaTime);
 
     // Where the wheel meets the ground, and how the hub moves over it. Lanes in the air are given no load and no
     // speed over the ground, as their tyres are.
@@ -149,67 +226,35 @@ struct WheelLanes {
     const V3 ahead = Cross(right, normal);
 
     const F4 squeeze = All(1.0f) - (distance - radius) / leastTravel;
-    const F4 compressionSpeed = -Dot(velocity, normal) / facing;
-    // As `SuspensionSpring::Load`.
-    const F4 deflection = (Min(squeeze, All(1.0f)) - targetPosition) * travel;
-    F4 load = carriedMass * All(Physics::kGravity) + spring * deflection + damper * compressionSpeed;
-    const F4 depth = Min((squeeze - All(1.0f)) * travel, All(suspension::kBumpStopDepth));
-    const F4 bumped = load + carriedMass * (All(suspension::kBumpStopSpring) * depth +
-                                            All(suspension::kBumpStopDamper) * compressionSpeed);
-    load = squeeze > All(1.0f) ? bumped : load;
-    load = Clamp(load, All(0.0f), carriedMass * All(suspension::kHighestLoad));
-    load = (grounded & (squeeze > All(0.0f))) ? load : All(0.0f);
-    const F4 across = grounded ? Dot(velocity, right) : All(0.0f);
-    const F4 along = grounded ? Dot(velocity, ahead) : All(0.0f);
+    const F4 load = suspension.Load(squeeze, -Dot(velocity, normal) / facing, travel, carriedMass);
+    const TyreConditionLanes conditions{.radius = radius,
+                                        .inertia = inertia,
+                                        .damping = damping,
+                                        .motorTorque = motorTorque,
+                                        .brakeTorque = brakeTorque,
+                                        .load = (grounded & (squeeze > All(0.0f))) ? load : All(0.0f),
+                                        .carriedMass = carriedMass,
+                                        .velocityX = grounded ? Dot(velocity, right) : All(0.0f),
+                                        .velocityY = grounded ? Dot(velocity, ahead) : All(0.0f)};
+    F4 gripX;
+    F4 gripY;
+    tyres.Step(conditions, forward, sideways, deltaTime, gripX, gripY);
 
-    // As `Tyre::Flex`.
-    const I4 standing = (load > All(0.0f)) & (across * across + along * along < All(Square(tyre::kStandingSpeed)));
-    const F4 bentX = flex.x + across * dt;
-    const F4 bentY = flex.y + along * dt;
-    const F4 bend = Sqrt(bentX * bentX + bentY * bentY);
-    const I4 tooFar = (bend > All(tyre::kMostFlex)) & (bend > All(0.0f));
-    const F4 shorten = All(tyre::kMostFlex) / bend;
-    flex.x = standing ? (tooFar ? bentX * shorten : bentX) : All(0.0f);
-    flex.y = standing ? (tooFar ? bentY * shorten : bentY) : All(0.0f);
-    flex.y = spin != All(0.0f) ? All(0.0f) : flex.y;
-    const F4 slideX = across + flex.x * All(tyre::kFlexRate);
-    const F4 slideY = along + flex.y * All(tyre::kFlexRate);
-
-    // As `Tyre::Corner`.
-    const F4 sidewaysSlip = Atan(slideX / Max(Abs(slideY), All(tyre::kLeastCorneringSpeed)));
-    const F4 enoughToStop = Abs(slideX) * carriedMass / dt;
-    const F4 gripX = -Sign(slideX) * Min(load * sideways.Grip(sidewaysSlip), enoughToStop);
-
-    // As `Tyre::Roll`.
-    const F4 speed = slideY;
-    F4 reference = Abs(speed);
-    reference = reference < Abs(spin * radius) ? Abs(spin * radius) : reference;
-    reference = reference < All(tyre::kLeastRollingSpeed) ? All(tyre::kLeastRollingSpeed) : reference;
-    const F4 slip = Max(Abs(spin * radius - speed) / reference, All(tyre::kLeastSlip));
-    const F4 coupling = load * forward.Grip(slip) / (slip * reference);
-    const F4 resistance = inertia + dt * (radius * radius * coupling + damping);
-    const F4 momentum = inertia * spin + dt * (motorTorque + radius * coupling * speed);
-    const F4 newSpin = Sign(momentum) * Max(All(0.0f), Abs(momentum) - dt * brakeTorque) / resistance;
-    const F4 sliding = newSpin * radius - speed;
-    const F4 peak = load * forward.PeakGrip();
-    const F4 forwardSlip = Clamp(sliding / reference, All(-1.0f), All(1.0f));
-    const F4 gripY = Clamp(coupling * sliding, -peak, peak);
-
-    const V3 force = normal * load + right * gripX + ahead * gripY;
+    const V3 force = normal * conditions.load + right * gripX + ahead * gripY;
     for (int lane = 0; lane < count; ++lane) {
         WheelCollider& wheel = *wheels[lane];
         Tyre& tyre = wheel.tyre;
-        tyre.spin = newSpin[lane];
-        tyre.flex = {flex.x[lane], flex.y[lane]};
-        tyre.forwardSlip = forwardSlip[lane];
-        tyre.sidewaysSlip = sidewaysSlip[lane];
+        tyre.spin = tyres.spin[lane];
+        tyre.flex = {tyres.flexX[lane], tyres.flexY[lane]};
+        tyre.forwardSlip = tyres.forwardSlip[lane];
+        tyre.sidewaysSlip = tyres.sidewaysSlip[lane];
         if (!wheel.grounded) {
             pushes[lane] = {};
             continue;
         }
-        wheel.contact.load = load[lane];
-        wheel.contact.forwardSlip = forwardSlip[lane];
-        wheel.contact.sidewaysSlip = sidewaysSlip[lane];
+        wheel.contact.load = conditions.load[lane];
+        wheel.contact.forwardSlip = tyre.forwardSlip;
+        wheel.contact.sidewaysSlip = tyre.sidewaysSlip;
         pushes[lane] = {force.At(lane), arm.At(lane)};
     }
 }
