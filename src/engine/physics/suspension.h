@@ -13,7 +13,8 @@ struct SuspensionSpring {
     float targetPosition = 0.5f;  ///< The compression at rest.
 
     /// The load on the tyre (N). `compression` runs from 0 (extended) to 1, and past it into the bump stop;
-    /// `compressionSpeed` is in m/s. Inline, as each wheel asks it several times a physics step.
+    /// `compressionSpeed` is in m/s. A body's wheels work it out together, in the lanes of `physics::SpringLanes`,
+    /// which follow it operation for operation.
     float Load(float compression, float compressionSpeed, float travel, float sprungMass) const;
 };
 
@@ -28,8 +29,7 @@ inline constexpr float kBumpStopDepth = 0.025f;  ///< It stores no more, so a ca
 
 }  // namespace suspension
 
-[[gnu::always_inline]] inline float SuspensionSpring::Load(float compression, float compressionSpeed, float travel,
-                                                           float sprungMass) const {
+inline float SuspensionSpring::Load(float compression, float compressionSpeed, float travel, float sprungMass) const {
     const float deflection = (std::min(compression, 1.0f) - targetPosition) * travel;
     float load = sprungMass * Physics::kGravity + spring * deflection + damper * compressionSpeed;
     if (compression > 1.0f) {

@@ -58,8 +58,8 @@ private:
     Vec2 flex;  ///< How far the standing tyre is bent (m). It springs back, and so holds a car on a slope.
 };
 
-// Each wheel steps its tyre several times a physics step, so these are inline, and forced to be: called apart, they
-// would spill and reload the wheel's state around every call.
+// A body's wheels step their tyres together, in the lanes of `physics::TyreLanes`, which follow these operation for
+// operation.
 
 namespace tyre {
 
@@ -76,7 +76,7 @@ inline constexpr float kMostFlex = 0.03f;      ///< m.
 
 }  // namespace tyre
 
-[[gnu::always_inline]] inline float WheelFrictionCurve::Grip(float slip) const {
+inline float WheelFrictionCurve::Grip(float slip) const {
     slip = std::abs(slip);
     if (slip < extremumSlip) {
         const float t = slip / extremumSlip;
@@ -86,14 +86,14 @@ inline constexpr float kMostFlex = 0.03f;      ///< m.
     return Lerp(extremumValue, asymptoteValue, SmoothRamp(extremumSlip, flatFrom, slip)) * stiffness;
 }
 
-[[gnu::always_inline]] inline Vec2 Tyre::Step(const Conditions& conditions, const WheelFrictionCurve& forward,
-                                              const WheelFrictionCurve& sideways, float deltaTime) {
+inline Vec2 Tyre::Step(const Conditions& conditions, const WheelFrictionCurve& forward,
+                       const WheelFrictionCurve& sideways, float deltaTime) {
     Flex(conditions, deltaTime);
     const Vec2 velocity = conditions.velocity + flex * tyre::kFlexRate;
     return {Corner(conditions, velocity, sideways, deltaTime), Roll(conditions, velocity.y, forward, deltaTime)};
 }
 
-[[gnu::always_inline]] inline void Tyre::Flex(const Conditions& conditions, float deltaTime) {
+inline void Tyre::Flex(const Conditions& conditions, float deltaTime) {
     const bool standing =
         conditions.load > 0.0f && glm::dot(conditions.velocity, conditions.velocity) < Square(tyre::kStandingSpeed);
     flex = standing ? ClampLength(flex + conditions.velocity * deltaTime, tyre::kMostFlex) : Vec2();
@@ -101,8 +101,7 @@ inline constexpr float kMostFlex = 0.03f;      ///< m.
 }
 
 /// The spin is integrated implicitly, with the grip taken as a damper between the tread and the ground.
-[[gnu::always_inline]] inline float Tyre::Roll(const Conditions& conditions, float speed,
-                                               const WheelFrictionCurve& curve, float deltaTime) {
+inline float Tyre::Roll(const Conditions& conditions, float speed, const WheelFrictionCurve& curve, float deltaTime) {
     const float radius = conditions.radius;
     const float reference = std::max({std::abs(speed), std::abs(spin * radius), tyre::kLeastRollingSpeed});
     const float slip = std::max(std::abs(spin * radius - speed) / reference, tyre::kLeastSlip);
@@ -118,8 +117,8 @@ inline constexpr float kMostFlex = 0.03f;      ///< m.
     return Clamp(coupling * sliding, -peak, peak);
 }
 
-[[gnu::always_inline]] inline float Tyre::Corner(const Conditions& conditions, Vec2 velocity,
-                                                 const WheelFrictionCurve& curve, float deltaTime) {
+inline float Tyre::Corner(const Conditions& conditions, Vec2 velocity, const WheelFrictionCurve& curve,
+                          float deltaTime) {
     sidewaysSlip = std::atan(velocity.x / std::max(std::abs(velocity.y), tyre::kLeastCorneringSpeed));
     const float enoughToStop = std::abs(velocity.x) * conditions.carriedMass / deltaTime;
     return -Sign(velocity.x) * std::min(conditions.load * curve.Grip(sidewaysSlip), enoughToStop);

@@ -6,8 +6,9 @@
 #include "engine/physics/internal/motion.h"
 #include "engine/physics/wheel_collider.h"
 
-// The wheels of a body take their substeps together, up to four at once, one to a lane. Each lane works out what
-// one wheel's substep works out alone, with the same operations in the same order, and so gives the same bits.
+// The wheels of a body take their substeps together, up to four at once, one to a lane. Each lane works out its
+// wheel with the operations of `Tyre::Step`, `SuspensionSpring::Load` and glm's vector functions, in their order, and
+// so gives the bits of the wheel worked out alone.
 
 namespace kv {
 
@@ -195,7 +196,7 @@ struct WheelLanes {
         }
     }
 
-    /// One substep of each wheel, as `WheelCollider::Substep` took it alone: `pushes` gets a push for each.
+    /// One substep of each wheel: `pushes` gets a push for each, in order: nothing from a wheel in the air.
     void Substep(const Motion& motion, Vec3 up, float deltaTime, WheelCollider::Push* pushes) const;
 };
 
