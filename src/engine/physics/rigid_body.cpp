@@ -111,7 +111,8 @@ void RigidBody::AddRelativeForce(Vec3 force, ForceMode mode) {
     AddForce(Rotation() * force, mode);
 }
 
-void RigidBody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
+// Flattened: the anti-roll bars push at four points each step, and the calls cost as much as the pushes.
+[[gnu::flatten]] void RigidBody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
     const Vec3 impulse = force * (DurationOf(mode) * (HeedsMass(mode) ? 1.0f : body->mass));
     AddForce(impulse, ForceMode::Impulse);
     AddTorque(glm::cross(worldPoint - WorldCenterOfMass(), impulse), ForceMode::Impulse);

@@ -4,6 +4,10 @@
 
 namespace kv {
 
+namespace physics {
+struct WheelLanes;
+}  // namespace physics
+
 /// Grip against slip: it rises to the extremum, eases to the asymptote and stays there.
 struct WheelFrictionCurve {
     float extremumSlip = 0.3f;
@@ -42,6 +46,8 @@ public:
     float SidewaysSlip() const { return sidewaysSlip; }
 
 private:
+    friend struct physics::WheelLanes;  // Steps several tyres at once, as each would step alone.
+
     void Flex(const Conditions& conditions, float deltaTime);
     float Roll(const Conditions& conditions, float speed, const WheelFrictionCurve& curve, float deltaTime);
     float Corner(const Conditions& conditions, Vec2 velocity, const WheelFrictionCurve& curve, float deltaTime);
@@ -52,7 +58,8 @@ private:
     Vec2 flex;  ///< How far the standing tyre is bent (m). It springs back, and so holds a car on a slope.
 };
 
-// Each wheel steps its tyre several times a physics step, so these are inline.
+// A body's wheels step their tyres together, in the lanes of `physics::TyreLanes`, which follow these operation for
+// operation.
 
 namespace tyre {
 

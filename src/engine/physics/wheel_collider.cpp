@@ -3,15 +3,13 @@
 #include <cstring>
 
 #include "engine/physics/internal/body.h"
+#include "engine/physics/internal/wheel_substep.h"
 #include "engine/scene/object.h"
 
 namespace kv {
 namespace {
 
 constexpr float kRpmPerSpin = 60.0f / (2.0f * kPi);
-constexpr float kSteepestGround = 0.3f;  ///< The cosine between ground and wheel, below which it is a wall.
-constexpr float kLeastTravel = 0.001f;   ///< m.
-constexpr float kLeastInertia = 0.001f;  ///< kg m².
 
 template <class T>
 bool SameBits(const T& one, const T& other) {
@@ -76,17 +74,13 @@ Vec3 WheelCollider::MountUnder(const Object& root) {
     return mountUnderRoot;
 }
 
-float WheelCollider::CompressionAt(float groundDistance) const {
-    return 1.0f - (groundDistance - radius) / std::max(suspensionDistance, kLeastTravel);
-}
-
 void WheelCollider::FindGround(const physics::Motion& motion, Vec3 up) {
     // The ray starts at the top of the tyre, so that a hard landing cannot sink it below the ground.
     const Vec3 top = motion.center + motion.rotation * mount;
     const QueryFilter scenery{.layers = Physics::LayersCollidingWith(Owner().layer), .bodies = false};
     const auto hit = Physics::Linecast(top + up * radius, top - up * (suspensionDistance + radius), scenery);
 
-    grounded = hit && glm::dot(hit->normal, up) > kSteepestGround;
+    grounded = hit && glm::dot(hit->normal, up) > wheel::kSteepestGround;
     if (!grounded) {
         contact = {};
         compression = 0.0f;
@@ -98,43 +92,6 @@ void WheelCollider::FindGround(const physics::Motion& motion, Vec3 up) {
     contact.layer = hit->collider->Owner().layer;
     contact.point = hit->point;
     contact.normal = hit->normal;
-}
-
-WheelCollider::Push WheelCollider::Substep(const physics::Motion& motion, Vec3 up, float deltaTime) {
-    Tyre::Conditions conditions{.radius = radius,
-                                .inertia = std::max(0.5f * mass * Square(radius), kLeastInertia),
-                                .damping = wheelDampingRate,
-                                .motorTorque = motorTorque,
-                                .brakeTorque = std::max(0.0f, brakeTorque),
-                                .carriedMass = sprungMass};
-    spinAngle += tyre.Spin() * deltaTime * kRadToDeg;
-    if (std::abs(spinAngle) > 360.0f) spinAngle = Repeat(spinAngle, 360.0f);
-    if (!grounded) {
-        tyre.Step(conditions, forwardFriction, sidewaysFriction, deltaTime);
-        return {};
-    }
-
-    const Vec3 normal = contact.normal;
-    const Vec3 top = motion.rotation * mount;
-    const float facing = std::max(glm::dot(up, normal), kSteepestGround);
-    const float distance = glm::dot(motion.center - contact.point + top, normal) / facing;
-    const Vec3 arm = top - up * (distance - forceAppPointDistance);
-    const Vec3 velocity = motion.VelocityAt(arm);
-    const Vec3 right = glm::normalize(glm::cross(normal, motion.rotation * heading));
-    const Vec3 forward = glm::cross(right, normal);
-
-    const float squeeze = CompressionAt(distance);
-    if (squeeze > 0.0f) {
-        conditions.load =
-            suspensionSpring.Load(squeeze, -glm::dot(velocity, normal) / facing, suspensionDistance, sprungMass);
-    }
-    conditions.velocity = {glm::dot(velocity, right), glm::dot(velocity, forward)};
-    const Vec2 grip = tyre.Step(conditions, forwardFriction, sidewaysFriction, deltaTime);
-
-    contact.load = conditions.load;
-    contact.forwardSlip = tyre.ForwardSlip();
-    contact.sidewaysSlip = tyre.SidewaysSlip();
-    return {normal * conditions.load + right * grip.x + forward * grip.y, arm};
 }
 
 }  // namespace kv

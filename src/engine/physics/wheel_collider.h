@@ -15,6 +15,7 @@ class RigidBody;
 namespace physics {
 struct Body;
 struct Motion;
+struct WheelLanes;
 }  // namespace physics
 
 /// What a wheel touched in the last physics step; all zero in the air.
@@ -62,6 +63,7 @@ public:
 
 private:
     friend struct physics::Body;
+    friend struct physics::WheelLanes;
 
     /// A force on the body (N) and where it acts, from the centre of mass (m).
     struct Push {
@@ -83,7 +85,6 @@ private:
     Vec3 MountUnder(const Object& root);
     /// `up` is the body's, which all of its wheels share.
     void FindGround(const physics::Motion& motion, Vec3 up);
-    Push Substep(const physics::Motion& motion, Vec3 up, float deltaTime);
     float CompressionAt(float groundDistance) const;
 
     Ref<RigidBody> carried;

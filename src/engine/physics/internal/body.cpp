@@ -1,6 +1,7 @@
 #include "engine/physics/internal/body.h"
 
 #include "engine/base/containers.h"
+#include "engine/physics/internal/wheel_substep.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
@@ -19,10 +20,6 @@ constexpr float kThinnestBody = 0.01f;     ///< m.
 
 Body::Body(RigidBody& component, float kilograms) : owner(component), mass(kilograms), proxy(0.0f, nullptr, nullptr) {
     proxy.setFlags(0);
-}
-
-Vec3 Body::SpinFrom(Vec3 angularImpulse, Quat rotation) const {
-    return rotation * (glm::conjugate(rotation) * angularImpulse / inertia);
 }
 
 void Body::WakeUp() {
@@ -160,12 +157,21 @@ void Body::RollWheels(Vec3 velocityChange, Vec3 spinChange) {
     const float deltaTime = kStep * share;
 
     coasted = motion;
+    wheelLanes.resize((wheels.size() + lanes::kLanes - 1) / lanes::kLanes);
+    pushes.resize(wheels.size());
+    for (std::size_t group = 0; group < wheelLanes.size(); ++group) {
+        const std::size_t first = group * lanes::kLanes;
+        wheelLanes[group].Fill(
+            std::span(wheels).subspan(first, std::min<std::size_t>(lanes::kLanes, wheels.size() - first)));
+    }
     for (int i = 0; i < substeps; ++i) {
         Vec3 force;
         Vec3 torque;
         const Vec3 up = coasted.rotation * kUp;
-        for (WheelCollider* wheel : wheels) {
-            const WheelCollider::Push push = wheel->Substep(coasted, up, deltaTime);
+        for (std::size_t group = 0; group < wheelLanes.size(); ++group) {
+            wheelLanes[group].Substep(coasted, up, deltaTime, &pushes[group * lanes::kLanes]);
+        }
+        for (const WheelCollider::Push& push : pushes) {
             force += push.force;
             torque += glm::cross(push.arm, push.force);
         }

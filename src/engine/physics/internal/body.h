@@ -7,6 +7,7 @@
 
 #include "engine/physics/internal/motion.h"
 #include "engine/physics/internal/shape.h"
+#include "engine/physics/internal/wheel_substep.h"
 #include "engine/physics/rigid_body.h"
 
 namespace kv {
@@ -24,8 +25,11 @@ struct Body {
 
     bool IsMoving() const { return !kinematic && !asleep; }
     Pose ObjectPose() const { return {motion.center - motion.rotation * centerOfMass, motion.rotation}; }
-    /// The change of spin that an angular impulse makes, both in world space.
-    Vec3 SpinFrom(Vec3 angularImpulse, Quat rotation) const;
+    /// The change of spin that an angular impulse makes, both in world space. Inline: each substep and each push at
+    /// a point asks it.
+    [[gnu::always_inline]] Vec3 SpinFrom(Vec3 angularImpulse, Quat rotation) const {
+        return rotation * (glm::conjugate(rotation) * angularImpulse / inertia);
+    }
     void WakeUp();
     void FallAsleep();
     void AdoptWheels();
@@ -87,9 +91,11 @@ private:
 
     Vec3 boxCenter;  ///< Of the box around the solid shapes, in the same space as `centerOfMass`.
     Vec3 boxHalfSize{0.5f};
-    Vec3 inertia{1.0f};  ///< About the body's axes (kg m²).
-    Pose previous;       ///< The object's pose one step ago.
-    Motion coasted;      ///< Where the wheels' substeps ended.
+    Vec3 inertia{1.0f};                       ///< About the body's axes (kg m²).
+    Pose previous;                            ///< The object's pose one step ago.
+    Motion coasted;                           ///< Where the wheels' substeps ended.
+    std::vector<WheelLanes> wheelLanes;       ///< The wheels, four to a group, as they stay over a step's substeps.
+    std::vector<WheelCollider::Push> pushes;  ///< Of each wheel, in a substep.
     bool blended = false;
     bool groundKnown = false;
 };

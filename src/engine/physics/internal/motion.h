@@ -13,7 +13,8 @@ struct Motion {
 
     Vec3 VelocityAt(Vec3 arm) const { return velocity + glm::cross(spin, arm); }
 
-    void Advance(float deltaTime) {
+    /// Inline, as each substep of a body on wheels takes it.
+    [[gnu::always_inline]] void Advance(float deltaTime) {
         center += velocity * deltaTime;
         rotation = glm::normalize(rotation + Quat(0.0f, spin * (0.5f * deltaTime)) * rotation);
     }

@@ -11,9 +11,6 @@ constexpr float kLeastCellSize = 0.5f;  ///< m.
 /// Each triangle is filed in the cells that it comes this near, so that a crossing on the border of two cells, worked
 /// out a little differently by the ray and by the filing, is found in either.
 constexpr float kFilingSlack = 0.01f;  ///< m.
-/// A crossing this close outside an edge, as a share of the triangle's doubled area squared, still counts: no ray
-/// slips through the seam between two triangles.
-constexpr float kEdgeTolerance = 1e-4f;
 /// How far outside its footprint seen from above a crossing is still given to `Holds`: a centimetre and a hundredth
 /// of its size, against the ten-thousandth of it that the tolerance allows.
 constexpr float kFootprintMargin = 0.01f;  ///< m.
@@ -21,12 +18,6 @@ constexpr float kFootprintShare = 0.01f;
 
 Vec2 Ground(Vec3 point) {
     return {point.x, point.z};
-}
-
-/// A place far beyond either end, or one that is not a number, comes to the cell at the end.
-int ClampedIndex(float place, int count) {
-    if (!(place >= 0.0f)) return 0;
-    return place >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(place);
 }
 
 struct Footprint {
@@ -65,15 +56,6 @@ GridTriangle::GridTriangle(const std::array<Vec3, 3>& points, Vec3 crossed) : co
     most += margin;
 }
 
-bool GridTriangle::Holds(Vec3 point) const {
-    const float tolerance = -kEdgeTolerance * glm::dot(normal, normal);
-    const Vec3 a = corners[0] - point;
-    const Vec3 b = corners[1] - point;
-    const Vec3 c = corners[2] - point;
-    const auto inside = [&](Vec3 one, Vec3 other) { return glm::dot(glm::cross(one, other), normal) >= tolerance; };
-    return inside(a, b) && inside(b, c) && inside(c, a);
-}
-
 void GridCells::File(Vec2 low, Vec2 high, float typicalSize, int items, auto&& boundsOf) {
     // Cells about half as large as a typical item, unless that makes too many of them.
     origin = low - kFilingSlack;
@@ -104,11 +86,6 @@ void GridCells::File(Vec2 low, Vec2 high, float typicalSize, int items, auto&& b
 void GridCells::Clear() {
     cellStarts = {};
     filed = {};
-}
-
-GridCells::Cell GridCells::CellAt(Vec2 point) const {
-    const Vec2 place = (point - origin) / cellSize;
-    return {ClampedIndex(place.x, columns), ClampedIndex(place.y, rows)};
 }
 
 void GridCells::Walk(Vec3 from, Vec3 to, auto&& castInCell, auto&& doneBefore) const {

@@ -65,8 +65,19 @@ struct GridTriangle {
     }
 
 private:
+    /// A crossing this close outside an edge, as a share of the triangle's doubled area squared, still counts: no ray
+    /// slips through the seam between two triangles.
+    static constexpr float kEdgeTolerance = 1e-4f;
+
     /// The point in its plane lies on the inner side of all three edges.
-    bool Holds(Vec3 point) const;
+    bool Holds(Vec3 point) const {
+        const float tolerance = -kEdgeTolerance * glm::dot(normal, normal);
+        const Vec3 a = corners[0] - point;
+        const Vec3 b = corners[1] - point;
+        const Vec3 c = corners[2] - point;
+        const auto inside = [&](Vec3 one, Vec3 other) { return glm::dot(glm::cross(one, other), normal) >= tolerance; };
+        return inside(a, b) && inside(b, c) && inside(c, a);
+    }
 };
 
 /// Cells over the ground, each with a list of what lies over it.
@@ -92,8 +103,16 @@ private:
     std::span<const int> Entries(int cell) const {
         return {filed.data() + cellStarts[cell], filed.data() + cellStarts[cell + 1]};
     }
-    /// The cell under a point on the ground, or the nearest one.
-    Cell CellAt(Vec2 point) const;
+    /// The cell under a point on the ground, or the nearest one. Inline, as each ray asks it at both ends.
+    Cell CellAt(Vec2 point) const {
+        const Vec2 place = (point - origin) / cellSize;
+        return {ClampedIndex(place.x, columns), ClampedIndex(place.y, rows)};
+    }
+    /// A place far beyond either end, or one that is not a number, comes to the cell at the end.
+    static int ClampedIndex(float place, int count) {
+        if (!(place >= 0.0f)) return 0;
+        return place >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(place);
+    }
     int IndexOf(Cell cell) const { return cell.z * columns + cell.x; }
 
     Vec2 origin;  ///< The corner of cell (0, 0) with the least x and z.
