@@ -42,11 +42,13 @@ float Tap(float x, float y) {
 }
 
 float Sunny() {
-    // Shadows fade out before the map ends; beyond it nothing need be looked up.
+    // Shadows fade out before the map ends, and beyond it the fade alone makes the surface sunlit.
     vec3 fromMiddle = abs(vShadowPoint - 0.5);
     float outwards = max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z);
-    if (outwards >= 0.5) return 1.0;
 #ifdef SOFT_SHADOWS
+    // Three lookups are worth skipping there. A single one, taken by the software rasteriser, is not: it runs both
+    // sides of a branch.
+    if (outwards >= 0.5) return 1.0;
     float sunny = (Tap(0.25, 0.95) + Tap(0.7, -0.7) + Tap(-0.95, -0.25)) / 3.0;
 #else
     float sunny = texture(uShadowMap, vShadowPoint);

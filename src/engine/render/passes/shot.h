@@ -26,7 +26,7 @@ struct Shot {
     Vec3 shadowCenter;
     float shadowRadius = 0.0f;
     int shadowMapSize = 0;
-    bool softShadows = false;  ///< On everything; otherwise only on paint, where it shows most.
+    bool softShadows = false;  ///< Three lookups of the shadow map for each pixel rather than one.
     bool softParticles = false;
     bool reflections = true;
 

@@ -58,10 +58,8 @@ unsigned FeaturesOf(const DrawQueue::Item& item, const Shot& shot) {
     if (!material.lit) return features | kUnlit;
 
     if (material.twoSided) features |= kTwoSided;
-    const bool glossy = material.gloss > 0.0f || material.metallic > 0.0f;
-    const bool soft = shot.softShadows || glossy;
-    if (item.receivesShadows) features |= soft ? kShadows | kSoftShadows : kShadows;
-    if (!glossy) return features | kMatte;
+    if (item.receivesShadows) features |= shot.softShadows ? kShadows | kSoftShadows : kShadows;
+    if (material.gloss <= 0.0f && material.metallic <= 0.0f) return features | kMatte;
 
     if (material.detail == Material::Detail::Water) features |= kWater;
     if (shot.environment.studio) features |= kStudio;
