@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "content/tracks/looks/land.h"
+#include "content/tracks/looks/road_looks.h"
 #include "content/tracks/looks/scenery_batches.h"
 #include "content/tracks/props/props.h"
 #include "content/tracks/track_looks.h"
@@ -157,6 +158,30 @@ TEST_P(EveryTrack, DrawsItsFarLandCoarserAndWithoutACrackWhereTheFormsMeet) {
         }
     }
     EXPECT_LE(far, full / 2);
+}
+
+TEST_P(EveryTrack, DrawsItsFarRoadWithFewerCrossSectionsEachOfThemWhereTheFullRoadHasIt) {
+    Object& root = Object::Create("Track");
+    BuildRoadLooks(PrepareRoadLooks(*plan, MapArea::Everywhere()), root);
+    const auto key = [](Vec3 point) { return std::tuple(point.x, point.y, point.z); };
+    int full = 0;
+    int far = 0;
+    for (const MeshRenderer* chunk : root.FindChild("Road")->FindAllInChildren<MeshRenderer>()) {
+        if (!chunk->farMesh) continue;
+        ASSERT_TRUE(chunk->farByPart);
+        std::set<std::tuple<float, float, float>> corners;
+        for (const Vertex& vertex : chunk->mesh->vertices) corners.insert(key(vertex.position));
+        // So the ends of a run are where a neighbouring run in full has them.
+        for (const Vertex& vertex : chunk->farMesh->vertices) ASSERT_TRUE(corners.contains(key(vertex.position)));
+        full += chunk->mesh->TriangleCount();
+        far += chunk->farMesh->TriangleCount();
+    }
+    if (plan->IsConeCourse()) {
+        EXPECT_EQ(full, 0) << "a yard and a painted lane are flat, and far fewer";
+    } else {
+        EXPECT_GT(far, 0);
+        EXPECT_LE(far, full / 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, EveryTrack, testing::ValuesIn(kLevelIds),
