@@ -269,6 +269,36 @@ TEST_F(TrackWorldTest, AFastBodyGlancesOffTheBarrierAndKeepsGoing) {
     EXPECT_NEAR(body.Velocity().z, 38.0f, 3.0f);
 }
 
+TEST(PropTest, ATreesDistantFormHasFewerSidesAndTheHeightAndMeanWidthOfItsSimpleForm) {
+    const PaletteData& palette = LoadTrackPlan("Forest.maple")->palette;
+    // Across the ground, the mean over the ways it may be seen from.
+    const auto meanWidth = [](const Mesh& mesh) {
+        constexpr int kWays = 36;
+        float sum = 0.0f;
+        for (int way = 0; way < kWays; ++way) {
+            const float angle = kPi * static_cast<float>(way) / kWays;
+            const Vec3 across(std::cos(angle), 0.0f, std::sin(angle));
+            float low = kInfinity;
+            float high = -kInfinity;
+            for (const Vertex& vertex : mesh.vertices) {
+                low = std::min(low, glm::dot(vertex.position, across));
+                high = std::max(high, glm::dot(vertex.position, across));
+            }
+            sum += high - low;
+        }
+        return sum / kWays;
+    };
+    for (const std::string_view name : {"pine", "maple", "birch", "cypress", "stone_pine", "palm", "boulder"}) {
+        for (const PropVariant& variant : MakeProp(name, palette).variants) {
+            ASSERT_TRUE(variant.distant) << name;
+            EXPECT_LT(variant.distant->TriangleCount(), variant.simple->TriangleCount()) << name;
+            EXPECT_NEAR(variant.distant->LocalBounds().max.y, variant.simple->LocalBounds().max.y, 0.01f) << name;
+            EXPECT_NEAR(meanWidth(*variant.distant) / meanWidth(*variant.simple), 1.0f, 0.06f) << name;
+        }
+    }
+    EXPECT_FALSE(MakeProp("cactus", palette).variants.front().distant) << "already as coarse as it goes";
+}
+
 TEST_F(TrackWorldTest, ATreeBesideTheRoadIsDrawnInFullNearbyAndStoodInForFurtherOut) {
     // Trees of two heights at uneven spacing, so that neighbouring chunks differ in their bounds.
     SceneryBatches batches;

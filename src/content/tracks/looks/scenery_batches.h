@@ -16,7 +16,9 @@ enum class Sight {
 /// Merges vertex-coloured scenery into chunks whose size suits how far it is seen, to keep draw calls few.
 class SceneryBatches {
 public:
-    void Add(const Mesh& mesh, Sight sight, const Mat4& placement = Mat4(1.0f), Color tint = kWhite);
+    /// `distant` stands in for a `Stand` or `Woods` piece where it is only a few pixels across.
+    void Add(const Mesh& mesh, Sight sight, const Mat4& placement = Mat4(1.0f), Color tint = kWhite,
+             const Mesh* distant = nullptr);
     /// Merges and sorts the chunks ahead of `Build`, on a thread of its own if need be (see `StaticBatch::Prepare`).
     void Prepare();
     void Build(Object& root);
