@@ -156,7 +156,7 @@ private:
             case PropSize::Roadside:
                 if (gap > kFullTreeGap)
                     return batches.Add(*variant.simple, Sight::Woods, placement, tint, variant.distant.get());
-                batches.Add(*variant.full, Sight::Close, placement, tint);
+                batches.Add(*variant.full, Sight::Close, placement, tint, variant.simple.get());
                 return batches.Add(*variant.simple, Sight::Stand, placement, tint, variant.distant.get());
         }
     }
