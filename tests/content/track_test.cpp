@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "content/tracks/looks/land.h"
+#include "content/tracks/looks/road_looks.h"
 #include "content/tracks/looks/scenery_batches.h"
 #include "content/tracks/props/props.h"
 #include "content/tracks/track_looks.h"
@@ -159,6 +160,30 @@ TEST_P(EveryTrack, DrawsItsFarLandCoarserAndWithoutACrackWhereTheFormsMeet) {
     EXPECT_LE(far, full / 2);
 }
 
+TEST_P(EveryTrack, DrawsItsFarRoadWithFewerCrossSectionsEachOfThemWhereTheFullRoadHasIt) {
+    Object& root = Object::Create("Track");
+    BuildRoadLooks(PrepareRoadLooks(*plan, MapArea::Everywhere()), root);
+    const auto key = [](Vec3 point) { return std::tuple(point.x, point.y, point.z); };
+    int full = 0;
+    int far = 0;
+    for (const MeshRenderer* chunk : root.FindChild("Road")->FindAllInChildren<MeshRenderer>()) {
+        if (!chunk->farMesh) continue;
+        ASSERT_TRUE(chunk->farByPart);
+        std::set<std::tuple<float, float, float>> corners;
+        for (const Vertex& vertex : chunk->mesh->vertices) corners.insert(key(vertex.position));
+        // So the ends of a run are where a neighbouring run in full has them.
+        for (const Vertex& vertex : chunk->farMesh->vertices) ASSERT_TRUE(corners.contains(key(vertex.position)));
+        full += chunk->mesh->TriangleCount();
+        far += chunk->farMesh->TriangleCount();
+    }
+    if (plan->IsConeCourse()) {
+        EXPECT_EQ(full, 0) << "a yard and a painted lane are flat, and far fewer";
+    } else {
+        EXPECT_GT(far, 0);
+        EXPECT_LE(far, full / 3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, EveryTrack, testing::ValuesIn(kLevelIds),
                          [](const auto& level) { return ReplaceAll(level.param, ".", "_"); });
 
@@ -242,6 +267,36 @@ TEST_F(TrackWorldTest, AFastBodyGlancesOffTheBarrierAndKeepsGoing) {
     EXPECT_LT(body.Position().x, world.course->route.points.front().Corridor());
     // The barrier scrubs off about a quarter of the speed, and does not snag.
     EXPECT_NEAR(body.Velocity().z, 38.0f, 3.0f);
+}
+
+TEST(PropTest, ATreesDistantFormHasFewerSidesAndTheHeightAndMeanWidthOfItsSimpleForm) {
+    const PaletteData& palette = LoadTrackPlan("Forest.maple")->palette;
+    // Across the ground, the mean over the ways it may be seen from.
+    const auto meanWidth = [](const Mesh& mesh) {
+        constexpr int kWays = 36;
+        float sum = 0.0f;
+        for (int way = 0; way < kWays; ++way) {
+            const float angle = kPi * static_cast<float>(way) / kWays;
+            const Vec3 across(std::cos(angle), 0.0f, std::sin(angle));
+            float low = kInfinity;
+            float high = -kInfinity;
+            for (const Vertex& vertex : mesh.vertices) {
+                low = std::min(low, glm::dot(vertex.position, across));
+                high = std::max(high, glm::dot(vertex.position, across));
+            }
+            sum += high - low;
+        }
+        return sum / kWays;
+    };
+    for (const std::string_view name : {"pine", "maple", "birch", "cypress", "stone_pine", "palm", "boulder"}) {
+        for (const PropVariant& variant : MakeProp(name, palette).variants) {
+            ASSERT_TRUE(variant.distant) << name;
+            EXPECT_LT(variant.distant->TriangleCount(), variant.simple->TriangleCount()) << name;
+            EXPECT_NEAR(variant.distant->LocalBounds().max.y, variant.simple->LocalBounds().max.y, 0.01f) << name;
+            EXPECT_NEAR(meanWidth(*variant.distant) / meanWidth(*variant.simple), 1.0f, 0.06f) << name;
+        }
+    }
+    EXPECT_FALSE(MakeProp("cactus", palette).variants.front().distant) << "already as coarse as it goes";
 }
 
 TEST_F(TrackWorldTest, ATreeBesideTheRoadIsDrawnInFullNearbyAndStoodInForFurtherOut) {

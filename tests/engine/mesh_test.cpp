@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 #include <tuple>
 
 #include "engine/math/noise.h"
+#include "engine/render/draw_queue.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/static_batch.h"
 #include "support/engine_test.h"
@@ -215,6 +217,66 @@ TEST_F(MeshTest, ABatchMergesItsPiecesAsOneBuilderWouldHaveAcrossManyRunsOfVerti
             << "vertex " << i;
     }
     EXPECT_EQ(merged.slots, built.slots);
+}
+
+TEST_F(MeshTest, PartsThatChooseTheirFormsDrawEachPieceWholeInTheFormForItsSquaresDistance) {
+    // Crowns in a row across squares of 10 m, one of them across the line between two; the far form is a box.
+    const std::vector<float> rows = {5.0f, 15.0f, 20.5f, 25.0f, 35.0f};
+    StaticBatch batch(40.0f);
+    const Mesh crown = *MeshBuilder().Blob({}, Vec3(1.3f), 0.2f, 7).Build();
+    const Mesh spire = *MeshBuilder().Box({}, Vec3(1.6f)).Build();
+    for (const float z : rows) {
+        batch.Add(crown, {Material::Default()}, TransformMatrix({5, 1.3f, z}),
+                  {.castsShadows = false, .farFrom = 25.0f, .farByPart = true}, kWhite, &spire);
+    }
+    const std::vector<MeshRenderer*> chunks = batch.Build(Object::Create("Scenery"));
+    ASSERT_EQ(chunks.size(), 1u);
+    const MeshRenderer& chunk = *chunks[0];
+    ASSERT_TRUE(chunk.farByPart && chunk.farMesh);
+    const auto pieceOf = [&](const Mesh& mesh, std::size_t first) {
+        Vec3 middle(0.0f);
+        for (std::size_t i = first; i < first + 3; ++i) middle += mesh.vertices[mesh.slots[0][i]].position / 3.0f;
+        return static_cast<int>(
+            std::min_element(rows.begin(), rows.end(),
+                             [&](float a, float b) { return std::abs(a - middle.z) < std::abs(b - middle.z); }) -
+            rows.begin());
+    };
+    for (const Mesh* mesh : {chunk.mesh.get(), chunk.farMesh.get()}) {
+        for (const MeshPart& part : mesh->parts) {
+            for (std::uint32_t i = 0; i < part.indexCount; i += 3) {
+                const float z = rows[static_cast<std::size_t>(pieceOf(*mesh, part.firstIndex + i))];
+                ASSERT_TRUE(part.cell.min.z <= z && z < part.cell.max.z) << "a piece lies whole in its square";
+            }
+        }
+    }
+
+    // Along the row, with its squares 10, 20, 30 and 40 m away across the ground; beside it, all within 25 m; and
+    // from where the whole chunk is beyond that.
+    const struct {
+        Vec3 eye;
+        std::vector<int> near;
+        std::vector<int> far;
+    } kViews[] = {
+        {{5, 4, -10}, {0, 1}, {2, 3, 4}}, {{-15, 4, 20}, {0, 1, 2, 3, 4}, {}}, {{5, 4, -100}, {}, {0, 1, 2, 3, 4}}};
+    for (const auto& [eye, near, far] : kViews) {
+        DrawQueue queue;
+        queue.Begin(View({eye, LookRotation(Vec3(5, 1, 20) - eye)}, Lens{.fieldOfView = 120.0f}, 1.0f), nullptr, -kUp);
+        queue.Add(chunk);
+        std::set<int> seenNear;
+        std::set<int> seenFar;
+        for (const DrawQueue::Item& item : queue.opaque) {
+            std::vector<IndexRange> runs = {{0, item.mesh->slots[0].size()}};
+            if (item.rangeCount != 0)
+                runs.assign(item.ranges->begin() + item.firstRange,
+                            item.ranges->begin() + item.firstRange + item.rangeCount);
+            for (const IndexRange& run : runs) {
+                for (std::size_t i = run.first; i < run.first + run.count; i += 3)
+                    (item.mesh == chunk.mesh.get() ? seenNear : seenFar).insert(pieceOf(*item.mesh, i));
+            }
+        }
+        EXPECT_EQ(seenNear, std::set<int>(near.begin(), near.end())) << eye.x << ", " << eye.z;
+        EXPECT_EQ(seenFar, std::set<int>(far.begin(), far.end())) << eye.x << ", " << eye.z;
+    }
 }
 
 using Corners = std::array<Vec3, 3>;

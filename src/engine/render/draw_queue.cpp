@@ -112,20 +112,35 @@ void DrawQueue::Add(const MeshRenderer& renderer) {
                             view.frustum.Contains(bounds),
                             shadows && shadows->Contains(bounds)};
     }
+    // Squares of a mesh nearer than its far form's threshold, beyond which it lies in part, draw in that form.
+    const Mesh* farParts =
+        renderer.farByPart && local && &mesh == renderer.mesh.get() && !renderer.farMesh->parts.empty()
+            ? renderer.farMesh.get()
+            : nullptr;
+    if (farParts) {
+        const Vec3 farthest =
+            glm::max(glm::abs(bounds.min - view.pose.position), glm::abs(bounds.max - view.pose.position));
+        if (glm::length(Vec2(farthest.x, farthest.z)) < renderer.farFrom) farParts = nullptr;
+    }
+    const auto isFar = [&](const MeshPart& part) { return part.cell.DistanceTo(local->eye) >= renderer.farFrom; };
+    const auto showsSurface = [&](Item& shown, bool culled, bool far) {
+        return !local || TakeParts(shown, surfaceRanges, [&](const MeshPart& part) {
+            return !(culled && part.FacesAwayFrom(local->eye)) && (!farParts || isFar(part) == far) &&
+                   (local->allSeen || local->seen.Touches(part.bounds));
+        });
+    };
     std::uint32_t casting = 0;
     const Material* casterMaterial = nullptr;
     for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
         const Material& material = renderer.MaterialOf(static_cast<int>(slot));
         const Item item{&mesh, slot, 1, &material, matrix, bounds, distance, receives};
         const bool culled = !material.twoSided;
-        if (seen && mesh.SlotSize(slot) != 0) {
-            Item shown = item;
-            if (!local || TakeParts(shown, surfaceRanges, [&](const MeshPart& part) {
-                    return !(culled && part.FacesAwayFrom(local->eye)) &&
-                           (local->allSeen || local->seen.Touches(part.bounds));
-                })) {
-                AddSurface(shown);
-            }
+        if (Item shown = item; seen && mesh.SlotSize(slot) != 0 && showsSurface(shown, culled, false)) {
+            AddSurface(shown);
+        }
+        if (Item shown{farParts, slot, 1, &material, matrix, bounds, distance, receives};
+            seen && farParts && farParts->SlotSize(slot) != 0 && showsSurface(shown, culled, true)) {
+            AddSurface(shown);
         }
         if (!casts || !CastsShadow(material)) continue;
         if (!renderer.coarseShadow || slot >= 32) {

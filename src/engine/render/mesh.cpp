@@ -229,7 +229,9 @@ bool MeshPart::FacesAwayFromLight(Vec3 towards) const {
     return length > 0.0f && glm::dot(facing, towards) < -(spread + kSpreadMargin) * length;
 }
 
-void SortIntoParts(Mesh& mesh, float cellSide) {
+namespace {
+
+void SortIntoParts(Mesh& mesh, float cellSide, const PieceSquares* pieces) {
     mesh.parts.clear();
     struct Triangle {
         std::uint64_t key;
@@ -261,7 +263,9 @@ void SortIntoParts(Mesh& mesh, float cellSide) {
             const Vec3 c = mesh.vertices[indices[i + 2]].position;
             const Vec3 normal = normalAt(i);
             const Vec2 cell =
-                glm::floor((Vec2((a + b + c).x, (a + b + c).z) / 3.0f - Vec2(extent.min.x, extent.min.z)) / cellSide);
+                pieces ? Vec2(pieces->ofTriangle[slot][i / 3])
+                       : glm::floor((Vec2((a + b + c).x, (a + b + c).z) / 3.0f - Vec2(extent.min.x, extent.min.z)) /
+                                    cellSide);
             const auto column = static_cast<std::uint64_t>(std::max(cell.x, 0.0f));
             const auto row = static_cast<std::uint64_t>(std::max(cell.y, 0.0f));
             const auto facing = static_cast<std::uint64_t>(FacingOf(normal));
@@ -286,6 +290,9 @@ void SortIntoParts(Mesh& mesh, float cellSide) {
             const auto partNumber = static_cast<std::uint32_t>(mesh.parts.size());
             MeshPart& part = mesh.parts.emplace_back();
             part.slot = static_cast<std::uint32_t>(slot);
+            const Vec2 low = (pieces ? pieces->origin : Vec2(extent.min.x, extent.min.z)) +
+                             Vec2(triangles[start].key & 0xFFFFF, (triangles[start].key >> 20) & 0xFFFFF) * cellSide;
+            part.cell = {Vec3(low.x, -kInfinity, low.y), Vec3(low.x + cellSide, kInfinity, low.y + cellSide)};
             part.firstIndex = static_cast<std::uint32_t>(sorted.size());
             part.indexCount = static_cast<std::uint32_t>((end - start) * 3);
             float cosine = 1.0f;
@@ -315,6 +322,16 @@ void SortIntoParts(Mesh& mesh, float cellSide) {
     mesh.vertices = std::move(vertices);
     mesh.parts.shrink_to_fit();
     mesh.Changed();
+}
+
+}  // namespace
+
+void SortIntoParts(Mesh& mesh, float cellSide) {
+    SortIntoParts(mesh, cellSide, nullptr);
+}
+
+void SortIntoParts(Mesh& mesh, float cellSide, const PieceSquares& pieces) {
+    SortIntoParts(mesh, cellSide, &pieces);
 }
 
 Vec3 UnitNormal(Vec3 direction) {

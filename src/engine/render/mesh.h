@@ -28,6 +28,9 @@ struct MeshPart {
     /// Every triangle faces within an angle of this way whose sine is `spread`; it faces every way when `spread` is 1.
     Vec3 facing{0.0f, 1.0f, 0.0f};
     float spread = 1.0f;
+    /// The square of the grid it was sorted on, across x and z and unbounded in y: a mesh and its far form sorted on
+    /// the same grid, with the same pieces in the same squares, agree on how far each square is.
+    Bounds cell;
 
     /// True when every triangle turns its back on an eye at `eye`.
     bool FacesAwayFrom(Vec3 eye) const;
@@ -111,6 +114,16 @@ Mesh CoarseOutline(const Mesh& mesh, float cell, std::uint32_t slotMask = ~0u);
 /// the parts that face the eye and lie in view. Each part gets its own run of vertices, in its order: a vertex that
 /// two parts share is copied. Fills `parts` afresh.
 void SortIntoParts(Mesh& mesh, float cellSide);
+
+/// Where the triangles of a mesh merged from pieces go, so that each piece is whole in one square.
+struct PieceSquares {
+    Vec2 origin;  ///< The low x and z of square (0, 0).
+    /// For each slot, for each of its triangles, the column and row of its square from `origin`.
+    std::vector<std::vector<glm::vec<2, std::uint8_t>>> ofTriangle;
+};
+
+/// The same with the squares laid from `pieces.origin`, and each triangle in its piece's square.
+void SortIntoParts(Mesh& mesh, float cellSide, const PieceSquares& pieces);
 
 /// Unlike `Normalized` it takes the tiny vectors of tiny triangles, and gives `kUp` for zero.
 Vec3 UnitNormal(Vec3 direction);

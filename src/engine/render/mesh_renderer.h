@@ -25,6 +25,10 @@ public:
     /// mesh's own bounds, so that one of the two always shows. A coarse shadow is still cast by the mesh.
     MeshPtr farMesh;
     float farFrom = kInfinity;
+    /// Where the mesh and its far form are sorted into parts on the same squares (see `MeshPart::cell`), one nearer
+    /// than `farFrom` draws each square in the form for that square's distance across the ground, rather than all
+    /// of it in full.
+    bool farByPart = false;
     /// The shadow is cast by a coarser copy of the mesh, in which corners within a few of the shadow map's texels of
     /// each other merge (see `CoarseOutline`), made when first needed: a detailed mesh costs as much again in the
     /// shadow map, where shapes finer than that are lost. It is made again for a new mesh, but not for edits to

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include "engine/base/containers.h"
 #include "engine/base/heap.h"
@@ -22,11 +23,19 @@ void StaticBatch::Add(const Mesh& mesh, const std::vector<MaterialPtr>& material
     if (mesh.vertices.empty()) return;
     const glm::ivec2 square = SquareOf(mesh, matrix);
     Chunk& chunk = chunks[{square.x, square.y, options}];
+    chunk.square = square;
     assert(!chunk.prepared && "a batch takes no more pieces once prepared");
     assert((!farForm || farForm->slots.size() == mesh.slots.size()) && "a far form has the slots of its mesh");
 
     const bool drawsFar = options.farFrom < kInfinity;
     chunk.hasFarForms = chunk.hasFarForms || (drawsFar && farForm);
+    // Both forms of a piece go into the part that holds the middle of its near form.
+    std::optional<glm::vec<2, std::uint8_t>> part;
+    if (options.farByPart && drawsFar && side < kInfinity) {
+        const Vec4 middle = matrix * Vec4(mesh.LocalBounds().Center(), 1.0f);
+        const Vec2 within = (Vec2(middle.x, middle.z) - Vec2(square) * side) / (side / kPartsAcross);
+        part = glm::clamp(glm::ivec2(glm::floor(within)), 0, static_cast<int>(kPartsAcross) - 1);
+    }
     // The same placement and slots for the near form and then the far one.
     for (const bool far : {false, true}) {
         if (far && !drawsFar) break;
@@ -40,11 +49,11 @@ void StaticBatch::Add(const Mesh& mesh, const std::vector<MaterialPtr>& material
             piece.Slot(into).AppendSlot(form, slot);
         }
         piece.Pop();
-        (far ? chunk.far : chunk.near).Take(piece.Data());
+        (far ? chunk.far : chunk.near).Take(piece.Data(), part ? &*part : nullptr);
     }
 }
 
-void StaticBatch::Filling::Take(Mesh& placed) {
+void StaticBatch::Filling::Take(Mesh& placed, const glm::vec<2, std::uint8_t>* square) {
     // The piece's indices count from the square's vertices before it.
     const auto first = static_cast<std::uint32_t>(vertexCount);
     for (std::size_t slot = 0; slot < placed.slots.size(); ++slot) {
@@ -53,6 +62,10 @@ void StaticBatch::Filling::Take(Mesh& placed) {
         if (slots.size() <= slot) slots.resize(slot + 1);
         std::vector<std::uint32_t>& into = slots[slot];
         for (const std::uint32_t index : from) into.push_back(first + index);
+        if (square) {
+            if (squares.size() <= slot) squares.resize(slot + 1);
+            squares[slot].insert(squares[slot].end(), from.size() / 3, *square);
+        }
         from.clear();
     }
     for (std::size_t done = 0; done < placed.vertices.size();) {
@@ -91,12 +104,19 @@ void StaticBatch::Prepare() {
     const BigBlocksFromSystem joinedAndSorted;
     for (auto& [key, chunk] : chunks) {
         if (chunk.prepared) continue;
+        PieceSquares nearParts{Vec2(chunk.square) * side, std::move(chunk.near.squares)};
+        PieceSquares farParts{nearParts.origin, std::move(chunk.far.squares)};
         chunk.prepared = chunk.near.Join();
         if (chunk.hasFarForms) chunk.farPrepared = chunk.far.Join();
         chunk.far = {};
         if (side >= kInfinity) continue;
-        SortIntoParts(*chunk.prepared, side / kPartsAcross);
-        if (chunk.farPrepared) SortIntoParts(*chunk.farPrepared, side / kPartsAcross);
+        const bool byPiece = std::get<Options>(key).farByPart && chunk.farPrepared;
+        const float partSide = side / kPartsAcross;
+        byPiece ? SortIntoParts(*chunk.prepared, partSide, nearParts) : SortIntoParts(*chunk.prepared, partSide);
+        if (chunk.farPrepared) {
+            byPiece ? SortIntoParts(*chunk.farPrepared, partSide, farParts)
+                    : SortIntoParts(*chunk.farPrepared, partSide);
+        }
     }
 }
 
@@ -116,6 +136,7 @@ std::vector<MeshRenderer*> StaticBatch::Build(Object& parent, bool drawOnly) {
         renderer.drawDistance = options.drawDistance;
         renderer.farMesh = far;
         renderer.farFrom = far ? options.farFrom : kInfinity;
+        renderer.farByPart = far && options.farByPart && side < kInfinity;
         renderers.push_back(&renderer);
     }
     chunks.clear();

@@ -23,6 +23,10 @@ public:
         float drawDistance = kInfinity;  ///< m.
         /// m from which a chunk draws the far forms of its pieces (see `MeshRenderer::farMesh`).
         float farFrom = kInfinity;
+        /// Each part of a chunk chooses between them by how far its square is (see `MeshRenderer::farByPart`), with
+        /// each piece whole in the square that holds its middle. Only for pieces that need not meet their neighbours
+        /// seamlessly, such as trees: a square drawn in full may lie beside one drawn in its far forms.
+        bool farByPart = false;
 
         auto operator<=>(const Options&) const = default;
     };
@@ -58,14 +62,18 @@ private:
         std::vector<std::vector<Vertex>> runs;
         std::size_t vertexCount = 0;
         std::vector<std::vector<std::uint32_t>> slots;
+        /// The piece's part of the square for each triangle, when parts choose their forms.
+        std::vector<std::vector<glm::vec<2, std::uint8_t>>> squares;
 
-        /// Takes the placed piece's vertices and indices, and leaves it empty.
-        void Take(Mesh& placed);
+        /// Takes the placed piece's vertices and indices, and leaves it empty. `square` is its part of the square,
+        /// kept when parts choose their forms.
+        void Take(Mesh& placed, const glm::vec<2, std::uint8_t>* square = nullptr);
         /// The mesh of all the pieces, in the order they came; the filling is left empty.
         std::shared_ptr<Mesh> Join();
     };
 
     struct Chunk {
+        glm::ivec2 square{0};
         Filling near;
         Filling far;               ///< When its options draw far forms.
         bool hasFarForms = false;  ///< Otherwise it is drawn as it is throughout.

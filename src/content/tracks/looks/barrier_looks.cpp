@@ -80,8 +80,9 @@ void AddTyres(MeshBuilder& kit, const Panel& panel, const PaletteData& palette, 
 }
 
 void AddPanel(SceneryBatches& batches, BarrierKind kind, const Panel& panel, const PaletteData& palette) {
+    std::array<MeshBuilder, 2> kits;
     for (const bool close : {true, false}) {
-        MeshBuilder kit;
+        MeshBuilder& kit = kits[close ? 0 : 1];
         switch (kind) {
             case BarrierKind::Rail: AddRail(kit, panel, palette, close); break;
             case BarrierKind::Timber: AddTimber(kit, panel, close); break;
@@ -90,8 +91,10 @@ void AddPanel(SceneryBatches& batches, BarrierKind kind, const Panel& panel, con
             case BarrierKind::Concrete: AddConcrete(kit, panel, palette); break;
             case BarrierKind::Tyres: AddTyres(kit, panel, palette, close); break;
         }
-        batches.Add(kit.Data(), close ? Sight::Close : Sight::Stand);
     }
+    // The stand-in is also the far form of the close panel, where that stands beside the road farther along.
+    batches.Add(kits[0].Data(), Sight::Close, Mat4(1.0f), kWhite, &kits[1].Data());
+    batches.Add(kits[1].Data(), Sight::Stand);
 }
 
 void AddStraightWall(SceneryBatches& batches, BarrierKind kind, Vec3 from, Vec3 to, const PaletteData& palette) {

@@ -15,6 +15,10 @@ enum Slot { kPavingSlot, kLooseSlot, kVergeSlot };
 constexpr float kChunkSize = 256.0f;
 constexpr float kSurfaceReach = 800.0f;
 constexpr float kPaintReach = 260.0f;
+/// Beyond the paint, where a stretch is a sliver a pixel high, the road is drawn with one cross-section in
+/// `kFarStride`: each run of that many stretches keeps its ends, so that runs drawn in either form meet.
+constexpr float kFarFormFrom = 280.0f;
+constexpr int kFarStride = 4;
 constexpr float kPaintLift = 0.005f;        ///< Three coats still lie under the skid marks.
 constexpr float kKerbBend = 1.0f / 125.0f;  ///< Curvature from which a bend has kerbs (1/m).
 constexpr float kKerbWidth = 1.1f;
@@ -54,7 +58,12 @@ public:
         if (plan.IsConeCourse()) {
             PaintLane(index);
         } else {
-            AddSurface(index);
+            const bool joins = index == runStart + runLength && runLength < kFarStride &&
+                               IsLoose(points[index].surface) == IsLoose(points[runStart].surface);
+            if (!joins) FlushRun();
+            if (runLength == 0) runStart = index;
+            AddSurface(surface, index, index + 1);
+            ++runLength;
             if (plan.layout.kind == LayoutKind::Strip) {
                 PaintRunway(index);
             } else if (!IsLoose(points[index].surface)) {
@@ -107,13 +116,27 @@ public:
     }
 
     StaticBatch Merged() {
+        FlushRun();
         batch.Prepare();
         return std::move(batch);
     }
 
 private:
+    /// The stretches of road since the last run, with their far form.
+    void FlushRun() {
+        if (runLength == 0) return;
+        MeshBuilder far;
+        AddSurface(far, runStart, runStart + runLength);
+        const StaticBatch::Options options{
+            .castsShadows = false, .drawDistance = kSurfaceReach, .farFrom = kFarFormFrom, .farByPart = true};
+        batch.Add(*surface.Build(), materials, Mat4(1.0f), options, kWhite, &far.Data());
+        surface = {};
+        runLength = 0;
+    }
+
+    /// Paint, and surfaces that are not part of a run of the road.
     void Flush() {
-        if (!surface.Data().vertices.empty()) {
+        if (runLength == 0 && !surface.Data().vertices.empty()) {
             batch.Add(*surface.Build(), materials, Mat4(1.0f), {.castsShadows = false, .drawDistance = kSurfaceReach});
         }
         if (!paint.Data().vertices.empty()) {
@@ -121,32 +144,33 @@ private:
         }
     }
 
-    /// Joins the same cross-section at a point and at the next one.
+    /// Joins the same cross-section at one point and at another.
     template <class RibsOf>
-    void AddRibbon(int index, Slot slot, RibsOf ribsOf) {
-        surface.Slot(slot).Tint(kWhite);
-        const auto first = static_cast<std::uint32_t>(surface.Data().vertices.size());
+    void AddRibbon(MeshBuilder& into, int from, int to, Slot slot, RibsOf ribsOf) {
+        into.Slot(slot).Tint(kWhite);
+        const auto first = static_cast<std::uint32_t>(into.Data().vertices.size());
         std::uint32_t count = 0;
-        for (const RoutePoint* point : {&points[index], &points[index + 1]}) {
+        for (const RoutePoint* point : {&points[from], &points[to]}) {
             const auto ribs = ribsOf(*point);
             const Vec3 normal = glm::cross(point->forward, point->right);
-            for (const Rib& rib : ribs) surface.AddVertex({point->Beside(rib.across, rib.up), normal, rib.color});
+            for (const Rib& rib : ribs) into.AddVertex({point->Beside(rib.across, rib.up), normal, rib.color});
             count = static_cast<std::uint32_t>(ribs.size());
         }
         for (std::uint32_t i = first; i + 1 < first + count; ++i) {
-            surface.AddTriangle(i, i + count, i + count + 1).AddTriangle(i, i + count + 1, i + 1);
+            into.AddTriangle(i, i + count, i + count + 1).AddTriangle(i, i + count + 1, i + 1);
         }
     }
 
-    void AddSurface(int index) {
-        AddRibbon(index, IsLoose(points[index].surface) ? kLooseSlot : kPavingSlot,
+    /// The road and its verges from one point to another, of the same surface.
+    void AddSurface(MeshBuilder& into, int from, int to) {
+        AddRibbon(into, from, to, IsLoose(points[from].surface) ? kLooseSlot : kPavingSlot,
                   [this](const RoutePoint& point) { return RoadRibs(point); });
-        AddRibbon(index, kVergeSlot, [this](const RoutePoint& point) {
+        AddRibbon(into, from, to, kVergeSlot, [this](const RoutePoint& point) {
             std::array<Rib, 3> ribs = VergeRibs(point, kLeftSide);
             std::swap(ribs.front(), ribs.back());
             return ribs;
         });
-        AddRibbon(index, kVergeSlot, [this](const RoutePoint& point) { return VergeRibs(point, kRightSide); });
+        AddRibbon(into, from, to, kVergeSlot, [this](const RoutePoint& point) { return VergeRibs(point, kRightSide); });
     }
 
     /// Darker along the two lines that cars take, and unevenly worn.
@@ -220,6 +244,8 @@ private:
                                              GroundMaterial(plan.scene->landform.verge)};
     const MaterialPtr decal = std::make_shared<Material>(Material{.detail = Material::Detail::Asphalt, .decal = true});
     MeshBuilder surface;
+    int runStart = 0;
+    int runLength = 0;  ///< Stretches in `surface` that make a run.
     MeshBuilder paint;
     StaticBatch batch{kChunkSize};
 };

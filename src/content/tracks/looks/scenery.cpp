@@ -154,9 +154,10 @@ private:
             case PropSize::Building: return batches.Add(*variant.full, Sight::Building, placement, tint);
             case PropSize::Landmark: return batches.Add(*variant.full, Sight::Skyline, placement, tint);
             case PropSize::Roadside:
-                if (gap > kFullTreeGap) return batches.Add(*variant.simple, Sight::Woods, placement, tint);
-                batches.Add(*variant.full, Sight::Close, placement, tint);
-                return batches.Add(*variant.simple, Sight::Stand, placement, tint);
+                if (gap > kFullTreeGap)
+                    return batches.Add(*variant.simple, Sight::Woods, placement, tint, variant.distant.get());
+                batches.Add(*variant.full, Sight::Close, placement, tint, variant.simple.get());
+                return batches.Add(*variant.simple, Sight::Stand, placement, tint, variant.distant.get());
         }
     }
 

@@ -16,7 +16,10 @@ enum class Sight {
 /// Merges vertex-coloured scenery into chunks whose size suits how far it is seen, to keep draw calls few.
 class SceneryBatches {
 public:
-    void Add(const Mesh& mesh, Sight sight, const Mat4& placement = Mat4(1.0f), Color tint = kWhite);
+    /// `farForm` stands in for the piece square by square farther off: for a `Close` one, its `Stand` form; for the
+    /// others, a form for where it is only a few pixels across.
+    void Add(const Mesh& mesh, Sight sight, const Mat4& placement = Mat4(1.0f), Color tint = kWhite,
+             const Mesh* farForm = nullptr);
     /// Merges and sorts the chunks ahead of `Build`, on a thread of its own if need be (see `StaticBatch::Prepare`).
     void Prepare();
     void Build(Object& root);

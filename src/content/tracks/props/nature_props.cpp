@@ -10,12 +10,30 @@ namespace {
 constexpr std::uint32_t kBark = 0x6A4A32;
 constexpr Color kSnow = Color::Hex(0xF4F8FF);
 
+/// A round shape of a simple form: its sides, and how much wider than asked it is drawn.
+struct Round {
+    int sides;
+    float widen = 1.0f;
+};
+
+/// The distant form has three sides, widened to keep the mean width that it has with `sides`, and so its share of
+/// the picture: a polygon's mean width goes with its perimeter.
+Round RoundOf(const PropKit& kit, int sides) {
+    constexpr int kDistantSides = 3;
+    if (!kit.distant || sides <= kDistantSides) return {sides};
+    const auto perimeter = [](int count) {
+        return static_cast<float>(count) * std::sin(kPi / static_cast<float>(count));
+    };
+    return {kDistantSides, perimeter(sides) / perimeter(kDistantSides)};
+}
+
 void Pine(PropKit& kit) {
     const Color needles = kit.OfVariant({0x2A7040, 0x1F6340, 0x3A8044, 0x2C7551});
     const float height = kit.random.Range(10.0f, 13.0f);
     if (kit.simple) {
+        const Round round = RoundOf(kit, 5);
         kit.Paint(Lerp(needles, kSnow, kit.palette.snowy ? 0.3f : 0.0f))
-            .Taper(kUp * 0.6f, 3.0f, 0.0f, height - 0.6f, 5);
+            .Taper(kUp * 0.6f, 3.0f * round.widen, 0.0f, height - 0.6f, round.sides);
         return;
     }
     kit.Paint(kBark).Taper(-kUp, 0.36f, 0.26f, 3.2f, 4);
@@ -33,7 +51,8 @@ void Pine(PropKit& kit) {
 void Maple(PropKit& kit) {
     const Color leaves = kit.OfVariant({0xE8741E, 0xD5402A, 0xF2A826, 0xE05A20, 0xB83224, 0xEDBD34, 0x9AA636});
     if (kit.simple) {
-        kit.Paint(leaves).Gem(kUp * 5.4f, 4.3f, 3.9f, 4.8f, 5);
+        const Round round = RoundOf(kit, 5);
+        kit.Paint(leaves).Gem(kUp * 5.4f, 4.3f * round.widen, 3.9f, 4.8f, round.sides);
         return;
     }
     kit.Paint(kBark).Taper(-kUp, 0.48f, 0.24f, 6.0f, 4);
@@ -45,7 +64,8 @@ void Maple(PropKit& kit) {
 void Birch(PropKit& kit) {
     const Color leaves = kit.OfVariant({0xF5CB3A, 0xE8D04E, 0xF2B430});
     if (kit.simple) {
-        kit.Paint(leaves).Gem(kUp * 6.5f, 2.3f, 4.2f, 4.5f, 4);
+        const Round round = RoundOf(kit, 4);
+        kit.Paint(leaves).Gem(kUp * 6.5f, 2.3f * round.widen, 4.2f, 4.5f, round.sides);
         return;
     }
     kit.Rotate(Euler(0.0f, 0.0f, kit.random.Range(-5.0f, 5.0f)));
@@ -56,7 +76,8 @@ void Birch(PropKit& kit) {
 void Cypress(PropKit& kit) {
     kit.Paint(kit.OfVariant({0x2D6238, 0x376E3A}));
     if (kit.simple) {
-        kit.Taper({}, 1.5f, 0.0f, 10.5f, 4);
+        const Round round = RoundOf(kit, 4);
+        kit.Taper({}, 1.5f * round.widen, 0.0f, 10.5f, round.sides);
         return;
     }
     kit.Taper(kUp * -0.5f, 0.5f, 1.25f, 3.0f, 6).Taper(kUp * 2.5f, 1.25f, 0.9f, 4.0f, 6);
@@ -66,7 +87,9 @@ void Cypress(PropKit& kit) {
 void StonePine(PropKit& kit) {
     const Color needles = kit.OfVariant({0x4A8438, 0x3F7A3C, 0x5C9040});
     if (kit.simple) {
-        kit.Paint(kBark).Taper(-kUp, 0.6f, 0.0f, 9.0f, 3).Paint(needles).Gem(kUp * 7.4f, 4.6f, 2.2f, 1.0f, 5);
+        const Round round = RoundOf(kit, 5);
+        kit.Paint(kBark).Taper(-kUp, 0.6f, 0.0f, 9.0f, 3);
+        kit.Paint(needles).Gem(kUp * 7.4f, 4.6f * round.widen, 2.2f, 1.0f, round.sides);
         return;
     }
     kit.Paint(0x7D5638).Tube(-kUp, {0.6f, 7.0f, 0.0f}, 0.42f, 0.22f, 4, Normals::Flat);
@@ -78,7 +101,8 @@ void Palm(PropKit& kit) {
     const Vec3 crown(kit.random.Range(-0.9f, 0.9f), kit.random.Range(6.5f, 8.5f), 0.6f);
     kit.Paint(0xA48058).Tube(-kUp, crown, 0.32f, 0.18f, kit.simple ? 3 : 5, Normals::Flat);
     if (kit.simple) {
-        kit.Paint(0x3F9A44).Gem(crown - kUp * 0.4f, 2.8f, 1.2f, 0.1f, 4);
+        const Round round = RoundOf(kit, 4);
+        kit.Paint(0x3F9A44).Gem(crown - kUp * 0.4f, 2.8f * round.widen, 1.2f, 0.1f, round.sides);
         return;
     }
     for (int i = 0; i < 8; ++i) {
@@ -133,7 +157,8 @@ void Fern(PropKit& kit) {
 void Boulder(PropKit& kit) {
     kit.Paint(Lerp(kit.palette.rock, kit.palette.strata, kit.random.Value()));
     if (kit.simple) {
-        kit.Taper(kUp * -0.6f, 2.2f, 0.0f, 2.4f, 4);
+        const Round round = RoundOf(kit, 4);
+        kit.Taper(kUp * -0.6f, 2.2f * round.widen, 0.0f, 2.4f, round.sides);
     } else {
         kit.Blob(kUp * 0.3f, {2.0f, 1.5f, 1.6f}, 0.3f, kit.random.Next());
     }

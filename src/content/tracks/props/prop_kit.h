@@ -15,13 +15,19 @@ namespace kv {
 /// A prop stands on the origin with its front towards +z; a shape's `base` is the middle of its underside.
 class PropKit : public MeshBuilder {
 public:
-    PropKit(const PaletteData& scenePalette, int variantIndex, bool simpleForm)
-        : palette(scenePalette), variant(variantIndex), simple(simpleForm), random(variantIndex * 7919 + 1) {}
+    PropKit(const PaletteData& scenePalette, int variantIndex, bool simpleForm, bool distantForm = false)
+        : palette(scenePalette),
+          variant(variantIndex),
+          simple(simpleForm || distantForm),
+          distant(distantForm),
+          random(variantIndex * 7919 + 1) {}
 
     const PaletteData& palette;
     const int variant;
     /// The form seen from afar is wanted. Draw random numbers before testing this, so that both forms agree.
     const bool simple;
+    /// The simple form with fewer sides still, for where it is a few pixels across; `simple` is set too.
+    const bool distant;
     RandomGenerator random;
 
     PropKit& Paint(Color color);

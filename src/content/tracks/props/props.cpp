@@ -30,8 +30,8 @@ void ShadeFoot(Mesh& mesh) {
     }
 }
 
-MeshPtr Model(const PropKind& kind, const PaletteData& palette, int variant, bool simple) {
-    PropKit kit(palette, variant, simple);
+MeshPtr Model(const PropKind& kind, const PaletteData& palette, int variant, bool simple, bool distant = false) {
+    PropKit kit(palette, variant, simple, distant);
     kind.build(kit);
     ShadeFoot(kit.Data());
     return kit.Build();
@@ -42,8 +42,11 @@ MeshPtr Model(const PropKind& kind, const PaletteData& palette, int variant, boo
 Prop MakeProp(std::string_view name, const PaletteData& palette) {
     Prop prop{&KindNamed(name)};
     for (int i = 0; i < prop.kind->variants; ++i) {
-        const MeshPtr simple = prop.kind->size == PropSize::Roadside ? Model(*prop.kind, palette, i, true) : nullptr;
-        prop.variants.push_back({Model(*prop.kind, palette, i, false), simple});
+        const bool roadside = prop.kind->size == PropSize::Roadside;
+        const MeshPtr simple = roadside ? Model(*prop.kind, palette, i, true) : nullptr;
+        MeshPtr distant = roadside ? Model(*prop.kind, palette, i, true, true) : nullptr;
+        if (distant && distant->TriangleCount() >= simple->TriangleCount()) distant = nullptr;
+        prop.variants.push_back({Model(*prop.kind, palette, i, false), simple, distant});
     }
     return prop;
 }

@@ -9,7 +9,8 @@ namespace kv {
 
 struct PropVariant {
     MeshPtr full;
-    MeshPtr simple;  ///< Its stand-in from afar; may be empty.
+    MeshPtr simple;   ///< Its stand-in from afar; may be empty.
+    MeshPtr distant;  ///< Coarser still, for farther; empty where it would be the simple form.
 };
 
 /// The meshes of one kind of prop, in a scene's colours.
