@@ -18,6 +18,9 @@ constexpr float kSurfaceReach = 800.0f;
 /// itself is one slope either side of its middle: at that distance the lanes' shading is a pixel or two across.
 constexpr float kFarSurfaceFrom = 150.0f;
 constexpr int kFarSteps = 2;
+/// m that the far form lies below the road, so that a dip, which the straighter far form bridges, does not hide the
+/// paint that follows the road.
+constexpr float kFarDrop = 0.06f;
 constexpr float kPaintReach = 260.0f;
 constexpr float kPaintLift = 0.005f;        ///< Three coats still lie under the skid marks.
 constexpr float kKerbBend = 1.0f / 125.0f;  ///< Curvature from which a bend has kerbs (1/m).
@@ -136,14 +139,15 @@ private:
 
     /// Joins the same cross-section at one point and at another.
     template <class RibsOf>
-    static void AddRibbon(MeshBuilder& into, const RoutePoint& from, const RoutePoint& to, Slot slot, RibsOf ribsOf) {
+    static void AddRibbon(MeshBuilder& into, const RoutePoint& from, const RoutePoint& to, Slot slot, RibsOf ribsOf,
+                          float drop = 0.0f) {
         into.Slot(slot).Tint(kWhite);
         const auto first = static_cast<std::uint32_t>(into.Data().vertices.size());
         std::uint32_t count = 0;
         for (const RoutePoint* point : {&from, &to}) {
             const auto ribs = ribsOf(*point);
             const Vec3 normal = glm::cross(point->forward, point->right);
-            for (const Rib& rib : ribs) into.AddVertex({point->Beside(rib.across, rib.up), normal, rib.color});
+            for (const Rib& rib : ribs) into.AddVertex({point->Beside(rib.across, rib.up - drop), normal, rib.color});
             count = static_cast<std::uint32_t>(ribs.size());
         }
         for (std::uint32_t i = first; i + 1 < first + count; ++i) {
@@ -166,9 +170,10 @@ private:
         spanned = farEnd == index;
         if (spanned) return;
         const RoutePoint& end = points[farEnd];
-        AddRibbon(farSurface, here, end, road, [this](const RoutePoint& point) { return FarRoadRibs(point); });
-        AddRibbon(farSurface, here, end, kVergeSlot, leftVerge);
-        AddRibbon(farSurface, here, end, kVergeSlot, rightVerge);
+        AddRibbon(
+            farSurface, here, end, road, [this](const RoutePoint& point) { return FarRoadRibs(point); }, kFarDrop);
+        AddRibbon(farSurface, here, end, kVergeSlot, leftVerge, kFarDrop);
+        AddRibbon(farSurface, here, end, kVergeSlot, rightVerge, kFarDrop);
     }
 
     /// Darker along the two lines that cars take, and unevenly worn.
