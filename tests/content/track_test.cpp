@@ -160,30 +160,6 @@ TEST_P(EveryTrack, DrawsItsFarLandCoarserAndWithoutACrackWhereTheFormsMeet) {
     EXPECT_LE(far, full / 2);
 }
 
-TEST_P(EveryTrack, DrawsItsFarRoadWithFewerCrossSectionsEachOfThemWhereTheFullRoadHasIt) {
-    Object& root = Object::Create("Track");
-    BuildRoadLooks(PrepareRoadLooks(*plan, MapArea::Everywhere()), root);
-    const auto key = [](Vec3 point) { return std::tuple(point.x, point.y, point.z); };
-    int full = 0;
-    int far = 0;
-    for (const MeshRenderer* chunk : root.FindChild("Road")->FindAllInChildren<MeshRenderer>()) {
-        if (!chunk->farMesh) continue;
-        ASSERT_TRUE(chunk->farByPart);
-        std::set<std::tuple<float, float, float>> corners;
-        for (const Vertex& vertex : chunk->mesh->vertices) corners.insert(key(vertex.position));
-        // So the ends of a run are where a neighbouring run in full has them.
-        for (const Vertex& vertex : chunk->farMesh->vertices) ASSERT_TRUE(corners.contains(key(vertex.position)));
-        full += chunk->mesh->TriangleCount();
-        far += chunk->farMesh->TriangleCount();
-    }
-    if (plan->IsConeCourse()) {
-        EXPECT_EQ(full, 0) << "a yard and a painted lane are flat, and far fewer";
-    } else {
-        EXPECT_GT(far, 0);
-        EXPECT_LE(far, full / 3);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Tracks, EveryTrack, testing::ValuesIn(kLevelIds),
                          [](const auto& level) { return ReplaceAll(level.param, ".", "_"); });
 
@@ -215,6 +191,53 @@ TEST_F(TrackWorldTest, BuildsItsLooksOnceAndOnlyWhenDrawn) {
     EXPECT_GT(renderers, 0u);
     Graphics::BeforeDraw.Raise();
     EXPECT_EQ(Scenes::FindAll<MeshRenderer>().size(), renderers);
+}
+
+TEST_F(TrackWorldTest, TheRoadFromAfarCoversWhatItDoesNearWithFewerTrianglesHoweverItIsParcelledOut) {
+    const std::shared_ptr<const TrackPlan> plan = LoadTrackPlan("Forest.hollow");
+    struct Cover {
+        double nearArea = 0.0;
+        double farArea = 0.0;
+        std::size_t nearTriangles = 0;
+        std::size_t farTriangles = 0;
+    };
+    const auto areaOf = [](const Mesh& mesh) {
+        double area = 0.0;
+        for (const std::vector<std::uint32_t>& indices : mesh.slots) {
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                const Vec3 a = mesh.vertices[indices[i]].position;
+                area += 0.5 * glm::length(glm::cross(mesh.vertices[indices[i + 1]].position - a,
+                                                     mesh.vertices[indices[i + 2]].position - a));
+            }
+        }
+        return area;
+    };
+    const auto cover = [&](std::initializer_list<MapArea> parcels) {
+        Cover sum;
+        for (const MapArea& focus : parcels) {
+            Object& root = Object::Create("Looks");
+            BuildRoadLooks(PrepareRoadLooks(*plan, focus), root);
+            for (const MeshRenderer* renderer : root.FindAllInChildren<MeshRenderer>()) {
+                if (!renderer->farMesh) continue;
+                sum.nearArea += areaOf(*renderer->mesh);
+                sum.farArea += areaOf(*renderer->farMesh);
+                sum.nearTriangles += renderer->mesh->TriangleCount();
+                sum.farTriangles += renderer->farMesh->TriangleCount();
+            }
+        }
+        return sum;
+    };
+    const Cover whole = cover({MapArea::Everywhere()});
+    ASSERT_GT(whole.nearTriangles, 1000u);
+    EXPECT_LT(whole.farTriangles, whole.nearTriangles / 2);
+    EXPECT_NEAR(whole.farArea, whole.nearArea, whole.nearArea * 1e-3);
+
+    // Where the focus cuts the road, neither side leaves a gap nor covers what the other does.
+    const Vec2 middle = OnMap(plan->route.At(plan->route.Length() * 0.3f).position);
+    const Cover parcelled = cover({{Vec2(-kInfinity), Vec2(middle.x, kInfinity)},
+                                   {Vec2(std::nextafter(middle.x, kInfinity), -kInfinity), Vec2(kInfinity)}});
+    EXPECT_NEAR(parcelled.nearArea, whole.nearArea, whole.nearArea * 1e-4);
+    EXPECT_NEAR(parcelled.farArea, whole.farArea, whole.nearArea * 3e-4);
 }
 
 TEST_F(TrackWorldTest, LooksPreparedOnAThreadOfTheirOwnBuildWhatBuildingAtOnceBuilds) {

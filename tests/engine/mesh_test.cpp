@@ -122,6 +122,58 @@ TEST_F(MeshTest, ACoarseOutlineMergesCloseCornersAndKeepsTheShapeOfTheChosenSlot
     EXPECT_NEAR(Volume(whole), Volume(*mesh), 1e-3f);
 }
 
+TEST_F(MeshTest, ACoarserFormMergesCloseCornersButKeepsSlotsCreasesAndSeamsBetweenColours) {
+    constexpr Color kRed{1.0f, 0.0f, 0.0f};
+    constexpr Color kBlue{0.0f, 0.0f, 1.0f};
+    MeshBuilder kit;
+    kit.Slot(0).Sphere({}, 1.0f, 48).Slot(1).Box({5, 0, 0}, Vec3(1.0f));
+    // Two halves of a floor meet along a seam, each in its own colour.
+    kit.Slot(2).Tint(kRed).Plane({0, -3, 0}, {1, 1}).Tint(kBlue).Plane({1, -3, 0}, {1, 1});
+    const MeshPtr mesh = kit.Build();
+    const int sphereTriangles = static_cast<int>(mesh->slots[0].size() / 3);
+
+    const Mesh coarser = CoarserForm(*mesh, 0.25f);
+    ASSERT_EQ(coarser.slots.size(), mesh->slots.size());
+    const int coarseSphere = static_cast<int>(coarser.slots[0].size() / 3);
+    EXPECT_LT(coarseSphere, sphereTriangles / 3);
+    EXPECT_GT(coarseSphere, 24);
+    EXPECT_NEAR(Volume(coarser), Volume(*mesh), 0.4f) << "the faces keep their winding";
+    const auto slotOf = [&](std::size_t vertex) {
+        for (std::size_t slot = 0; slot < coarser.slots.size(); ++slot) {
+            if (std::find(coarser.slots[slot].begin(), coarser.slots[slot].end(), vertex) != coarser.slots[slot].end())
+                return static_cast<int>(slot);
+        }
+        return -1;
+    };
+    for (std::size_t i = 0; i < coarser.vertices.size(); ++i) {
+        const Vertex& vertex = coarser.vertices[i];
+        switch (slotOf(i)) {
+            case 0:
+                EXPECT_NEAR(glm::length(vertex.position), 1.0f, 0.25f);
+                EXPECT_GT(glm::dot(vertex.normal, glm::normalize(vertex.position)), 0.9f);
+                break;
+            case 1:
+                // A box's corner is three, one for each face that meets there.
+                EXPECT_NEAR(glm::length(vertex.normal), 1.0f, 1e-5f);
+                EXPECT_EQ(std::max({std::abs(vertex.normal.x), std::abs(vertex.normal.y), std::abs(vertex.normal.z)}),
+                          1.0f);
+                break;
+            case 2: EXPECT_TRUE(vertex.color == PackedColor(kRed) || vertex.color == PackedColor(kBlue)); break;
+            default: ADD_FAILURE() << "vertex " << i << " is in no slot";
+        }
+    }
+    EXPECT_EQ(coarser.slots[1].size(), mesh->slots[1].size());
+    const std::vector<std::uint32_t>& floor = coarser.slots[2];
+    ASSERT_EQ(floor.size(), mesh->slots[2].size());
+    for (std::size_t i = 0; i < floor.size(); i += 3) {
+        EXPECT_EQ(coarser.vertices[floor[i]].color, coarser.vertices[floor[i + 1]].color);
+        EXPECT_EQ(coarser.vertices[floor[i]].color, coarser.vertices[floor[i + 2]].color);
+    }
+
+    // Corners farther apart than a cell all stay.
+    EXPECT_EQ(CoarserForm(*mesh, 0.001f).TriangleCount(), mesh->TriangleCount());
+}
+
 TEST_F(MeshTest, EditingACopyLeavesItsSourceAlone) {
     const MeshPtr source = MeshBuilder().Plane({}, {2, 2}).Build();
     ASSERT_EQ(source->LocalBounds().max.y, 0.0f);

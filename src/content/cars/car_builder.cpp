@@ -85,7 +85,13 @@ public:
 
 private:
     void AddMesh(Object& object, CarSlot painted, std::function<MeshPtr()> make) const {
-        object.Add<DeferredMesh>(std::move(make), materials).coarseShadow = true;
+        auto& renderer = object.Add<DeferredMesh>(std::move(make), materials);
+        renderer.coarseShadow = true;
+        // Seen from that far in a race, a cell is about a pixel across.
+        constexpr float kFarFrom = 30.0f;  // m
+        constexpr float kFarCell = 0.06f;  // m
+        renderer.farFrom = kFarFrom;
+        renderer.farCell = kFarCell;
         auto& marker = object.Add<DetailToPaint>();
         marker.id = IndexOf(painted);
         marker.originalMaterials = materials;

@@ -229,6 +229,88 @@ bool MeshPart::FacesAwayFromLight(Vec3 towards) const {
     return length > 0.0f && glm::dot(facing, towards) < -(spread + kSpreadMargin) * length;
 }
 
+Mesh CoarserForm(const Mesh& mesh, float cell) {
+    struct Cluster {
+        Vec3 position{0.0f};
+        Vec3 normal{0.0f};
+        Vec2 uv{0.0f};
+        int corners = 0;
+    };
+    // A corner's slot, colour and way of facing keep it apart from its neighbours, so that creases, seams between
+    // colours and slots stay where they were; within those, a cube of `cell` m is one corner.
+    struct Key {
+        glm::ivec3 cube;
+        std::uint32_t color;  ///< Its four bytes.
+        std::uint32_t facingAndSlot;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t hash = key.facingAndSlot;
+            for (const std::uint32_t word :
+                 {static_cast<std::uint32_t>(key.cube.x), static_cast<std::uint32_t>(key.cube.y),
+                  static_cast<std::uint32_t>(key.cube.z), key.color}) {
+                hash = hash * 0x9E3779B97F4A7C15ull + word;
+            }
+            return hash ^ (hash >> 29);
+        }
+    };
+
+    Mesh coarser;
+    coarser.slots.resize(mesh.slots.size());
+    std::unordered_map<Key, std::uint32_t, KeyHash> clusterAt;
+    std::vector<Cluster> clusters;
+    std::vector<PackedColor> colors;
+    std::vector<std::uint32_t> clusterOf(mesh.vertices.size());
+    std::unordered_set<std::uint64_t> kept;
+    for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
+        const std::vector<std::uint32_t>& indices = mesh.slots[slot];
+        for (const std::uint32_t index : indices) {
+            const Vertex& vertex = mesh.vertices[index];
+            const PackedColor color = vertex.color;
+            const Key key{
+                glm::ivec3(glm::floor(vertex.position / cell)),
+                std::uint32_t{color.r} << 24 | std::uint32_t{color.g} << 16 | std::uint32_t{color.b} << 8 | color.a,
+                static_cast<std::uint32_t>(slot * kFacings + FacingOf(vertex.normal))};
+            const auto [found, added] = clusterAt.try_emplace(key, static_cast<std::uint32_t>(clusters.size()));
+            if (added) {
+                clusters.emplace_back();
+                colors.push_back(color);
+            }
+            clusterOf[index] = found->second;
+        }
+        // Each vertex once, however many triangles share it.
+        std::unordered_set<std::uint32_t> counted;
+        for (const std::uint32_t index : indices) {
+            if (!counted.insert(index).second) continue;
+            Cluster& cluster = clusters[clusterOf[index]];
+            cluster.position += mesh.vertices[index].position;
+            cluster.normal += mesh.vertices[index].normal;
+            cluster.uv += mesh.vertices[index].uv;
+            ++cluster.corners;
+        }
+        // A triangle is kept once, whichever corner it is written from; turned the other way it is another.
+        kept.clear();
+        std::vector<std::uint32_t>& triangles = coarser.slots[slot];
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            std::array<std::uint32_t, 3> corners{clusterOf[indices[i]], clusterOf[indices[i + 1]],
+                                                 clusterOf[indices[i + 2]]};
+            if (corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0]) continue;
+            std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end()), corners.end());
+            const std::uint64_t key =
+                (std::uint64_t{corners[0]} << 42) ^ (std::uint64_t{corners[1]} << 21) ^ corners[2];
+            if (kept.insert(key).second) triangles.insert(triangles.end(), corners.begin(), corners.end());
+        }
+    }
+    coarser.vertices.resize(clusters.size());
+    for (std::size_t i = 0; i < clusters.size(); ++i) {
+        const Cluster& cluster = clusters[i];
+        const float share = 1.0f / static_cast<float>(cluster.corners);
+        coarser.vertices[i] = {cluster.position * share, UnitNormal(cluster.normal), colors[i], cluster.uv * share};
+    }
+    return coarser;
+}
+
 namespace {
 
 void SortIntoParts(Mesh& mesh, float cellSide, const PieceSquares* pieces) {

@@ -109,6 +109,11 @@ private:
 /// Colours, normals and texture coordinates are not kept.
 Mesh CoarseOutline(const Mesh& mesh, float cell, std::uint32_t slotMask = ~0u);
 
+/// A coarser copy of the mesh, to be drawn from afar: in each slot, corners within the same cube of `cell` m that have
+/// the same colour and face about the same way merge at their mean, and the triangles that vanish are dropped. Creases
+/// and seams between colours and slots stay. It has the slots of the mesh, and no parts.
+Mesh CoarserForm(const Mesh& mesh, float cell);
+
 /// Reorders each slot's triangles into parts: by the way they face (one of 24 sectors), then by the square of
 /// `cellSide` m across x and z that holds their middle. Flat-shaded scenery merged from many pieces then draws only
 /// the parts that face the eye and lie in view. Each part gets its own run of vertices, in its order: a vertex that

@@ -14,11 +14,14 @@ enum Slot { kPavingSlot, kLooseSlot, kVergeSlot };
 
 constexpr float kChunkSize = 256.0f;
 constexpr float kSurfaceReach = 800.0f;
+/// m from which a square of road draws its far form, in which a stretch spans two of the route's steps and the road
+/// itself is one slope either side of its middle: at that distance the lanes' shading is a pixel or two across.
+constexpr float kFarSurfaceFrom = 150.0f;
+constexpr int kFarSteps = 2;
+/// m that the far form lies below the road, so that a dip, which the straighter far form bridges, does not hide the
+/// paint that follows the road.
+constexpr float kFarDrop = 0.06f;
 constexpr float kPaintReach = 260.0f;
-/// Beyond the paint, where a stretch is a sliver a pixel high, the road is drawn with one cross-section in
-/// `kFarStride`: each run of that many stretches keeps its ends, so that runs drawn in either form meet.
-constexpr float kFarFormFrom = 280.0f;
-constexpr int kFarStride = 4;
 constexpr float kPaintLift = 0.005f;        ///< Three coats still lie under the skid marks.
 constexpr float kKerbBend = 1.0f / 125.0f;  ///< Curvature from which a bend has kerbs (1/m).
 constexpr float kKerbWidth = 1.1f;
@@ -54,16 +57,12 @@ public:
     explicit RoadPainter(const TrackPlan& trackPlan)
         : plan(trackPlan), palette(plan.palette), points(plan.route.points) {}
 
-    void AddStretch(int index) {
+    /// `farEnd` is the point up to which the stretch's far form reaches; there is none when it is `index` itself.
+    void AddStretch(int index, int farEnd) {
         if (plan.IsConeCourse()) {
             PaintLane(index);
         } else {
-            const bool joins = index == runStart + runLength && runLength < kFarStride &&
-                               IsLoose(points[index].surface) == IsLoose(points[runStart].surface);
-            if (!joins) FlushRun();
-            if (runLength == 0) runStart = index;
-            AddSurface(surface, index, index + 1);
-            ++runLength;
+            AddSurface(index, farEnd);
             if (plan.layout.kind == LayoutKind::Strip) {
                 PaintRunway(index);
             } else if (!IsLoose(points[index].surface)) {
@@ -116,28 +115,22 @@ public:
     }
 
     StaticBatch Merged() {
-        FlushRun();
         batch.Prepare();
         return std::move(batch);
     }
 
 private:
-    /// The stretches of road since the last run, with their far form.
-    void FlushRun() {
-        if (runLength == 0) return;
-        MeshBuilder far;
-        AddSurface(far, runStart, runStart + runLength);
-        const StaticBatch::Options options{
-            .castsShadows = false, .drawDistance = kSurfaceReach, .farFrom = kFarFormFrom, .farByPart = true};
-        batch.Add(*surface.Build(), materials, Mat4(1.0f), options, kWhite, &far.Data());
-        surface = {};
-        runLength = 0;
-    }
-
-    /// Paint, and surfaces that are not part of a run of the road.
     void Flush() {
-        if (runLength == 0 && !surface.Data().vertices.empty()) {
-            batch.Add(*surface.Build(), materials, Mat4(1.0f), {.castsShadows = false, .drawDistance = kSurfaceReach});
+        if (!surface.Data().vertices.empty()) {
+            const MeshPtr near = surface.Build();
+            // A stretch that another's far form spans has an empty one; a piece without one is drawn whole.
+            const bool hasFarForm = spanned || !farSurface.Data().vertices.empty();
+            farSurface.Data().slots.resize(near->slots.size());
+            const MeshPtr farForm = farSurface.Build();
+            batch.Add(*near, materials, Mat4(1.0f),
+                      {.castsShadows = false, .drawDistance = kSurfaceReach, .farFrom = kFarSurfaceFrom}, kWhite,
+                      hasFarForm ? farForm.get() : nullptr);
+            spanned = false;
         }
         if (!paint.Data().vertices.empty()) {
             batch.Add(*paint.Build(), {decal}, Mat4(1.0f), {.castsShadows = false, .drawDistance = kPaintReach});
@@ -146,14 +139,15 @@ private:
 
     /// Joins the same cross-section at one point and at another.
     template <class RibsOf>
-    void AddRibbon(MeshBuilder& into, int from, int to, Slot slot, RibsOf ribsOf) {
+    static void AddRibbon(MeshBuilder& into, const RoutePoint& from, const RoutePoint& to, Slot slot, RibsOf ribsOf,
+                          float drop = 0.0f) {
         into.Slot(slot).Tint(kWhite);
         const auto first = static_cast<std::uint32_t>(into.Data().vertices.size());
         std::uint32_t count = 0;
-        for (const RoutePoint* point : {&points[from], &points[to]}) {
+        for (const RoutePoint* point : {&from, &to}) {
             const auto ribs = ribsOf(*point);
             const Vec3 normal = glm::cross(point->forward, point->right);
-            for (const Rib& rib : ribs) into.AddVertex({point->Beside(rib.across, rib.up), normal, rib.color});
+            for (const Rib& rib : ribs) into.AddVertex({point->Beside(rib.across, rib.up - drop), normal, rib.color});
             count = static_cast<std::uint32_t>(ribs.size());
         }
         for (std::uint32_t i = first; i + 1 < first + count; ++i) {
@@ -161,16 +155,25 @@ private:
         }
     }
 
-    /// The road and its verges from one point to another, of the same surface.
-    void AddSurface(MeshBuilder& into, int from, int to) {
-        AddRibbon(into, from, to, IsLoose(points[from].surface) ? kLooseSlot : kPavingSlot,
-                  [this](const RoutePoint& point) { return RoadRibs(point); });
-        AddRibbon(into, from, to, kVergeSlot, [this](const RoutePoint& point) {
+    void AddSurface(int index, int farEnd) {
+        const Slot road = IsLoose(points[index].surface) ? kLooseSlot : kPavingSlot;
+        const auto leftVerge = [this](const RoutePoint& point) {
             std::array<Rib, 3> ribs = VergeRibs(point, kLeftSide);
             std::swap(ribs.front(), ribs.back());
             return ribs;
-        });
-        AddRibbon(into, from, to, kVergeSlot, [this](const RoutePoint& point) { return VergeRibs(point, kRightSide); });
+        };
+        const auto rightVerge = [this](const RoutePoint& point) { return VergeRibs(point, kRightSide); };
+        const RoutePoint& here = points[index];
+        AddRibbon(surface, here, points[index + 1], road, [this](const RoutePoint& point) { return RoadRibs(point); });
+        AddRibbon(surface, here, points[index + 1], kVergeSlot, leftVerge);
+        AddRibbon(surface, here, points[index + 1], kVergeSlot, rightVerge);
+        spanned = farEnd == index;
+        if (spanned) return;
+        const RoutePoint& end = points[farEnd];
+        AddRibbon(
+            farSurface, here, end, road, [this](const RoutePoint& point) { return FarRoadRibs(point); }, kFarDrop);
+        AddRibbon(farSurface, here, end, kVergeSlot, leftVerge, kFarDrop);
+        AddRibbon(farSurface, here, end, kVergeSlot, rightVerge, kFarDrop);
     }
 
     /// Darker along the two lines that cars take, and unevenly worn.
@@ -184,6 +187,17 @@ private:
         const float edge = loose ? 1.1f : 1.06f;
         return {Rib{-point.halfWidth, worn(0.0f, edge)}, Rib{-lane, worn(3.0f, 0.88f)}, Rib{0.0f, worn(6.0f, edge)},
                 Rib{lane, worn(9.0f, 0.88f)}, Rib{point.halfWidth, worn(12.0f, edge)}};
+    }
+
+    /// The road's shading from afar: its lanes, darker than its edges and middle, come to the mean of the two.
+    std::array<Rib, 3> FarRoadRibs(const RoutePoint& point) const {
+        const std::array<Rib, 5> ribs = RoadRibs(point);
+        const auto mean = [](const Rib& a, const Rib& b) {
+            return Color{(a.color.r + b.color.r) * 0.5f, (a.color.g + b.color.g) * 0.5f, (a.color.b + b.color.b) * 0.5f,
+                         a.color.a};
+        };
+        return {Rib{ribs[0].across, mean(ribs[0], ribs[1])}, Rib{ribs[2].across, mean(ribs[1], ribs[2])},
+                Rib{ribs[4].across, mean(ribs[3], ribs[4])}};
     }
 
     /// From the road outwards.
@@ -244,8 +258,8 @@ private:
                                              GroundMaterial(plan.scene->landform.verge)};
     const MaterialPtr decal = std::make_shared<Material>(Material{.detail = Material::Detail::Asphalt, .decal = true});
     MeshBuilder surface;
-    int runStart = 0;
-    int runLength = 0;  ///< Stretches in `surface` that make a run.
+    MeshBuilder farSurface;
+    bool spanned = false;  ///< The stretch being added is drawn from afar by an earlier one's far form.
     MeshBuilder paint;
     StaticBatch batch{kChunkSize};
 };
@@ -254,8 +268,20 @@ private:
 
 StaticBatch PrepareRoadLooks(const TrackPlan& plan, const MapArea& focus) {
     RoadPainter painter(plan);
-    for (int i = 0; i + 1 < Count(plan.route.points); ++i) {
-        if (focus.Contains(OnMap(plan.route.points[i].position))) painter.AddStretch(i);
+    const std::vector<RoutePoint>& points = plan.route.points;
+    const auto inFocus = [&](int i) { return focus.Contains(OnMap(points[i].position)); };
+    int farEnd = 0;
+    for (int i = 0; i + 1 < Count(points); ++i) {
+        if (!inFocus(i)) continue;
+        // A far form spans a few stretches, from the first of each group in focus to the next group or the first
+        // stretch beyond the focus.
+        if (i >= farEnd) {
+            farEnd = i + 1;
+            while (farEnd % kFarSteps != 0 && farEnd + 1 < Count(points) && inFocus(farEnd)) ++farEnd;
+            painter.AddStretch(i, farEnd);
+        } else {
+            painter.AddStretch(i, i);
+        }
     }
     painter.PaintChequer(plan.startDistance);
     if (plan.HasFinishLine()) painter.PaintChequer(plan.finishDistance);
