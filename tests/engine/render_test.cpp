@@ -545,6 +545,36 @@ TEST(PictureTest, APictureLetGoIsTheSameWhenNextDrawnAndIsNotPaintedAgain) {
     EXPECT_EQ(paintings, 4);
 }
 
+TEST(PictureTest, PicturesLetGoWaitInFilesOfTheirRunOrWithoutADataFolderInMemory) {
+    const TempFolder folder;
+    const std::filesystem::path waiting = folder.Path() / "pictures" / "waiting";
+    const auto filesWaiting = [&] {
+        std::error_code error;
+        const auto files = std::filesystem::directory_iterator(waiting, error);
+        return error ? 0 : static_cast<int>(std::distance(files, std::filesystem::directory_iterator()));
+    };
+    for (const bool stored : {true, false}) {
+        const Application application({.dataFolder = stored ? folder.Path() : std::filesystem::path()});
+        for (const std::string key : {"one", "two"}) {
+            const TexturePtr picture = Picture::Cached(key, 48, 32, StageBox);
+            Picture::Complete(*picture);
+            const auto pixels = PixelsOf(*picture);
+            Picture::LetUnusedGo();
+            ASSERT_FALSE(picture->IsPainted()) << key;
+            EXPECT_TRUE(picture->Bind(0)) << key;
+            EXPECT_EQ(PixelsOf(*picture), pixels) << key;
+        }
+        EXPECT_EQ(filesWaiting(), 2);
+    }
+    // A later run clears the files of those before it as it lets its first picture go.
+    const Application application({.dataFolder = folder.Path()});
+    const TexturePtr picture = Picture::Cached("three", 48, 32, StageBox);
+    Picture::Complete(*picture);
+    Picture::LetUnusedGo();
+    EXPECT_TRUE(picture->Bind(0));
+    EXPECT_EQ(filesWaiting(), 1);
+}
+
 TEST_F(RenderTest, BehindAStillPicturePicturesThatOnlyTheCacheHoldsGoAndThoseHeldStay) {
     App().SetDrawing(true);
     Pacing::Requested().stillPicture = true;
