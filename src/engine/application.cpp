@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/app_local.h"
+#include "engine/base/heap.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
 #include "engine/math/random.h"
@@ -25,6 +26,8 @@
 namespace kv {
 
 Application::Application(const Settings& settings) {
+    // Before the threads that store, play sound and draw.
+    OneHeapForEveryThread();
     Random::Generator() = RandomGenerator(settings.seed);
     WallClock::SetSource(settings.wallClock);
     Assets::SetFolder(settings.assetFolder);

@@ -17,6 +17,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/passes/renderer.h"
 #include "engine/render/picture.h"
+#include "engine/render/static_batch.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
@@ -213,6 +214,26 @@ TEST_F(RenderTest, ADrawOnlyMeshLetsGoOfItsVerticesButIsStillDrawnAndCulled) {
     EXPECT_EQ(mesh->TriangleCount(), 2);
     EXPECT_EQ(Seen({4, 0, 0}), kRed);
     EXPECT_EQ(Seen({}), kBlack);
+}
+
+TEST_F(RenderTest, ABatchThatOnlyDrawsSendsEachChunkAsItIsBuiltAndLetsGoOfItsVertices) {
+    ASSERT_EQ(Seen({}), kBlack);  // The window is open.
+    StaticBatch batch(4.0f);
+    const Mesh square = *MeshBuilder().Plane({}, {2, 2}).Build();
+    const Mesh coarse = *MeshBuilder().Plane({}, {1, 1}).Build();
+    for (const float x : {-4.0f, 4.0f}) {
+        batch.Add(square, {Material::Unlit(x < 0 ? kGreen : kRed)}, TransformMatrix({x, 0, 0}), {.farFrom = 100.0f},
+                  kWhite, &coarse);
+    }
+    const std::vector<MeshRenderer*> chunks = batch.Build(scene, /*drawOnly=*/true);
+    ASSERT_EQ(chunks.size(), 2u);
+    // Before any frame, even the far forms, which this one will not draw.
+    for (const MeshRenderer* chunk : chunks) {
+        EXPECT_TRUE(chunk->mesh->vertices.empty() && chunk->farMesh->vertices.empty());
+        EXPECT_EQ(chunk->mesh->TriangleCount(), 2);
+    }
+    EXPECT_EQ(Seen({-4, 0, 0}), kGreen);
+    EXPECT_EQ(Seen({4, 0, 0}), kRed);
 }
 
 /// A green square at x = -4 in slot 0 and a red one at x = 4 in slot 1, from the first and the last four of `count`
@@ -522,6 +543,36 @@ TEST(PictureTest, APictureLetGoIsTheSameWhenNextDrawnAndIsNotPaintedAgain) {
     Picture::Complete(*stored());
     EXPECT_EQ(PixelsOf(*stored()), storedPixels);
     EXPECT_EQ(paintings, 4);
+}
+
+TEST(PictureTest, PicturesLetGoWaitInFilesOfTheirRunOrWithoutADataFolderInMemory) {
+    const TempFolder folder;
+    const std::filesystem::path waiting = folder.Path() / "pictures" / "waiting";
+    const auto filesWaiting = [&] {
+        std::error_code error;
+        const auto files = std::filesystem::directory_iterator(waiting, error);
+        return error ? 0 : static_cast<int>(std::distance(files, std::filesystem::directory_iterator()));
+    };
+    for (const bool stored : {true, false}) {
+        const Application application({.dataFolder = stored ? folder.Path() : std::filesystem::path()});
+        for (const std::string key : {"one", "two"}) {
+            const TexturePtr picture = Picture::Cached(key, 48, 32, StageBox);
+            Picture::Complete(*picture);
+            const auto pixels = PixelsOf(*picture);
+            Picture::LetUnusedGo();
+            ASSERT_FALSE(picture->IsPainted()) << key;
+            EXPECT_TRUE(picture->Bind(0)) << key;
+            EXPECT_EQ(PixelsOf(*picture), pixels) << key;
+        }
+        EXPECT_EQ(filesWaiting(), 2);
+    }
+    // A later run clears the files of those before it as it lets its first picture go.
+    const Application application({.dataFolder = folder.Path()});
+    const TexturePtr picture = Picture::Cached("three", 48, 32, StageBox);
+    Picture::Complete(*picture);
+    Picture::LetUnusedGo();
+    EXPECT_TRUE(picture->Bind(0));
+    EXPECT_EQ(filesWaiting(), 1);
 }
 
 TEST_F(RenderTest, BehindAStillPicturePicturesThatOnlyTheCacheHoldsGoAndThoseHeldStay) {

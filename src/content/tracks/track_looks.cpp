@@ -38,7 +38,18 @@ void BuildTrackLooks(const TrackPlan& plan, Object& root, const MapArea& focus) 
 }
 
 void BuildTrackLooks(const Land& land, Object& root, const MapArea& focus) {
-    BuildTrackLooks(land, PrepareTrackLooks(land, focus), root);
+    // As `PrepareTrackLooks` and then the build, but each part is built, and so sent to the graphics card and let go
+    // of, before the next is made: they are not all held in memory at once.
+    const TrackPlan& plan = land.Plan();
+    land.Build(root, land.MakeFacets());
+    BuildRoadLooks(PrepareRoadLooks(plan, focus), root);
+    SceneryBatches scenery;
+    Undergrowth undergrowth(plan.bounds);
+    AddBarrierLooks(plan, focus, scenery);
+    AddTrackSigns(plan, scenery);
+    AddScenery(plan, land, focus, scenery, undergrowth);
+    undergrowth.Build(root);
+    scenery.Build(root);
 }
 
 void BuildTrackLooks(const Land& land, PreparedLooks looks, Object& root) {

@@ -34,6 +34,12 @@ void HandBackFreedMemory() {
 #endif
 }
 
+void OneHeapForEveryThread() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void KeepFreedBlocksUnder(std::size_t bytes) {
     keptUnder = bytes;
     if (bytes > 0 && bigBlocksFromSystem == 0) SetThreshold(bytes);

@@ -8,6 +8,11 @@ namespace kv {
 /// its end. It takes a millisecond or two.
 void HandBackFreedMemory();
 
+/// Every thread allocates from the one heap that `HandBackFreedMemory` and the settings below govern, rather than
+/// from heaps of their own, each of which keeps what its thread freed and grows its own holes. Call it before the
+/// threads start: one that has allocated keeps its heap.
+void OneHeapForEveryThread();
+
 /// The heap keeps what it frees, for work that allocates and frees much in every frame (see the renderer), and hands
 /// blocks of at least this many bytes straight back to the system. 0 leaves the C library's own rules.
 void KeepFreedBlocksUnder(std::size_t bytes);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/base/heap.h"
 #include "engine/platform/screen.h"
 
 namespace kv {
@@ -35,6 +36,8 @@ bool FellBackOnNoDisplay() {
 }
 
 void StartVideo(bool offscreen) {
+    // The graphics driver's threads start with the window.
+    OneHeapForEveryThread();
     // SDL turns an interrupt into a quit event, and nobody polls for those off screen.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0", SDL_HINT_DEFAULT);
     // Without that folder there can be no Wayland, and trying it prints a confusing error.

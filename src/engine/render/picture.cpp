@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/app_local.h"
@@ -43,6 +46,8 @@ AppLocal<std::unordered_map<std::string, Kept>> cache;
 AppLocal<Gpu::Target> supersampled;  ///< Kept, since making one takes as long as drawing a car.
 AppLocal<Gpu::Target> shaderTrial;
 AppLocal<bool> drawnSinceIdle;  ///< Whether a picture was drawn since `LetIdleTargetsGo` last looked.
+AppLocal<std::unordered_set<std::string>> written;  ///< The headings of the waiting files of this run.
+AppLocal<bool> cleared;                             ///< Whether the waiting files of earlier runs are gone.
 
 /// Stores pictures on a thread of its own, since waiting for the disk would hold a frame up. The application waits for
 /// the last to be written as it ends.
@@ -74,6 +79,12 @@ public:
         return !files.empty() || writing;
     }
 
+    /// Until every file handed over so far is written.
+    void Wait() {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return files.empty() && !writing; });
+    }
+
 private:
     void Run() {
         std::unique_lock lock(mutex);
@@ -88,11 +99,13 @@ private:
             static_cast<void>(Files::Replace(file, bytes));
             lock.lock();
             writing = false;
+            done.notify_all();
         }
     }
 
     std::mutex mutex;
     std::condition_variable woken;
+    std::condition_variable done;
     std::deque<std::pair<std::filesystem::path, std::string>> files;
     bool ending = false;
     bool writing = false;
@@ -254,7 +267,26 @@ public:
 
     std::size_t Bytes() const { return words.size() * sizeof(std::uint32_t); }
 
+    /// Its words, after `heading`, as a file holds them.
+    std::string ToFile(const std::string& heading) const {
+        std::string bytes = heading;
+        bytes.resize(heading.size() + Bytes());
+        std::memcpy(&bytes[heading.size()], words.data(), Bytes());
+        return bytes;
+    }
+
+    /// From such a file, when it starts with `heading`.
+    static std::optional<PackedPixels> FromFile(std::string_view bytes, std::string_view heading, glm::ivec2 size) {
+        if (!bytes.starts_with(heading) || (bytes.size() - heading.size()) % sizeof(std::uint32_t) != 0) return {};
+        PackedPixels packed(size);
+        packed.words.resize((bytes.size() - heading.size()) / sizeof(std::uint32_t));
+        std::memcpy(packed.words.data(), &bytes[heading.size()], packed.Bytes());
+        return packed;
+    }
+
 private:
+    explicit PackedPixels(glm::ivec2 pictureSize) : size(pictureSize) {}
+
     static constexpr std::uint32_t kRun = 1u << 31;
     static constexpr std::size_t kShortestRun = 3;
 
@@ -269,6 +301,47 @@ private:
 
     glm::ivec2 size;
     std::vector<std::uint32_t> words;  ///< A count, with the top bit set for a run, then the run's pixel or the pixels.
+};
+
+/// Where a picture that has no file of its own waits, packed, while it is let go, when there is a data folder: in
+/// memory, the pictures of the menus would be held through every race. Each run clears the folder before it first
+/// puts one there, and then writes each picture once: a key always gives the same picture.
+class WaitingFile {
+public:
+    WaitingFile(const std::string& key, glm::ivec2 pictureSize)
+        : file(Folder() / fmt::format("{:016x}.packed", std::hash<std::string>()(key))),
+          heading(key + "\n"),
+          size(pictureSize) {}
+
+    /// Hands the picture's pixels to the writer, unless this run wrote them already.
+    void Save(const Gpu::Target& target) const {
+        if (!written->insert(heading).second) return;
+        if (!std::exchange(*cleared, true)) {
+            std::error_code error;
+            std::filesystem::remove_all(Folder(), error);
+        }
+        writer->Write(file, PackedPixels(target).ToFile(heading));
+    }
+
+    /// Into the target, unless the file holds another picture or none. One wanted again at once may not be written
+    /// yet: the writer is waited for, which takes a few milliseconds a picture.
+    bool Load(Texture& texture) const {
+        std::optional<std::string> bytes = Files::Read(file);
+        if (!bytes && writer->Busy()) {
+            writer->Wait();
+            bytes = Files::Read(file);
+        }
+        if (!bytes) return false;
+        const std::optional<PackedPixels> packed = PackedPixels::FromFile(*bytes, heading, size);
+        return packed && packed->Unpack(texture);
+    }
+
+private:
+    static std::filesystem::path Folder() { return Files::DataFolder() / "pictures" / "waiting"; }
+
+    std::filesystem::path file;
+    std::string heading;
+    glm::ivec2 size;
 };
 
 /// Any file that holds another picture is made anew.
@@ -493,6 +566,12 @@ void Picture::LetUnusedGo(double budget, Unused unused) {
             if (writer->Busy()) continue;
         }
         if (!drawing) drawing.emplace();
+        if (!kept.recipe && !Files::DataFolder().empty()) {
+            auto waiting = std::make_shared<const WaitingFile>(key, glm::ivec2(texture.Width(), texture.Height()));
+            waiting->Save(texture.Target());
+            texture.LetGo([waiting](Texture& picture) { return waiting->Load(picture); });
+            continue;
+        }
         auto packed = std::make_shared<const PackedPixels>(texture.Target());
         texture.LetGo([packed](Texture& picture) { return packed->Unpack(picture); });
     }

@@ -6,6 +6,7 @@
 
 #include "engine/base/containers.h"
 #include "engine/base/heap.h"
+#include "engine/platform/window.h"
 #include "engine/render/switched_on.h"
 
 namespace kv {
@@ -100,35 +101,42 @@ glm::ivec2 StaticBatch::SquareOf(const Mesh& mesh, const Mat4& matrix) const {
     return {FloorToInt(cell.x), FloorToInt(cell.z)};
 }
 
-void StaticBatch::Prepare() {
-    const BigBlocksFromSystem joinedAndSorted;
-    for (auto& [key, chunk] : chunks) {
-        if (chunk.prepared) continue;
-        PieceSquares nearParts{Vec2(chunk.square) * side, std::move(chunk.near.squares)};
-        PieceSquares farParts{nearParts.origin, std::move(chunk.far.squares)};
-        chunk.prepared = chunk.near.Join();
-        if (chunk.hasFarForms) chunk.farPrepared = chunk.far.Join();
-        chunk.far = {};
-        if (side >= kInfinity) continue;
-        const bool byPiece = std::get<Options>(key).farByPart && chunk.farPrepared;
-        const float partSide = side / kPartsAcross;
-        byPiece ? SortIntoParts(*chunk.prepared, partSide, nearParts) : SortIntoParts(*chunk.prepared, partSide);
-        if (chunk.farPrepared) {
-            byPiece ? SortIntoParts(*chunk.farPrepared, partSide, farParts)
-                    : SortIntoParts(*chunk.farPrepared, partSide);
-        }
+void StaticBatch::Prepare(Chunk& chunk, const Options& options) const {
+    if (chunk.prepared) return;
+    PieceSquares nearParts{Vec2(chunk.square) * side, std::move(chunk.near.squares)};
+    PieceSquares farParts{nearParts.origin, std::move(chunk.far.squares)};
+    chunk.prepared = chunk.near.Join();
+    if (chunk.hasFarForms) chunk.farPrepared = chunk.far.Join();
+    chunk.far = {};
+    if (side >= kInfinity) return;
+    const bool byPiece = options.farByPart && chunk.farPrepared;
+    const float partSide = side / kPartsAcross;
+    byPiece ? SortIntoParts(*chunk.prepared, partSide, nearParts) : SortIntoParts(*chunk.prepared, partSide);
+    if (chunk.farPrepared) {
+        byPiece ? SortIntoParts(*chunk.farPrepared, partSide, farParts) : SortIntoParts(*chunk.farPrepared, partSide);
     }
 }
 
+void StaticBatch::Prepare() {
+    const BigBlocksFromSystem joinedAndSorted;
+    for (auto& [key, chunk] : chunks) Prepare(chunk, std::get<Options>(key));
+}
+
 std::vector<MeshRenderer*> StaticBatch::Build(Object& parent, bool drawOnly) {
-    Prepare();
+    const BigBlocksFromSystem joinedAndSorted;
+    // With a graphics card to send them to, chunks that only draw go there one by one as they are made, each letting
+    // go of its copy in memory before the next is joined, rather than all being held until they are first drawn.
+    const bool sendEach = drawOnly && Window::Current() != nullptr;
     std::vector<MeshRenderer*> renderers;
     for (auto& [key, chunk] : chunks) {
         const auto& options = std::get<Options>(key);
+        Prepare(chunk, options);
         const std::shared_ptr<Mesh> mesh = std::move(chunk.prepared);
         const std::shared_ptr<Mesh> far = std::move(chunk.farPrepared);
         if (drawOnly) mesh->DrawOnly();
         if (drawOnly && far) far->DrawOnly();
+        if (sendEach) mesh->Send();
+        if (sendEach && far) far->Send();
         auto& renderer = parent.AddChild("Chunk").Add<MeshRenderer>(mesh, std::move(chunk.materials));
         renderer.castsShadows = options.castsShadows;
         renderer.receivesShadows = options.receivesShadows;

@@ -48,7 +48,8 @@ public:
     void Prepare();
 
     /// Makes a child "Chunk" of `parent` for each square, and empties the batch. Chunks that are `drawOnly` let go of
-    /// their vertices once they are on the graphics card (see `Mesh::DrawOnly`).
+    /// their vertices once they are on the graphics card (see `Mesh::DrawOnly`), where they go at once when a window
+    /// is open.
     std::vector<MeshRenderer*> Build(Object& parent, bool drawOnly = false);
 
     /// Merges every renderer that is switched on at or under `root` into chunks under `into`, and disables it.
@@ -81,6 +82,9 @@ private:
         std::shared_ptr<Mesh> prepared;  ///< By `Prepare`.
         std::shared_ptr<Mesh> farPrepared;
     };
+
+    /// Joins and sorts one square, if it was not already.
+    void Prepare(Chunk& chunk, const Options& options) const;
 
     float side;
     std::map<std::tuple<int, int, Options>, Chunk> chunks;

@@ -21,6 +21,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const GlyphKey& key) {
 }
 
 void GlyphAtlas::Clear() {
+    if (full) height = std::min(height * 2, kSize);
     entries.clear();
     shelves = {{0, kShelfStep, kSolidSize}};
     pending.clear();
@@ -30,10 +31,10 @@ void GlyphAtlas::Clear() {
 }
 
 void GlyphAtlas::Bind(int unit) {
-    if (!texture.IsUploaded()) texture.Upload({kSize, kSize}, Gpu::Format::Red, nullptr);
+    if (texture.Size() != glm::ivec2(kSize, height)) texture.Upload({kSize, height}, Gpu::Format::Red, nullptr);
     if (std::exchange(blank, false)) {
         const std::vector<std::uint8_t> clear(kSize * kClearedRows, 0);
-        for (int row = 0; row < kSize; row += kClearedRows) {
+        for (int row = 0; row < height; row += kClearedRows) {
             texture.UploadPart({0, row}, {kSize, kClearedRows}, clear.data());
         }
     }
@@ -58,12 +59,12 @@ GlyphAtlas::Entry GlyphAtlas::Insert(const GlyphPicture& picture) {
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(glm::ivec2 size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const auto hasRoom = [&](const Shelf& shelf) { return shelf.height == height && shelf.used + size.x <= kSize; };
+    const int rows = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const auto hasRoom = [&](const Shelf& shelf) { return shelf.height == rows && shelf.used + size.x <= kSize; };
     if (Shelf* shelf = FindIf(shelves, hasRoom)) return shelf;
 
     const int top = shelves.back().y + shelves.back().height;
-    return top + height <= kSize && size.x <= kSize ? &shelves.emplace_back(Shelf{top, height}) : nullptr;
+    return top + rows <= height && size.x <= kSize ? &shelves.emplace_back(Shelf{top, rows}) : nullptr;
 }
 
 }  // namespace kv

@@ -12,8 +12,11 @@ namespace kv {
 /// One texture that holds the glyphs in use, each at the very size it is shown.
 class GlyphAtlas {
 public:
+    /// The width, and the most height that it grows to.
     static constexpr int kSize = 2048;
-    /// A texture coordinate that is fully covered, for what is not a glyph.
+    /// The height that it starts with: the menus and a race together take about half of it.
+    static constexpr int kFirstHeight = 1024;
+    /// A texture coordinate that is fully covered, for what is not a glyph, at every height.
     static inline const Vec2 kSolid{1.0f / kSize};
 
     /// In pixels, with a clear one all round. Empty for a space, or when the atlas is full.
@@ -29,7 +32,10 @@ public:
 
     /// Some glyph found no room since the last `Clear`.
     bool IsFull() const { return full; }
+    /// Forgets every glyph. An atlas that was full grows to twice the height, up to `kSize`, before it fills again.
     void Clear();
+    /// In pixels, by which the places of its entries are divided for texture coordinates.
+    Vec2 Extent() const { return {static_cast<float>(kSize), static_cast<float>(height)}; }
 
     /// Uploads what is new first.
     void Bind(int unit);
@@ -57,6 +63,7 @@ private:
     std::vector<Pending> pending;
     bool blank = true;  ///< The texture is to be cleared before the pending glyphs go to it.
     bool full = false;
+    int height = kFirstHeight;
     Gpu::Texture texture;
 };
 

@@ -319,8 +319,7 @@ std::optional<UiBatches::Quad> UiPainter::GlyphQuad(GlyphKey key, Vec2 pen, floa
     if (entry.size == Vec2()) return std::nullopt;
     const auto corner = [&](float right, float up) {
         const Vec2 offset = entry.size * Vec2(right, up);
-        return UiVertex{toScreen(entry.corner + offset),
-                        (entry.place + offset) / static_cast<float>(GlyphAtlas::kSize)};
+        return UiVertex{toScreen(entry.corner + offset), (entry.place + offset) / batches.Atlas().Extent()};
     };
     return UiBatches::Quad{corner(0.0f, 0.0f), corner(1.0f, 0.0f), corner(1.0f, 1.0f), corner(0.0f, 1.0f)};
 }
