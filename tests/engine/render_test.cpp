@@ -21,6 +21,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
@@ -573,6 +574,29 @@ TEST(PictureTest, PicturesLetGoWaitInFilesOfTheirRunOrWithoutADataFolderInMemory
     Picture::LetUnusedGo();
     EXPECT_TRUE(picture->Bind(0));
     EXPECT_EQ(filesWaiting(), 1);
+
+    // A waiting file cut short, or one whose first run claims the whole picture but holds a few pixels, is not
+    // unpacked: the picture is painted again.
+    const auto pixels = PixelsOf(*picture);
+    for (const bool cutShort : {true, false}) {
+        Picture::LetUnusedGo();  // Drawn since the last time, so this one marks it.
+        Picture::LetUnusedGo();
+        ASSERT_FALSE(picture->IsPainted());
+        for (const auto& file : std::filesystem::directory_iterator(waiting)) {
+            std::string bytes = *Files::Read(file.path());
+            if (cutShort) {
+                bytes.pop_back();
+            } else {
+                bytes.resize(bytes.find('\n') + 1);
+                const std::uint32_t words[] = {48 * 32, 1, 2, 3};
+                bytes.append(reinterpret_cast<const char*>(words), sizeof(words));
+            }
+            std::ofstream(file.path(), std::ios::binary | std::ios::trunc) << bytes;
+        }
+        EXPECT_FALSE(picture->Bind(0)) << cutShort;
+        Picture::Complete(*picture);
+        EXPECT_EQ(PixelsOf(*picture), pixels) << cutShort;
+    }
 }
 
 TEST_F(RenderTest, BehindAStillPicturePicturesThatOnlyTheCacheHoldsGoAndThoseHeldStay) {

@@ -248,16 +248,20 @@ public:
     bool Unpack(Texture& texture) const {
         std::vector<std::uint32_t> pixels;
         pixels.reserve(Area());
+        // Words read back from a file may be cut short or damaged: a run that would reach past the words or the
+        // picture's area stops the unpacking.
         for (std::size_t i = 0; i < words.size();) {
             const std::uint32_t count = words[i] & ~kRun;
-            if (words[i] & kRun) {
+            const bool repeats = (words[i] & kRun) != 0;
+            const std::size_t taken = repeats ? 1 : count;
+            if (taken > words.size() - i - 1 || count > Area() - pixels.size()) return false;
+            if (repeats) {
                 pixels.insert(pixels.end(), count, words[i + 1]);
-                i += 2;
             } else {
                 pixels.insert(pixels.end(), words.begin() + static_cast<std::ptrdiff_t>(i + 1),
                               words.begin() + static_cast<std::ptrdiff_t>(i + 1 + count));
-                i += 1 + count;
             }
+            i += 1 + taken;
         }
         Gpu::Target& target = texture.Target();
         if (pixels.size() != Area() || target.Size() != size) return false;
