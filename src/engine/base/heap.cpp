@@ -1,5 +1,6 @@
 #include "engine/base/heap.h"
 
+#include <algorithm>
 #include <atomic>
 
 #ifdef __GLIBC__
@@ -31,6 +32,24 @@ void SetThreshold(std::size_t bytes) {
 void HandBackFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
+#endif
+}
+
+bool FreeMemoryGrowth::WorthHandingBack(std::size_t freeBytes) {
+    if (handedBack && freeBytes < least + margin) {
+        least = std::min(least, freeBytes);
+        return false;
+    }
+    handedBack = true;
+    least = freeBytes;
+    return true;
+}
+
+std::size_t FreeMemoryGrowth::HeapFreeBytes() {
+#ifdef __GLIBC__
+    return mallinfo2().fordblks;
+#else
+    return 0;
 #endif
 }
 

@@ -19,10 +19,16 @@
 namespace kv {
 namespace {
 
+/// A frame's own memory that is free between frames moves by a megabyte or two from one to the next.
+constexpr std::size_t kFrameChurn = 4 << 20;
+
 struct Device {
     std::optional<Window> offscreen;
     std::optional<Renderer> renderer;
     int context = 0;  ///< That the renderer was made in.
+    /// What the rasteriser frees at the end of a frame, the next takes again: handed back, it was faulted in anew,
+    /// a thousand pages that made that frame several milliseconds longer. Pictures or a scene let go of more.
+    FreeMemoryGrowth handBack{kFrameChurn};
 };
 
 AppLocal<Device> device;
@@ -76,7 +82,8 @@ void Renderer::LetSparesGo() {
 
 void Renderer::HandBackFreedMemory() {
 #ifdef __GLIBC__
-    if (device->renderer && device->renderer->IsSoftware()) malloc_trim(0);
+    if (!device->renderer || !device->renderer->IsSoftware()) return;
+    if (device->handBack.WorthHandingBack(FreeMemoryGrowth::HeapFreeBytes())) malloc_trim(0);
 #endif
 }
 
