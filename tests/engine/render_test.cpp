@@ -15,6 +15,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/passes/patterns.h"
 #include "engine/render/passes/renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
@@ -283,6 +284,29 @@ TEST_F(RenderTest, SmokeThatIsOnlyToComeShowsNothing) {
     smoke.Emit(5);
     Run(0.2);
     EXPECT_NE(Graphics::Screenshot().pixels, bare);
+}
+
+TEST(PatternsTest, ABillboardShapeHasNoMoreThanATraceBeyondItsReach) {
+    // Billboards are drawn only as far out as the reach, with a hard edge there.
+    constexpr int kSize = Patterns::kBillboardShapeSize;
+    constexpr int kRow = kSize * Patterns::kBillboardShapeCount;
+    constexpr int kTrace = 13;
+    const std::vector<std::uint8_t> texels = Patterns::BillboardShapeTexels();
+    ASSERT_EQ(texels.size(), static_cast<std::size_t>(kRow * kSize));
+    for (int shape = 0; shape < Patterns::kBillboardShapeCount; ++shape) {
+        int beyond = 0;
+        int within = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float distance = glm::length(Vec2(x, y) * (2.0f / (kSize - 1)) - 1.0f);
+                int& most =
+                    distance > Patterns::kBillboardShapeReach[static_cast<std::size_t>(shape)] ? beyond : within;
+                most = std::max<int>(most, texels[static_cast<std::size_t>(y * kRow + shape * kSize + x)]);
+            }
+        }
+        EXPECT_LE(beyond, kTrace) << "shape " << shape;
+        EXPECT_GE(within, 200) << "shape " << shape << " shows nothing";
+    }
 }
 
 TEST_F(RenderTest, AFineTextureSeenFromAfarShowsTheMeanOfItsTexels) {
