@@ -309,6 +309,22 @@ TEST(PatternsTest, ABillboardShapeHasNoMoreThanATraceBeyondItsReach) {
     }
 }
 
+TEST_F(RenderTest, MarksThatAreOnlyToComeShowNothingButAreDrawnForTheirShader) {
+    AddFloor();
+    const std::vector<PackedColor> bare = Graphics::Screenshot().pixels;
+    const auto drawn = Graphics::LastFrameStats().drawCalls;
+
+    auto& marks = scene.Add<GroundMarks>();
+    marks.width = 1.0f;
+    EXPECT_EQ(Graphics::Screenshot().pixels, bare);
+    EXPECT_EQ(Graphics::LastFrameStats().drawCalls, drawn + 1);
+    int last = GroundMarks::kNone;
+    for (int z = -3; z <= 3; ++z) last = marks.Add({0, 0, z}, kUp, 1.0f, last);
+    EXPECT_NE(Graphics::Screenshot().pixels, bare);
+    marks.Clear();
+    EXPECT_EQ(Graphics::Screenshot().pixels, bare);
+}
+
 TEST_F(RenderTest, AFineTextureSeenFromAfarShowsTheMeanOfItsTexels) {
     // Columns of red and green, one texel wide, on a plane a few pixels across: only the smaller levels of the
     // mipmap can show it, and each of them must be the mean of the one above, down to a single texel.
@@ -724,6 +740,38 @@ TEST(RendererTest, AShaderTrialDrawsEachKindOfSkyOnceWhicheverCameFirst) {
     EXPECT_GE(trials(cloudy), 1) << "a cloudy sky has a program of its own";
     EXPECT_EQ(trials(cloudy), 0);
     EXPECT_EQ(trials(studio), 0);
+}
+
+TEST_F(RenderTest, AShaderTrialAlsoDrawsWhatHasShadowsAsItIsBeyondTheirReachAndADecalApart) {
+    Renderer& renderer = Renderer::Get();
+    Gpu::Target target;
+    target.Prepare({8, 8}, Gpu::Target::Kind::ColorAndDepth);
+    AddCube(scene, {}, Material::Matte(kRed, Material::Detail::Asphalt));
+    Shot near;
+    near.view = View({{0, 4, -10}, LookRotation({0, -4, 10})}, Lens{}, 1.0f);
+    near.background = Camera::Background::Color;
+    near.shadowRadius = 20.0f;
+    near.shadowMapSize = 256;
+    Shot far = near;
+    far.shadowCenter = {0, 0, 500};
+
+    const auto trials = [&](Shot shot) {
+        shot.drawables = Drawable::All();
+        int count = 0;
+        for (; count < 5'000 && renderer.DrawNewShader(shot, target); ++count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return count;
+    };
+    EXPECT_GE(trials(near), 2) << "with shadows and without";
+    EXPECT_EQ(trials(far), 0);
+
+    const MaterialPtr paint = std::make_shared<Material>(Material{.detail = Material::Detail::Asphalt, .decal = true});
+    AddCube(scene, {0, 1, 0}, paint);
+    EXPECT_EQ(trials(far), 1) << "a decal is drawn with a bias";
+    EXPECT_EQ(trials(near), 1);
+    EXPECT_EQ(trials(far), 0);
+    EXPECT_EQ(trials(near), 0);
 }
 
 TEST(StoredPictureTest, AFrameMakesOneThatItWantsAStepAFrameAndTheQuickOnesMeanwhile) {

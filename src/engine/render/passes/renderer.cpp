@@ -113,9 +113,26 @@ void Renderer::BeginOpaque(const Shot& shot, const Gpu::Target& target) {
 
     target.Bind();
     // Also under a sky: a tiled graphics chip then need not load the old picture.
-    if (shot.background != Camera::Background::Keep) Gpu::Clear(SkyPass::ClearColor(shot));
+    if (shot.background != Camera::Background::Keep) {
+        if (software) DrawStandIn(shot);
+        Gpu::Clear(SkyPass::ClearColor(shot));
+    }
     Gpu::ClearDepth();
     Gpu::SetBlend(Gpu::Blend::Off);
+}
+
+void Renderer::DrawStandIn(const Shot& shot) {
+    // It is no part of the picture.
+    const Gpu::Stats drawn = Gpu::PeekStats();
+    // In the state of each pass, as a shader is compiled for the state it is drawn in.
+    Gpu::SetDepth(Gpu::Depth::TestAndWrite);
+    Gpu::SetBlend(Gpu::Blend::Off);
+    if (!surfaces.DrawNewVariant(queue.opaque, shot, shadows, /*standInsOnly=*/true)) {
+        Gpu::SetDepth(Gpu::Depth::Test);
+        Gpu::SetBlend(Gpu::Blend::Premultiplied);
+        surfaces.DrawNewVariant(queue.transparent, shot, shadows, /*standInsOnly=*/true);
+    }
+    Gpu::PutBackStats(drawn);
 }
 
 void Renderer::EndOpaque(const Shot& shot) {

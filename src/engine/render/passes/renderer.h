@@ -53,6 +53,10 @@ private:
     void Queue(const Shot& shot);
     /// Queues, draws the shadows and clears the target, ready for the opaque surfaces.
     void BeginOpaque(const Shot& shot, const Gpu::Target& target);
+    /// Before the target is cleared, where it shows nothing, draws one of the variants that the shot's surfaces take
+    /// beyond the shadows' reach, if the driver has never been given it: the frame in which a surface first passes
+    /// out of their reach would otherwise wait while the software rasteriser compiles it.
+    void DrawStandIn(const Shot& shot);
     /// The sky and what is drawn over the opaque surfaces.
     void EndOpaque(const Shot& shot);
 
