@@ -1,5 +1,6 @@
 #include "engine/render/passes/surface_pass.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -139,6 +140,12 @@ void SurfacePass::Draw(std::span<const DrawQueue::Item> items, const Shot& shot,
 bool SurfacePass::DrawNewVariant(const std::vector<DrawQueue::Item>& items, const Shot& shot, const ShadowPass& shadows,
                                  bool standInsOnly) {
     ++run;
+    // A frame that meets a variant of its own pays for it already.
+    if (standInsOnly && std::any_of(items.begin(), items.end(), [&](const DrawQueue::Item& item) {
+            return !drawn.contains(StateOf(item, shot));
+        })) {
+        return false;
+    }
     for (const DrawQueue::Item& item : items) {
         const Material& material = *item.material;
         if (material.texture && !material.texture->Bind(kTextureUnit)) continue;
