@@ -742,20 +742,25 @@ TEST(RendererTest, AShaderTrialDrawsEachKindOfSkyOnceWhicheverCameFirst) {
     EXPECT_EQ(trials(studio), 0);
 }
 
-TEST_F(RenderTest, AShaderTrialAlsoDrawsWhatHasShadowsAsItIsBeyondTheirReachAndADecalApart) {
+TEST_F(RenderTest, FramesGiveTheDriverWhatHasShadowsAsItIsBeyondTheirReachAndAShaderTrialADecalApart) {
+    const MaterialPtr ground = Material::Matte(kRed, Material::Detail::Asphalt);
+    Object& cube = AddCube(scene, {}, ground).Owner();
+    const auto linked = [] { return Gpu::RunningTotals().programsLinked; };
+    for (int frame = 0; frame < 3; ++frame) Graphics::Screenshot();
+    const int under = linked();
+    cube.SetPosition({0, 0, 60});
+    ASSERT_GT(glm::length(cube.Position() - camera.Owner().Position()), Graphics::Options().shadowDistance + 2.0f);
+    Graphics::Screenshot();
+    EXPECT_EQ(linked(), under) << "its shader beyond the shadows' reach was drawn before it went there";
+
+    // A shader trial draws a decal apart from the same material without its bias.
     Renderer& renderer = Renderer::Get();
     Gpu::Target target;
     target.Prepare({8, 8}, Gpu::Target::Kind::ColorAndDepth);
-    AddCube(scene, {}, Material::Matte(kRed, Material::Detail::Asphalt));
-    Shot near;
-    near.view = View({{0, 4, -10}, LookRotation({0, -4, 10})}, Lens{}, 1.0f);
-    near.background = Camera::Background::Color;
-    near.shadowRadius = 20.0f;
-    near.shadowMapSize = 256;
-    Shot far = near;
-    far.shadowCenter = {0, 0, 500};
-
-    const auto trials = [&](Shot shot) {
+    Shot shot;
+    shot.view = View({{0, 4, -10}, LookRotation({0, -4, 10})}, Lens{}, 1.0f);
+    shot.background = Camera::Background::Color;
+    const auto trials = [&] {
         shot.drawables = Drawable::All();
         int count = 0;
         for (; count < 5'000 && renderer.DrawNewShader(shot, target); ++count) {
@@ -763,15 +768,11 @@ TEST_F(RenderTest, AShaderTrialAlsoDrawsWhatHasShadowsAsItIsBeyondTheirReachAndA
         }
         return count;
     };
-    EXPECT_GE(trials(near), 2) << "with shadows and without";
-    EXPECT_EQ(trials(far), 0);
-
-    const MaterialPtr paint = std::make_shared<Material>(Material{.detail = Material::Detail::Asphalt, .decal = true});
-    AddCube(scene, {0, 1, 0}, paint);
-    EXPECT_EQ(trials(far), 1) << "a decal is drawn with a bias";
-    EXPECT_EQ(trials(near), 1);
-    EXPECT_EQ(trials(far), 0);
-    EXPECT_EQ(trials(near), 0);
+    cube.SetPosition({});
+    EXPECT_EQ(trials(), 0);
+    AddCube(scene, {0, 1, 0}, std::make_shared<Material>(Material{.detail = Material::Detail::Asphalt, .decal = true}));
+    EXPECT_EQ(trials(), 1);
+    EXPECT_EQ(trials(), 0);
 }
 
 TEST(StoredPictureTest, AFrameMakesOneThatItWantsAStepAFrameAndTheQuickOnesMeanwhile) {

@@ -40,9 +40,13 @@ bool FreeMemoryGrowth::WorthHandingBack(std::size_t freeBytes) {
         least = std::min(least, freeBytes);
         return false;
     }
+    HandedBack(freeBytes);
+    return true;
+}
+
+void FreeMemoryGrowth::HandedBack(std::size_t freeBytes) {
     handedBack = true;
     least = freeBytes;
-    return true;
 }
 
 std::size_t FreeMemoryGrowth::HeapFreeBytes() {

@@ -17,6 +17,8 @@ public:
 
     /// Given the bytes that the heap holds free now; when it says so, they are to be handed back.
     bool WorthHandingBack(std::size_t freeBytes);
+    /// They were handed back anyway.
+    void HandedBack(std::size_t freeBytes);
 
     /// What the heap holds free, in all of its arenas, which it walks to count.
     static std::size_t HeapFreeBytes();

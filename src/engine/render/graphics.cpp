@@ -65,6 +65,7 @@ Shot ShotOf(const Camera& camera, bool software) {
     shot.softShadows = !software;
     shot.softParticles = options.softParticles && camera.depthTexture;
     shot.reflections = options.reflections;
+    shot.warmsAhead = true;
     shot.Illuminate(Sky::Current(), Light::All(), options.shadows ? options.shadowDistance : 0.0f);
     return shot;
 }
@@ -156,7 +157,8 @@ void Tidy(Picture::Unused unused) {
     Picture::LetUnusedGo(kTidyBudget, unused);
     // Pictures draw with a shadow map of their own size, which is kept beside the frames' while they are made.
     if (Picture::LetIdleTargetsGo()) Renderer::LetSparesGo();
-    Renderer::HandBackFreedMemory();
+    // Behind a still picture no frame takes again what the last one freed.
+    Renderer::HandBackFreedMemory(/*whenGrown=*/unused == Picture::Unused::orNotDrawn);
 }
 
 }  // namespace

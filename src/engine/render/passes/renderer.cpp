@@ -80,10 +80,12 @@ void Renderer::LetSparesGo() {
     if (device->renderer && device->context == Window::ContextId()) device->renderer->shadows.LetSpareGo();
 }
 
-void Renderer::HandBackFreedMemory() {
+void Renderer::HandBackFreedMemory(bool whenGrown) {
 #ifdef __GLIBC__
     if (!device->renderer || !device->renderer->IsSoftware()) return;
-    if (device->handBack.WorthHandingBack(FreeMemoryGrowth::HeapFreeBytes())) malloc_trim(0);
+    const std::size_t free = FreeMemoryGrowth::HeapFreeBytes();
+    if (!whenGrown) device->handBack.HandedBack(free);
+    if (!whenGrown || device->handBack.WorthHandingBack(free)) malloc_trim(0);
 #endif
 }
 
@@ -114,7 +116,7 @@ void Renderer::BeginOpaque(const Shot& shot, const Gpu::Target& target) {
     target.Bind();
     // Also under a sky: a tiled graphics chip then need not load the old picture.
     if (shot.background != Camera::Background::Keep) {
-        if (software) DrawStandIn(shot);
+        if (software && shot.warmsAhead) DrawStandIn(shot);
         Gpu::Clear(SkyPass::ClearColor(shot));
     }
     Gpu::ClearDepth();

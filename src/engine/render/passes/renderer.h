@@ -45,8 +45,9 @@ public:
     /// shadow map of the size used before. A new scene need not draw pictures at all.
     static void LetSparesGo();
     /// Hands back to the system the memory that the rasteriser freed, which the heap is told to keep (see
-    /// `Renderer::Get`): now and then, instead of at each frame, and only once clearly more is free than before.
-    static void HandBackFreedMemory();
+    /// `Renderer::Get`): now and then, instead of at each frame. `whenGrown`, only once clearly more is free than
+    /// after the last time, for frames that are drawn one after another.
+    static void HandBackFreedMemory(bool whenGrown);
 
 private:
     /// Fills the queue with what the shot shows.

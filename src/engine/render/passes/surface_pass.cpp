@@ -157,15 +157,13 @@ bool SurfacePass::DrawNewVariant(const std::vector<DrawQueue::Item>& items, cons
             if (coming->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
         }
         // What lies under the shadow map now may lie beyond its reach later in the same scene, without shadows.
-        for (const bool shadowed : {item.receivesShadows, false}) {
-            if (standInsOnly && shadowed) continue;
-            DrawQueue::Item trial = item;
-            trial.receivesShadows = shadowed;
-            if (patterned && drawn.contains(StateOf(trial, shot))) continue;
-            DrawItem(trial, shot, shadows);
-            Gpu::SetDepthBias(0.0f, 0.0f);
-            return true;
-        }
+        DrawQueue::Item trial = item;
+        trial.receivesShadows = item.receivesShadows && !standInsOnly;
+        if (standInsOnly && !item.receivesShadows) continue;
+        if (patterned && drawn.contains(StateOf(trial, shot))) continue;
+        DrawItem(trial, shot, shadows);
+        Gpu::SetDepthBias(0.0f, 0.0f);
+        return true;
     }
     return false;
 }

@@ -16,9 +16,9 @@ public:
     void Draw(std::span<const DrawQueue::Item> items, const Shot& shot, const ShadowPass& shadows);
     /// Draws the first of the items whose variant or detail pattern has never been drawn, if there is one, and tells
     /// whether there was, or whether a pattern is still being made: the graphics driver compiles a variant when it is
-    /// first drawn, which on a software rasteriser takes a while. An item with shadows also stands for itself beyond
-    /// their reach, and a decal is a variant of its own. With `standInsOnly`, only those stand-ins are drawn, the
-    /// items themselves being about to be, and none while one of the items is new.
+    /// first drawn, which on a software rasteriser takes a while. A decal is a variant of its own. With
+    /// `standInsOnly`, it draws instead an item with shadows as it would be beyond their reach, where it could be
+    /// later in the same scene, and none while one of the items is new: the items themselves are about to be drawn.
     bool DrawNewVariant(const std::vector<DrawQueue::Item>& items, const Shot& shot, const ShadowPass& shadows,
                         bool standInsOnly = false);
 
