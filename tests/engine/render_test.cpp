@@ -15,6 +15,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/passes/patterns.h"
 #include "engine/render/passes/renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/static_batch.h"
@@ -305,6 +306,45 @@ TEST_F(RenderTest, SmokeThatIsOnlyToComeShowsNothing) {
     smoke.Emit(5);
     Run(0.2);
     EXPECT_NE(Graphics::Screenshot().pixels, bare);
+}
+
+TEST(PatternsTest, ABillboardShapeHasNoMoreThanATraceBeyondItsReach) {
+    // Billboards are drawn only as far out as the reach, with a hard edge there.
+    constexpr int kSize = Patterns::kBillboardShapeSize;
+    constexpr int kRow = kSize * Patterns::kBillboardShapeCount;
+    constexpr int kTrace = 13;
+    const std::vector<std::uint8_t> texels = Patterns::BillboardShapeTexels();
+    ASSERT_EQ(texels.size(), static_cast<std::size_t>(kRow * kSize));
+    for (int shape = 0; shape < Patterns::kBillboardShapeCount; ++shape) {
+        int beyond = 0;
+        int within = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float distance = glm::length(Vec2(x, y) * (2.0f / (kSize - 1)) - 1.0f);
+                int& most =
+                    distance > Patterns::kBillboardShapeReach[static_cast<std::size_t>(shape)] ? beyond : within;
+                most = std::max<int>(most, texels[static_cast<std::size_t>(y * kRow + shape * kSize + x)]);
+            }
+        }
+        EXPECT_LE(beyond, kTrace) << "shape " << shape;
+        EXPECT_GE(within, 200) << "shape " << shape << " shows nothing";
+    }
+}
+
+TEST_F(RenderTest, MarksThatAreOnlyToComeShowNothingButAreDrawnForTheirShader) {
+    AddFloor();
+    const std::vector<PackedColor> bare = Graphics::Screenshot().pixels;
+    const auto drawn = Graphics::LastFrameStats().drawCalls;
+
+    auto& marks = scene.Add<GroundMarks>();
+    marks.width = 1.0f;
+    EXPECT_EQ(Graphics::Screenshot().pixels, bare);
+    EXPECT_EQ(Graphics::LastFrameStats().drawCalls, drawn + 1);
+    int last = GroundMarks::kNone;
+    for (int z = -3; z <= 3; ++z) last = marks.Add({0, 0, z}, kUp, 1.0f, last);
+    EXPECT_NE(Graphics::Screenshot().pixels, bare);
+    marks.Clear();
+    EXPECT_EQ(Graphics::Screenshot().pixels, bare);
 }
 
 TEST_F(RenderTest, AFineTextureSeenFromAfarShowsTheMeanOfItsTexels) {
@@ -775,6 +815,39 @@ TEST(RendererTest, AShaderTrialDrawsEachKindOfSkyOnceWhicheverCameFirst) {
     EXPECT_GE(trials(cloudy), 1) << "a cloudy sky has a program of its own";
     EXPECT_EQ(trials(cloudy), 0);
     EXPECT_EQ(trials(studio), 0);
+}
+
+TEST_F(RenderTest, FramesGiveTheDriverWhatHasShadowsAsItIsBeyondTheirReachAndAShaderTrialADecalApart) {
+    const MaterialPtr ground = Material::Matte(kRed, Material::Detail::Asphalt);
+    Object& cube = AddCube(scene, {}, ground).Owner();
+    const auto linked = [] { return Gpu::RunningTotals().programsLinked; };
+    for (int frame = 0; frame < 3; ++frame) Graphics::Screenshot();
+    const int under = linked();
+    cube.SetPosition({0, 0, 60});
+    ASSERT_GT(glm::length(cube.Position() - camera.Owner().Position()), Graphics::Options().shadowDistance + 2.0f);
+    Graphics::Screenshot();
+    EXPECT_EQ(linked(), under) << "its shader beyond the shadows' reach was drawn before it went there";
+
+    // A shader trial draws a decal apart from the same material without its bias.
+    Renderer& renderer = Renderer::Get();
+    Gpu::Target target;
+    target.Prepare({8, 8}, Gpu::Target::Kind::ColorAndDepth);
+    Shot shot;
+    shot.view = View({{0, 4, -10}, LookRotation({0, -4, 10})}, Lens{}, 1.0f);
+    shot.background = Camera::Background::Color;
+    const auto trials = [&] {
+        shot.drawables = Drawable::All();
+        int count = 0;
+        for (; count < 5'000 && renderer.DrawNewShader(shot, target); ++count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return count;
+    };
+    cube.SetPosition({});
+    EXPECT_EQ(trials(), 0);
+    AddCube(scene, {0, 1, 0}, std::make_shared<Material>(Material{.detail = Material::Detail::Asphalt, .decal = true}));
+    EXPECT_EQ(trials(), 1);
+    EXPECT_EQ(trials(), 0);
 }
 
 TEST(StoredPictureTest, AFrameMakesOneThatItWantsAStepAFrameAndTheQuickOnesMeanwhile) {

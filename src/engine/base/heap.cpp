@@ -1,5 +1,6 @@
 #include "engine/base/heap.h"
 
+#include <algorithm>
 #include <atomic>
 
 #ifdef __GLIBC__
@@ -37,6 +38,28 @@ void HandBackFreedMemory() {
 void OneHeapForEveryThread() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+bool FreeMemoryGrowth::WorthHandingBack(std::size_t freeBytes) {
+    if (handedBack && freeBytes < least + margin) {
+        least = std::min(least, freeBytes);
+        return false;
+    }
+    HandedBack(freeBytes);
+    return true;
+}
+
+void FreeMemoryGrowth::HandedBack(std::size_t freeBytes) {
+    handedBack = true;
+    least = freeBytes;
+}
+
+std::size_t FreeMemoryGrowth::HeapFreeBytes() {
+#ifdef __GLIBC__
+    return mallinfo2().fordblks;
+#else
+    return 0;
 #endif
 }
 

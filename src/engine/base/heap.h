@@ -13,6 +13,27 @@ void HandBackFreedMemory();
 /// threads start: one that has allocated keeps its heap.
 void OneHeapForEveryThread();
 
+/// Tells when the heap's free memory is worth handing back: when clearly more of it is free than after the last hand
+/// back. What work that runs again and again frees and then takes again (the rasteriser's from one frame to the
+/// next) would only be faulted in anew, a page at a time.
+class FreeMemoryGrowth {
+public:
+    explicit FreeMemoryGrowth(std::size_t margin) : margin(margin) {}
+
+    /// Given the bytes that the heap holds free now; when it says so, they are to be handed back.
+    bool WorthHandingBack(std::size_t freeBytes);
+    /// They were handed back anyway.
+    void HandedBack(std::size_t freeBytes);
+
+    /// What the heap holds free, in all of its arenas, which it walks to count.
+    static std::size_t HeapFreeBytes();
+
+private:
+    std::size_t margin;
+    std::size_t least = 0;  ///< Free since the last hand-back, at the least.
+    bool handedBack = false;
+};
+
 /// The heap keeps what it frees, for work that allocates and frees much in every frame (see the renderer), and hands
 /// blocks of at least this many bytes straight back to the system. 0 leaves the C library's own rules.
 void KeepFreedBlocksUnder(std::size_t bytes);

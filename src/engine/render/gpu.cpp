@@ -470,6 +470,10 @@ Stats PeekStats() {
     return *stats;
 }
 
+void PutBackStats(const Stats& kept) {
+    *stats = kept;
+}
+
 const Totals& RunningTotals() {
     return Counted();
 }

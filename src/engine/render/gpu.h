@@ -222,6 +222,8 @@ struct Stats {
 Stats TakeStats();
 /// The same, without starting again.
 Stats PeekStats();
+/// Makes it as it was, for draws that show nothing and are not to count.
+void PutBackStats(const Stats& kept);
 
 /// What the driver was handed and how long it was waited for, since the context was made: for finding out what made
 /// a frame long. Only `drawMs` and `slowestDrawMs` cost anything to keep, and only while `TimeDraws` is on.

@@ -65,6 +65,7 @@ Shot ShotOf(const Camera& camera, bool software) {
     shot.softShadows = !software;
     shot.softParticles = options.softParticles && camera.depthTexture;
     shot.reflections = options.reflections;
+    shot.warmsAhead = true;
     shot.Illuminate(Sky::Current(), Light::All(), options.shadows ? options.shadowDistance : 0.0f);
     return shot;
 }
@@ -155,8 +156,11 @@ void Tidy(Picture::Unused unused) {
     state->lastTidy = now;
     Picture::LetUnusedGo(kTidyBudget, unused);
     // Pictures draw with a shadow map of their own size, which is kept beside the frames' while they are made.
-    if (Picture::LetIdleTargetsGo()) Renderer::LetSparesGo();
-    Renderer::HandBackFreedMemory();
+    const bool noPictureMade = Picture::LetIdleTargetsGo();
+    if (noPictureMade) Renderer::LetSparesGo();
+    // Only frames drawn one after another take again what the last one freed: pictures being made leave more of
+    // their own, and behind a still picture no frame takes it.
+    Renderer::HandBackFreedMemory(/*whenGrown=*/noPictureMade && unused == Picture::Unused::orNotDrawn);
 }
 
 }  // namespace

@@ -48,7 +48,18 @@ bool GroundMarks::Holds(int mark) const {
 
 void GroundMarks::Submit(DrawQueue& queue) const {
     if (std::exchange(stale, false)) BuildMesh();
-    queue.Add(mesh, material);
+    if (!mesh.slots.empty() && !mesh.slots.front().empty()) return queue.Add(mesh, material);
+
+    // The driver compiles the marks' shader when they are first drawn: in the frame of the first skid, which it would
+    // stall. Until there are some, a triangle of no size just ahead of the eye is drawn instead, which shows nothing.
+    const View& view = queue.Viewer();
+    const Vec3 ahead = view.pose.position + view.Forward();
+    if (standIn.vertices.empty() || standIn.vertices.front().position != ahead) {
+        standIn.vertices.assign(3, {ahead, kUp, kClear});
+        standIn.slots = {{0, 1, 2}};
+        standIn.Changed();
+    }
+    queue.Add(standIn, material);
 }
 
 void GroundMarks::BuildMesh() const {

@@ -46,6 +46,7 @@ private:
     int added = 0;
     Material material;
     mutable Mesh mesh;
+    mutable Mesh standIn;  ///< Drawn while there are no marks.
     mutable bool stale = false;
 };
 

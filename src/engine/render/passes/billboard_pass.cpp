@@ -7,7 +7,8 @@
 namespace kv {
 namespace {
 
-/// The shapes are round, and an octagon has far fewer pixels to blend than a square.
+/// The shapes are round, and an octagon has far fewer pixels to blend than a square. Its sides touch the circle
+/// within which the shape shows.
 constexpr std::uint32_t kCorners = 8;
 constexpr float kFaintest = 0.015f;
 constexpr float kFloorFade = 0.3f;      ///< m.
@@ -68,10 +69,12 @@ void BillboardPass::Add(const Billboard& billboard, Color color, const Shot& sho
     const float fade = shot.softParticles ? kSoftFloorFade : kFloorFade;
     const Quat facing = shot.view.pose.rotation * glm::angleAxis(billboard.angle, kForward);
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    const float reach = Patterns::kBillboardShapeReach[static_cast<std::size_t>(billboard.shape)] /
+                        std::cos(kPi / static_cast<float>(kCorners));
 
     for (std::uint32_t i = 0; i < kCorners; ++i) {
         const float turn = 2.0f * kPi * static_cast<float>(i) / kCorners;
-        const Vec2 corner = Vec2(std::cos(turn), std::sin(turn)) * 0.5f;
+        const Vec2 corner = Vec2(std::cos(turn), std::sin(turn)) * (0.5f * reach);
         const Vec3 position = billboard.position + facing * Vec3(corner * billboard.size, 0.0f);
         const float clearance = std::isinf(billboard.floor) ? 1.0f : (position.y - billboard.floor) / fade;
         const float column = static_cast<float>(billboard.shape) + corner.x + 0.5f;

@@ -131,12 +131,16 @@ Gpu::Texture Clouds(const Bitmap& texels) {
     return texture;
 }
 
-Gpu::Texture BillboardShapes() {
-    constexpr int kSize = 96;
+std::vector<std::uint8_t> BillboardShapeTexels() {
+    constexpr int kSize = kBillboardShapeSize;
     constexpr std::array<float (*)(Vec2), kBillboardShapeCount> kShapes = {Puff, Glow, Glare};
-    return RedTexture({kSize * kBillboardShapeCount, kSize}, {}, [&](int x, int y) {
+    return RedTexels({kSize * kBillboardShapeCount, kSize}, [&](int x, int y) {
         return kShapes[static_cast<std::size_t>(x / kSize)](Vec2(x % kSize, y) * (2.0f / (kSize - 1)) - 1.0f);
     });
+}
+
+Gpu::Texture BillboardShapes() {
+    return RedTexture({kBillboardShapeSize * kBillboardShapeCount, kBillboardShapeSize}, {}, BillboardShapeTexels());
 }
 
 }  // namespace kv::Patterns

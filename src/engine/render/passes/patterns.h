@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +23,13 @@ Bitmap CloudTexels();
 Gpu::Texture Clouds(const Bitmap& texels);
 
 inline constexpr int kBillboardShapeCount = 3;
-/// The `Billboard::Shape`s side by side, in the red channel.
+inline constexpr int kBillboardShapeSize = 96;  ///< Texels across each shape's square.
+/// How far out from its middle, as a share of the half-width of its square, each shape has more than a trace of its
+/// texels: what lies further out need not be drawn, and its pixels cost as much as the rest.
+inline constexpr std::array<float, kBillboardShapeCount> kBillboardShapeReach = {0.88f, 0.7f, 0.7f};
+/// The `Billboard::Shape`s side by side, in the red channel: `kBillboardShapeCount` squares of
+/// `kBillboardShapeSize`.
+std::vector<std::uint8_t> BillboardShapeTexels();
 Gpu::Texture BillboardShapes();
 
 }  // namespace kv::Patterns

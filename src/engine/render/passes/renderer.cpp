@@ -19,10 +19,16 @@
 namespace kv {
 namespace {
 
+/// A frame's own memory that is free between frames moves by a megabyte or two from one to the next.
+constexpr std::size_t kFrameChurn = 4 << 20;
+
 struct Device {
     std::optional<Window> offscreen;
     std::optional<Renderer> renderer;
     int context = 0;  ///< That the renderer was made in.
+    /// What the rasteriser frees at the end of a frame, the next takes again: handed back, it was faulted in anew,
+    /// a thousand pages that made that frame several milliseconds longer. Pictures or a scene let go of more.
+    FreeMemoryGrowth handBack{kFrameChurn};
 };
 
 AppLocal<Device> device;
@@ -74,9 +80,12 @@ void Renderer::LetSparesGo() {
     if (device->renderer && device->context == Window::ContextId()) device->renderer->shadows.LetSpareGo();
 }
 
-void Renderer::HandBackFreedMemory() {
+void Renderer::HandBackFreedMemory(bool whenGrown) {
 #ifdef __GLIBC__
-    if (device->renderer && device->renderer->IsSoftware()) malloc_trim(0);
+    if (!device->renderer || !device->renderer->IsSoftware()) return;
+    const std::size_t free = FreeMemoryGrowth::HeapFreeBytes();
+    if (!whenGrown) device->handBack.HandedBack(free);
+    if (!whenGrown || device->handBack.WorthHandingBack(free)) malloc_trim(0);
 #endif
 }
 
@@ -106,9 +115,26 @@ void Renderer::BeginOpaque(const Shot& shot, const Gpu::Target& target) {
 
     target.Bind();
     // Also under a sky: a tiled graphics chip then need not load the old picture.
-    if (shot.background != Camera::Background::Keep) Gpu::Clear(SkyPass::ClearColor(shot));
+    if (shot.background != Camera::Background::Keep) {
+        if (software && shot.warmsAhead) DrawStandIn(shot);
+        Gpu::Clear(SkyPass::ClearColor(shot));
+    }
     Gpu::ClearDepth();
     Gpu::SetBlend(Gpu::Blend::Off);
+}
+
+void Renderer::DrawStandIn(const Shot& shot) {
+    // It is no part of the picture.
+    const Gpu::Stats drawn = Gpu::PeekStats();
+    // In the state of each pass, as a shader is compiled for the state it is drawn in.
+    Gpu::SetDepth(Gpu::Depth::TestAndWrite);
+    Gpu::SetBlend(Gpu::Blend::Off);
+    if (!surfaces.DrawNewVariant(queue.opaque, shot, shadows, /*standInsOnly=*/true)) {
+        Gpu::SetDepth(Gpu::Depth::Test);
+        Gpu::SetBlend(Gpu::Blend::Premultiplied);
+        surfaces.DrawNewVariant(queue.transparent, shot, shadows, /*standInsOnly=*/true);
+    }
+    Gpu::PutBackStats(drawn);
 }
 
 void Renderer::EndOpaque(const Shot& shot) {

@@ -45,14 +45,19 @@ public:
     /// shadow map of the size used before. A new scene need not draw pictures at all.
     static void LetSparesGo();
     /// Hands back to the system the memory that the rasteriser freed, which the heap is told to keep (see
-    /// `Renderer::Get`): now and then, instead of at each frame.
-    static void HandBackFreedMemory();
+    /// `Renderer::Get`): now and then, instead of at each frame. `whenGrown`, only once clearly more is free than
+    /// after the last time, for frames that are drawn one after another.
+    static void HandBackFreedMemory(bool whenGrown);
 
 private:
     /// Fills the queue with what the shot shows.
     void Queue(const Shot& shot);
     /// Queues, draws the shadows and clears the target, ready for the opaque surfaces.
     void BeginOpaque(const Shot& shot, const Gpu::Target& target);
+    /// Before the target is cleared, where it shows nothing, draws one of the variants that the shot's surfaces take
+    /// beyond the shadows' reach, if the driver has never been given it: the frame in which a surface first passes
+    /// out of their reach would otherwise wait while the software rasteriser compiles it.
+    void DrawStandIn(const Shot& shot);
     /// The sky and what is drawn over the opaque surfaces.
     void EndOpaque(const Shot& shot);
 

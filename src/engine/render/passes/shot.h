@@ -29,6 +29,9 @@ struct Shot {
     bool softShadows = false;  ///< Three lookups of the shadow map for each pixel rather than one.
     bool softParticles = false;
     bool reflections = true;
+    /// Frames of a camera, which go on in the same scene: each may also give the driver a shader that the scene is
+    /// likely to need soon (see `Renderer::DrawStandIn`).
+    bool warmsAhead = false;
 
     /// Takes the place's light, and lets the last directional light steer the sun and allow shadows.
     void Illuminate(const Environment& place, std::span<Light* const> all, float shadowDistance);

@@ -1,5 +1,6 @@
 #include "engine/render/passes/surface_pass.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -33,6 +34,9 @@ enum Feature : unsigned {
 /// In the order of the bits.
 constexpr std::array kFeatureDefines = {"UNLIT", "MATTE",   "GLOSSY",       "BLENDED", "TEXTURE",   "DETAIL",
                                         "WATER", "SHADOWS", "SOFT_SHADOWS", "LAMP",    "TWO_SIDED", "STUDIO"};
+
+/// Not a define: a decal is drawn with a depth bias, which the driver compiles into a shader of its own.
+constexpr unsigned kDecalState = 1u << kFeatureDefines.size();
 
 constexpr int kTextureUnit = 0;
 constexpr int kDetailUnit = 1;
@@ -131,13 +135,18 @@ void SurfacePass::Draw(std::span<const DrawQueue::Item> items, const Shot& shot,
     Gpu::SetDepthBias(0.0f, 0.0f);
 }
 
-bool SurfacePass::DrawNewVariant(const std::vector<DrawQueue::Item>& items, const Shot& shot,
-                                 const ShadowPass& shadows) {
+bool SurfacePass::DrawNewVariant(const std::vector<DrawQueue::Item>& items, const Shot& shot, const ShadowPass& shadows,
+                                 bool standInsOnly) {
     ++run;
+    // A frame that meets a variant of its own pays for it already.
+    if (standInsOnly && std::any_of(items.begin(), items.end(), [&](const DrawQueue::Item& item) {
+            return !drawn.contains(StateOf(item, shot));
+        })) {
+        return false;
+    }
     for (const DrawQueue::Item& item : items) {
         const Material& material = *item.material;
         if (material.texture && !material.texture->Bind(kTextureUnit)) continue;
-        const Light* lamp = material.lit ? StrongestLamp(shot, item.bounds) : nullptr;
         const bool patterned = material.detail == Material::Detail::None || details.contains(material.detail);
         if (!patterned) {
             // A pattern is made on a thread of its own, and its item waits for it.
@@ -145,13 +154,22 @@ bool SurfacePass::DrawNewVariant(const std::vector<DrawQueue::Item>& items, cons
             if (added) coming->second = std::async(std::launch::async, Patterns::DetailTexels, material.detail);
             if (coming->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
         }
-        if (patterned && variants.contains(FeaturesOf(item, shot) | (lamp ? kLamp : 0u))) continue;
-
-        DrawItem(item, shot, shadows);
+        // What lies under the shadow map now may lie beyond its reach later in the same scene, without shadows.
+        DrawQueue::Item trial = item;
+        trial.receivesShadows = item.receivesShadows && !standInsOnly;
+        if (standInsOnly && !item.receivesShadows) continue;
+        if (patterned && drawn.contains(StateOf(trial, shot))) continue;
+        DrawItem(trial, shot, shadows);
         Gpu::SetDepthBias(0.0f, 0.0f);
         return true;
     }
     return false;
+}
+
+unsigned SurfacePass::StateOf(const DrawQueue::Item& item, const Shot& shot) const {
+    const Material& material = *item.material;
+    const Light* lamp = material.lit ? StrongestLamp(shot, item.bounds) : nullptr;
+    return FeaturesOf(item, shot) | (lamp ? kLamp : 0u) | (material.decal ? kDecalState : 0u);
 }
 
 void SurfacePass::DrawItem(const DrawQueue::Item& item, const Shot& shot, const ShadowPass& shadows) {
@@ -160,6 +178,7 @@ void SurfacePass::DrawItem(const DrawQueue::Item& item, const Shot& shot, const 
 
     const Light* lamp = material.lit ? StrongestLamp(shot, item.bounds) : nullptr;
     const unsigned features = FeaturesOf(item, shot) | (lamp ? kLamp : 0u);
+    drawn.insert(features | (material.decal ? kDecalState : 0u));
     if (Gpu::TimingDraws()) Gpu::NameDraws(DrawName(item, features));
     Gpu::Program& program = Use(features, shot, shadows);
     if (lamp) SetLamp(program, *lamp);
