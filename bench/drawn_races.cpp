@@ -136,6 +136,25 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
+/// The software rasteriser's threads: as many as it was told to start, or one a core.
+int RasteriserThreads() {
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    const int told = threads ? std::atoi(threads) : 0;
+    return told > 0 ? told : static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+}
+
+/// How much of each frame the rasteriser's threads were at work, as a share of all they could have done in it: the
+/// processor time of every thread but the main one (a little of it the sound's and the saves'), over the threads'
+/// wall time. What is left they spent waiting, for a part to draw or for each other.
+double MedianBusyShare(const Frames& frames) {
+    std::vector<double> shares;
+    const double threads = RasteriserThreads();
+    for (std::size_t i = 0; i < frames.wallMs.size(); ++i) {
+        shares.push_back((frames.processorMs[i] - frames.mainMs[i]) / (threads * frames.wallMs[i]));
+    }
+    return Median(shares);
+}
+
 std::string Mark(bool met) {
     return met ? "met" : "MISSED";
 }
@@ -176,10 +195,11 @@ void PrintLongFrames(const Frames& frames, double overMs) {
 std::vector<DrawnRace> PrintDrawnRaces(Playthrough& game, const std::vector<const LevelTargetResults*>& levels,
                                        int repeat, bool details, double framesOverMs) {
     Screen::SetSize({1280, 720});
-    constexpr std::string_view kRow = "{:<26} {:>6} {:>6} {:<7} {:>9} {:>6} {:<7} {:>8} {:>8}\n";
+    constexpr std::string_view kRow = "{:<26} {:>6} {:>6} {:<7} {:>9} {:>6} {:<7} {:>8} {:>8} {:>6}\n";
     fmt::print(
-        "Racing with every frame drawn at 1280x720 (wall; medians of processor time: all threads, main thread)\n");
-    fmt::print(kRow, "track and mode", "fps", "goal", "", "worst ms", "goal", "", "cpu ms", "main ms");
+        "Racing with every frame drawn at 1280x720 (wall; medians of processor time: all threads, main thread; and of "
+        "the share of each frame that the other threads were busy)\n");
+    fmt::print(kRow, "track and mode", "fps", "goal", "", "worst ms", "goal", "", "cpu ms", "main ms", "busy");
     std::vector<DrawnRace> races;
     for (const LevelTargetResults* level : levels) {
         for (const auto& target : level->Targets) {
@@ -196,7 +216,8 @@ std::vector<DrawnRace> PrintDrawnRaces(Playthrough& game, const std::vector<cons
                            Mark(race.fps >= race.leastFps), fmt::format("{:.1f}", race.longestMs),
                            fmt::format("<={:.0f}", race.mostMs), Mark(race.longestMs <= race.mostMs),
                            fmt::format("{:.1f}", Median(frames.processorMs)),
-                           fmt::format("{:.1f}", Median(frames.mainMs)));
+                           fmt::format("{:.1f}", Median(frames.mainMs)),
+                           fmt::format("{:.0f}%", 100.0 * MedianBusyShare(frames)));
                 if (details) PrintLongFrames(frames, framesOverMs > 0.0 ? framesOverMs : kLongestFrameMs);
             }
         }

@@ -130,10 +130,13 @@ TEST_F(RenderTest, AFrameHandedOverInPartsIsTheFrameHandedOverWhole) {
     Renderer::Get();
     Gpu::HandOverEvery(0);
     const Bitmap whole = Graphics::Screenshot();
-    // Each cube and the floor a part of its own, so that parts wait for the ones before them.
-    Gpu::HandOverEvery(1);
-    EXPECT_TRUE(Graphics::Screenshot().pixels == whole.pixels);
-    EXPECT_TRUE(Graphics::Screenshot().pixels == whole.pixels);
+    // Each cube and the floor a part of its own, so that parts wait for the ones before them; then parts of a few
+    // draws, each handed over early whenever the threads have drawn the last.
+    for (const int triangles : {1, 40}) {
+        Gpu::HandOverEvery(triangles);
+        EXPECT_TRUE(Graphics::Screenshot().pixels == whole.pixels) << triangles;
+        EXPECT_TRUE(Graphics::Screenshot().pixels == whole.pixels) << triangles;
+    }
 }
 
 TEST_F(RenderTest, ACoarseShadowCostsFewerTrianglesAndFallsInThePlaceOfTheFullOne) {

@@ -54,6 +54,9 @@ void Timed(double& into, Call call) {
 /// A software rasteriser keeps the memory of as many parts as were ever waiting to be drawn at once, so only a few
 /// may wait: the processor then waits for the oldest rather than running further ahead.
 constexpr std::size_t kPartsWaiting = 2;
+/// A part is handed over early, once the threads have drawn all before it, if it has at least this share of the
+/// triangles of a whole part: each hand-over costs both sides a little.
+constexpr int kLeastShareOfPart = 8;
 
 struct HandOver {
     int every = 0;                              ///< Triangles; none when 0.
@@ -61,6 +64,12 @@ struct HandOver {
     int context = 0;                            ///< That the fences were made in.
     std::array<GLsync, kPartsWaiting> drawn{};  ///< Each signalled once its part has been drawn.
     std::size_t next = 0;
+
+    /// Whether everything handed over has been drawn, so that the rasteriser's threads wait for more.
+    bool AllDrawn() const {
+        const GLsync newest = drawn[(next + kPartsWaiting - 1) % kPartsWaiting];
+        return newest == nullptr || glClientWaitSync(newest, 0, 0) != GL_TIMEOUT_EXPIRED;
+    }
 };
 
 AppLocal<HandOver> handOver;
@@ -192,6 +201,16 @@ MultiDrawElements MultiDrawOfContext() {
     return found.call;
 }
 
+/// Before a draw: when the threads have drawn all that was handed over, they wait for the next part, so what has
+/// been asked for is handed over now rather than after the draw, if it is worth a hand-over.
+void HandOverIfIdle() {
+    HandOver& parts = *handOver;
+    if (parts.every > 0 && parts.pending >= std::max(parts.every / kLeastShareOfPart, 1) &&
+        parts.context == Window::ContextId() && parts.AllDrawn()) {
+        HandOverPart();
+    }
+}
+
 void CountDraw(std::size_t corners) {
     const int triangles = static_cast<int>(corners / 3);
     ++stats->drawCalls;
@@ -254,6 +273,7 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::size_t stride, s
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     if (indexCount == 0) return;
+    HandOverIfIdle();
     glBindVertexArray(array.Id());
     const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     TimedDraw([&] {
@@ -274,6 +294,7 @@ void Geometry::Draw(std::span<const IndexRange> ranges) const {
         for (const IndexRange& range : ranges) Draw(range.first, range.count);
         return;
     }
+    HandOverIfIdle();
     glBindVertexArray(array.Id());
     ScratchVector<GLsizei> counts;
     ScratchVector<const void*> offsets;
@@ -429,6 +450,7 @@ void ClearDepth() {
 }
 
 void DrawFullScreen() {
+    HandOverIfIdle();
     glBindVertexArray(0);
     TimedDraw([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
     CountDraw(3);

@@ -203,7 +203,8 @@ void Finish();
 void Flush();
 /// Hands what was asked for to the driver after each so many triangles (none when 0). A software rasteriser only
 /// starts on what it was handed, so that its threads can then draw one part of a frame while the next is prepared,
-/// rather than all of it after the last.
+/// rather than all of it after the last. A part is handed over sooner, before a draw, when the threads have drawn all
+/// before it and would wait for it: after a part that the driver waited for, such as a shadow map that the draw reads.
 void HandOverEvery(int triangles);
 
 /// Whether draws go to the window now, rather than to a picture.

@@ -108,7 +108,8 @@ void Renderer::BeginOpaque(const Shot& shot, const Gpu::Target& target) {
     if (shot.shadowRadius > 0.0f) {
         shadows.Draw(queue);
         shadowsDrawn = true;
-        // Drawn while the surfaces that read it are prepared.
+        // The first surface that reads it waits until the threads have drawn it, and they then take what follows as
+        // soon as it is worth handing over.
         Gpu::Flush();
     }
     PassClock::Lap(Pass::Shadows);
