@@ -166,6 +166,17 @@ TEST_P(EveryTrack, LeavesOutOnlyTheLandThatTheRoadAndItsVergesCover) {
         }
         if (!covered(OnMap(point.position))) ++bare;
     }
+    // Nor does anything open up around the road's ends, which the road does not reach beyond.
+    if (!route.loop) {
+        for (const float outwards : {-1.0f, 1.0f}) {
+            const RoutePoint& end = outwards < 0.0f ? route.points.front() : route.points.back();
+            for (const float across : {-0.5f, 0.0f, 0.5f}) {
+                const Vec3 place = end.position + end.forward * (outwards * end.Corridor() * 0.5f) +
+                                   end.right * (across * end.Corridor());
+                EXPECT_TRUE(covered(OnMap(place))) << end.distance << " " << across;
+            }
+        }
+    }
     // Most of the middle of the road has nothing drawn under it.
     EXPECT_GT(bare, Count(route.points) / 2);
 }

@@ -21,6 +21,8 @@ constexpr float kWaterReach = 6000.0f;
 /// m inside the barriers. Land that far inside them all over lies under the road and its verges, which hide it from
 /// any camera above the road; the margin covers the chords that the road takes between the route's points.
 constexpr float kUnderRoad = 1.5f;
+/// m. Land nearest to the road's ends lies around them as well as beside the road, and is kept.
+constexpr float kRoadEnd = 25.0f;
 constexpr int kWaterCells = 24;
 
 /// For a tile whose middle is that far beyond the barriers.
@@ -142,13 +144,17 @@ void Land::AddFacets(int x, int z, MeshBuilder& kit) const {
     const float seaLevel = plan.layout.water.empty() ? -kInfinity : plan.layout.waterLevel;
     const auto corner = [&](int i, int j) { return AtHeight(CornerOf(x, z) + Vec2(i, j) * cell, tile.heights(i, j)); };
     const bool road = plan.layout.kind == LayoutKind::Road;
-    const auto inside = [&](glm::ivec2 at) { return tile.bearings(at.x, at.y).gap < -kUnderRoad; };
+    const float length = plan.route.Length();
+    const auto beside = [&](const Landform::Bearing& bearing) {
+        return bearing.gap < -kUnderRoad && bearing.along > kRoadEnd && bearing.along < length - kRoadEnd;
+    };
+    const auto inside = [&](glm::ivec2 at) { return beside(tile.bearings(at.x, at.y)); };
     // Its corners inside are not enough on a bend, so its edges' middles and its own are tried too.
     const auto underRoad = [&](glm::ivec2 a, glm::ivec2 b, glm::ivec2 c) {
         if (!road || !inside(a) || !inside(b) || !inside(c)) return false;
         const Vec2 pa = OnMap(corner(a.x, a.y)), pb = OnMap(corner(b.x, b.y)), pc = OnMap(corner(c.x, c.y));
         for (const Vec2& place : {(pa + pb) * 0.5f, (pb + pc) * 0.5f, (pc + pa) * 0.5f, (pa + pb + pc) / 3.0f}) {
-            if (landform.BearingOf(place).gap >= -kUnderRoad) return false;
+            if (!beside(landform.BearingOf(place))) return false;
         }
         return true;
     };
