@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <future>
@@ -117,6 +119,66 @@ TEST_P(EveryTrack, KeepsItsLandUnderTheRoadAndNamesOnlyKnownProps) {
     makeAll(plan->layout.landmarks);
     makeAll(plan->scene->rows);
     makeAll(plan->scatter);
+}
+
+TEST_P(EveryTrack, LeavesOutOnlyTheLandThatTheRoadAndItsVergesCover) {
+    if (plan->layout.kind != LayoutKind::Road) GTEST_SKIP() << "only a road is known to cover what lies under it";
+    const Land land(*plan, MapArea::Everywhere());
+    Object& root = Object::Create("Track");
+    land.Build(root);
+
+    // The full forms' facets across the ground, in each square of the map that their boxes reach.
+    constexpr float kSquare = 16.0f;
+    using Facet = std::array<Vec2, 3>;
+    std::map<std::pair<int, int>, std::vector<Facet>> facets;
+    for (const MeshRenderer* chunk : root.FindChild("Land")->FindAllInChildren<MeshRenderer>()) {
+        const Mesh& mesh = *chunk->mesh;
+        for (const std::vector<std::uint32_t>& slot : mesh.slots) {
+            for (std::size_t i = 0; i + 2 < slot.size(); i += 3) {
+                const Facet facet = {OnMap(mesh.vertices[slot[i]].position), OnMap(mesh.vertices[slot[i + 1]].position),
+                                     OnMap(mesh.vertices[slot[i + 2]].position)};
+                const glm::ivec2 low(glm::floor(glm::min(facet[0], glm::min(facet[1], facet[2])) / kSquare));
+                const glm::ivec2 high(glm::floor(glm::max(facet[0], glm::max(facet[1], facet[2])) / kSquare));
+                for (int x = low.x; x <= high.x; ++x) {
+                    for (int z = low.y; z <= high.y; ++z) facets[{x, z}].push_back(facet);
+                }
+            }
+        }
+    }
+    const auto covered = [&](Vec2 place) {
+        const glm::ivec2 square(glm::floor(place / kSquare));
+        const auto found = facets.find({square.x, square.y});
+        if (found == facets.end()) return false;
+        const auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        return std::any_of(found->second.begin(), found->second.end(), [&](const Facet& f) {
+            const float ab = side(f[0], f[1], place), bc = side(f[1], f[2], place), ca = side(f[2], f[0], place);
+            return (ab >= 0.0f && bc >= 0.0f && ca >= 0.0f) || (ab <= 0.0f && bc <= 0.0f && ca <= 0.0f);
+        });
+    };
+
+    int bare = 0;
+    for (const RoutePoint& point : route.points) {
+        SCOPED_TRACE(point.distance);
+        // Where the verge may dip below the land, and just inside it, there is land to meet it.
+        for (const float side : kBothSides) {
+            for (const float beyond : {-0.5f, 1.0f})
+                ASSERT_TRUE(covered(OnMap(point.Beside(side * (point.Corridor() + beyond)))));
+        }
+        if (!covered(OnMap(point.position))) ++bare;
+    }
+    // Nor does anything open up around the road's ends, which the road does not reach beyond.
+    if (!route.loop) {
+        for (const float outwards : {-1.0f, 1.0f}) {
+            const RoutePoint& end = outwards < 0.0f ? route.points.front() : route.points.back();
+            for (const float across : {-0.5f, 0.0f, 0.5f}) {
+                const Vec3 place = end.position + end.forward * (outwards * end.Corridor() * 0.5f) +
+                                   end.right * (across * end.Corridor());
+                EXPECT_TRUE(covered(OnMap(place))) << end.distance << " " << across;
+            }
+        }
+    }
+    // Most of the middle of the road has nothing drawn under it.
+    EXPECT_GT(bare, Count(route.points) / 2);
 }
 
 TEST_P(EveryTrack, DrawsItsFarLandCoarserAndWithoutACrackWhereTheFormsMeet) {

@@ -18,6 +18,11 @@ constexpr int kFarCells = 4;      ///< Tiles with no more cells than this are ba
 constexpr float kFarFormFrom = 300.0f;
 constexpr int kFarFormCells = 4;
 constexpr float kWaterReach = 6000.0f;
+/// m inside the barriers. Land that far inside them all over lies under the road and its verges, which hide it from
+/// any camera above the road; the margin covers the chords that the road takes between the route's points.
+constexpr float kUnderRoad = 1.5f;
+/// m. Land nearest to the road's ends lies around them as well as beside the road, and is kept.
+constexpr float kRoadEnd = 25.0f;
 constexpr int kWaterCells = 24;
 
 /// For a tile whose middle is that far beyond the barriers.
@@ -138,13 +143,30 @@ void Land::AddFacets(int x, int z, MeshBuilder& kit) const {
     const float cell = kTileSize / static_cast<float>(tile.cells);
     const float seaLevel = plan.layout.water.empty() ? -kInfinity : plan.layout.waterLevel;
     const auto corner = [&](int i, int j) { return AtHeight(CornerOf(x, z) + Vec2(i, j) * cell, tile.heights(i, j)); };
-    const auto facet = [&](Vec3 a, Vec3 b, Vec3 c, const Landform::Bearing& bearing) {
-        if (std::max({a.y, b.y, c.y}) > seaLevel) kit.Tint(FacetColor(a, b, c, bearing)).Triangle(a, b, c);
+    const bool road = plan.layout.kind == LayoutKind::Road;
+    const float length = plan.route.Length();
+    const auto beside = [&](const Landform::Bearing& bearing) {
+        return bearing.gap < -kUnderRoad && bearing.along > kRoadEnd && bearing.along < length - kRoadEnd;
+    };
+    const auto inside = [&](glm::ivec2 at) { return beside(tile.bearings(at.x, at.y)); };
+    // Its corners inside are not enough on a bend, so its edges' middles and its own are tried too.
+    const auto underRoad = [&](glm::ivec2 a, glm::ivec2 b, glm::ivec2 c) {
+        if (!road || !inside(a) || !inside(b) || !inside(c)) return false;
+        const Vec2 pa = OnMap(corner(a.x, a.y)), pb = OnMap(corner(b.x, b.y)), pc = OnMap(corner(c.x, c.y));
+        for (const Vec2& place : {(pa + pb) * 0.5f, (pb + pc) * 0.5f, (pc + pa) * 0.5f, (pa + pb + pc) / 3.0f}) {
+            if (!beside(landform.BearingOf(place))) return false;
+        }
+        return true;
+    };
+    const auto facet = [&](glm::ivec2 a, glm::ivec2 b, glm::ivec2 c, const Landform::Bearing& bearing) {
+        const Vec3 pa = corner(a.x, a.y), pb = corner(b.x, b.y), pc = corner(c.x, c.y);
+        if (std::max({pa.y, pb.y, pc.y}) <= seaLevel || underRoad(a, b, c)) return;
+        kit.Tint(FacetColor(pa, pb, pc, bearing)).Triangle(pa, pb, pc);
     };
     for (int j = 0; j < tile.cells; ++j) {
         for (int i = 0; i < tile.cells; ++i) {
-            facet(corner(i, j), corner(i, j + 1), corner(i + 1, j + 1), tile.bearings(i, j + 1));
-            facet(corner(i, j), corner(i + 1, j + 1), corner(i + 1, j), tile.bearings(i + 1, j));
+            facet({i, j}, {i, j + 1}, {i + 1, j + 1}, tile.bearings(i, j + 1));
+            facet({i, j}, {i + 1, j + 1}, {i + 1, j}, tile.bearings(i + 1, j));
         }
     }
 }

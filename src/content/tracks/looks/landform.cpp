@@ -65,6 +65,7 @@ Landform::Bearing Landform::BearingOf(Vec2 place) const {
     const RoutePoint road = plan.route.At(plan.route.LocateNear(AtHeight(place, 0.0f), nearest->distance, reach));
     bearing.gap = glm::distance(place, OnMap(road.position)) - road.Corridor();
     bearing.roadHeight = road.position.y;
+    bearing.along = road.distance;
     return bearing;
 }
 

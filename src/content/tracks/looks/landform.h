@@ -13,6 +13,7 @@ public:
     struct Bearing {
         float gap = 0.0f;         ///< Beyond the nearest barrier (m); negative between the barriers.
         float roadHeight = 0.0f;  ///< Of the nearest point of the road (m).
+        float along = 0.0f;       ///< Of the nearest point of the road, from the start of the route (m).
         float baseHeight = 0.0f;  ///< A smooth blend of the whole road's heights (m).
         float bank = 0.0f;        ///< -1 on the valley side of a leaning road .. +1 on its uphill side.
     };
