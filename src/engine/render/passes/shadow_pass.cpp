@@ -1,11 +1,26 @@
 #include "engine/render/passes/shadow_pass.h"
 
+#include <algorithm>
+
 namespace kv {
 namespace {
 
 constexpr float kCasterReach = 60.0f;  ///< m towards the sun, beyond the ball, from which shadows still fall.
 constexpr float kSlopeBias = 2.0f;
 constexpr float kConstantBias = 3.0f;
+/// Of the map's texels: in a room, the map moves in steps of this many, so that it stands still while the camera
+/// sways or glides about a car that stands still, and need not be drawn again.
+constexpr float kStudioStep = 32.0f;
+/// m, and the same share of a turn: a caster that moved no further than this since the map was drawn casts the same
+/// shadow, a fraction of a texel's width from where it would fall.
+constexpr float kStillEnough = 1e-5f;
+
+bool NearlyEqual(const Mat4& a, const Mat4& b) {
+    for (int column = 0; column < 4; ++column) {
+        if (glm::any(glm::greaterThan(glm::abs(a[column] - b[column]), Vec4(kStillEnough)))) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -16,7 +31,8 @@ const Frustum& ShadowPass::Aim(const Shot& shot) {
 
     // The map moves in whole texels, so that edges stand still while the camera moves.
     const Quat toSunSpace = glm::conjugate(LookRotation(-shot.ToSun()));
-    const Vec3 center = glm::round(toSunSpace * shot.shadowCenter / texel) * texel;
+    const float step = shot.environment.studio ? texel * kStudioStep : texel;
+    const Vec3 center = glm::round(toSunSpace * shot.shadowCenter / step) * step;
     const float depth = radius + kCasterReach;
     toClip = glm::orthoLH_NO(center.x - radius, center.x + radius, center.y - radius, center.y + radius,
                              center.z - depth, center.z + depth) *
@@ -27,7 +43,11 @@ const Frustum& ShadowPass::Aim(const Shot& shot) {
 
 void ShadowPass::Draw(const DrawQueue& queue) {
     if (Gpu::TimingDraws()) Gpu::NameDraws("shadows");
-    if (map.Size().x != size) std::swap(map, spare);
+    if (map.Size().x != size) {
+        std::swap(map, spare);
+        std::swap(holds, spareHolds);
+    }
+    if (map.Size().x == size && holds.SameAs(toClip, queue)) return;
     map.Prepare(glm::ivec2(size), Gpu::Target::Kind::ShadowDepth);
     map.Bind();
     Gpu::SetBlend(Gpu::Blend::Off);
@@ -40,6 +60,39 @@ void ShadowPass::Draw(const DrawQueue& queue) {
         item.Draw();
     }
     Gpu::SetDepthBias(0.0f, 0.0f);
+    holds.Take(toClip, queue);
+}
+
+bool ShadowPass::Contents::SameAs(const Mat4& aim, const DrawQueue& queue) const {
+    if (!drawn || aim != toClip || queue.casters.size() != casters.size()) return false;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+        const DrawQueue::Item& item = queue.casters[i];
+        const Caster& was = casters[i];
+        if (item.mesh != was.mesh || item.mesh->Sending() != was.sending || item.firstSlot != was.firstSlot ||
+            item.slotCount != was.slotCount || item.rangeCount != was.rangeCount || item.Culling() != was.cull ||
+            !NearlyEqual(item.matrix, was.matrix)) {
+            return false;
+        }
+        for (std::uint32_t r = 0; r < item.rangeCount; ++r, ++run) {
+            const IndexRange& range = (*item.ranges)[item.firstRange + r];
+            if (range.first != ranges[run].first || range.count != ranges[run].count) return false;
+        }
+    }
+    return true;
+}
+
+void ShadowPass::Contents::Take(const Mat4& aim, const DrawQueue& queue) {
+    toClip = aim;
+    casters.clear();
+    ranges.clear();
+    for (const DrawQueue::Item& item : queue.casters) {
+        casters.push_back({item.mesh, item.mesh->Sending(), item.firstSlot, item.slotCount, item.rangeCount,
+                           item.Culling(), item.matrix});
+        for (std::uint32_t r = 0; r < item.rangeCount; ++r) ranges.push_back((*item.ranges)[item.firstRange + r]);
+    }
+    // A mesh that could not be sent drew nothing, and is tried again.
+    drawn = std::none_of(casters.begin(), casters.end(), [](const Caster& caster) { return caster.sending == 0; });
 }
 
 void ShadowPass::Apply(Gpu::Program& surface, int unit) const {
