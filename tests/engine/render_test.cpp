@@ -171,6 +171,9 @@ TEST_F(RenderTest, AShadowMapIsKeptWhileItsCastersStandStillAndFollowsThemWhenTh
     const float shaded = Seen(here).r;
     ASSERT_LT(shaded, lit - 0.2f);
     EXPECT_LT(Graphics::LastFrameStats().drawCalls, drawnWithMap) << "the map is kept";
+    caster.Owner().SetPosition({1e-4f, 3, 0});
+    Seen(here);
+    EXPECT_LT(Graphics::LastFrameStats().drawCalls, drawnWithMap) << "and kept for a creep far within a texel";
 
     struct Change {
         std::string_view what;

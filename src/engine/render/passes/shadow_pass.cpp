@@ -1,6 +1,7 @@
 #include "engine/render/passes/shadow_pass.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kv {
 namespace {
@@ -11,15 +12,22 @@ constexpr float kConstantBias = 3.0f;
 /// Of the map's texels: in a room, the map moves in steps of this many, so that it stands still while the camera
 /// sways or glides about a car that stands still, and need not be drawn again.
 constexpr float kStudioStep = 32.0f;
-/// m, and the same share of a turn: a caster that moved no further than this since the map was drawn casts the same
-/// shadow, a fraction of a texel's width from where it would fall.
-constexpr float kStillEnough = 1e-5f;
+/// Of a texel: a caster whose every point moved less than this since the map was drawn casts the shadow that the
+/// map holds, to within the filtering that smooths its edges. A car that comes to rest creeps for a second or two.
+constexpr float kStillEnough = 1.0f / 16.0f;
 
-bool NearlyEqual(const Mat4& a, const Mat4& b) {
-    for (int column = 0; column < 4; ++column) {
-        if (glm::any(glm::greaterThan(glm::abs(a[column] - b[column]), Vec4(kStillEnough)))) return false;
+/// At most how far a point of the box in world space went, when its matrix changed from `was` to `now`.
+float Moved(const Mat4& was, const Mat4& now, const Bounds& bounds) {
+    const Vec3 origin(was[3]);
+    const float reach = glm::length(glm::max(glm::abs(bounds.min - origin), glm::abs(bounds.max - origin)));
+    const float scale = std::min({glm::length(Vec3(was[0])), glm::length(Vec3(was[1])), glm::length(Vec3(was[2]))});
+    if (scale <= 0.0f) return kInfinity;
+    float turned = 0.0f;  // The Frobenius norm of the change to the linear part, which bounds how it moves a point.
+    for (int column = 0; column < 3; ++column) {
+        const Vec3 change = Vec3(now[column]) - Vec3(was[column]);
+        turned += glm::dot(change, change);
     }
-    return true;
+    return std::sqrt(turned) * reach / scale + glm::length(Vec3(now[3]) - origin);
 }
 
 }  // namespace
@@ -47,7 +55,7 @@ void ShadowPass::Draw(const DrawQueue& queue) {
         std::swap(map, spare);
         std::swap(holds, spareHolds);
     }
-    if (map.Size().x == size && holds.SameAs(toClip, queue)) return;
+    if (map.Size().x == size && holds.SameAs(toClip, queue, texel)) return;
     map.Prepare(glm::ivec2(size), Gpu::Target::Kind::ShadowDepth);
     map.Bind();
     Gpu::SetBlend(Gpu::Blend::Off);
@@ -63,7 +71,7 @@ void ShadowPass::Draw(const DrawQueue& queue) {
     holds.Take(toClip, queue);
 }
 
-bool ShadowPass::Contents::SameAs(const Mat4& aim, const DrawQueue& queue) const {
+bool ShadowPass::Contents::SameAs(const Mat4& aim, const DrawQueue& queue, float texel) const {
     if (!drawn || aim != toClip || queue.casters.size() != casters.size()) return false;
     std::size_t run = 0;
     for (std::size_t i = 0; i < casters.size(); ++i) {
@@ -71,7 +79,7 @@ bool ShadowPass::Contents::SameAs(const Mat4& aim, const DrawQueue& queue) const
         const Caster& was = casters[i];
         if (item.mesh != was.mesh || item.mesh->Sending() != was.sending || item.firstSlot != was.firstSlot ||
             item.slotCount != was.slotCount || item.rangeCount != was.rangeCount || item.Culling() != was.cull ||
-            !NearlyEqual(item.matrix, was.matrix)) {
+            Moved(was.matrix, item.matrix, item.bounds) > kStillEnough * texel) {
             return false;
         }
         for (std::uint32_t r = 0; r < item.rangeCount; ++r, ++run) {

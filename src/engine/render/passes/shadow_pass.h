@@ -40,7 +40,8 @@ private:
         std::vector<IndexRange> ranges;
         bool drawn = false;
 
-        bool SameAs(const Mat4& aim, const DrawQueue& queue) const;
+        /// With its casters moved by no more than a small share of a texel of `texel` m.
+        bool SameAs(const Mat4& aim, const DrawQueue& queue, float texel) const;
         void Take(const Mat4& aim, const DrawQueue& queue);
     };
 
