@@ -525,6 +525,29 @@ TEST_F(RenderTest, StreaksBlendedOverAPictureAreThoseMixedIntoItsCopy) {
     EXPECT_EQ(over.At(size.x / 2, size.y / 2), original.At(size.x / 2, size.y / 2)) << "the middle stays sharp";
 }
 
+TEST_F(RenderTest, TheBlurredCopyKeepsColoursAwayFromAnEdgeAndMixesThemAcrossIt) {
+    const glm::ivec2 size(160, 120);
+    const Bitmap halves =
+        Bitmap::Painted(size.x, size.y, [&size](int x, int) { return PackedColor(x < size.x / 2 ? kRed : kGreen); });
+    Renderer& renderer = Renderer::Get();
+    Gpu::Target source;
+    source.Prepare(size, Gpu::Target::Kind::Color);
+    source.Contents().UploadPart({0, 0}, size, halves.pixels.data());
+    const Gpu::Texture& blurred = renderer.Post().Blur(source);
+    Gpu::Target read;
+    read.Prepare(blurred.Size() / 2, Gpu::Target::Kind::Color);
+    renderer.Post().Resolve(blurred, read);
+    const Bitmap seen = Renderer::Read(read);
+
+    const int middle = seen.height / 2;
+    EXPECT_EQ(seen.At(1, middle).Unpacked(), kRed);
+    EXPECT_EQ(seen.At(seen.width - 2, middle).Unpacked(), kGreen);
+    const PackedColor edge = seen.At(seen.width / 2, middle);
+    EXPECT_GT(edge.r, 60);
+    EXPECT_GT(edge.g, 60);
+    EXPECT_NEAR(edge.r + edge.g, 255, 4) << "neither darker nor brighter";
+}
+
 TEST_F(RenderTest, ACaptureHoldsItsFrameTheRightWayUp) {
     Object& cube = AddCube(scene, {0, 3, 0}, Material::Unlit(kRed)).Owner();
     const TexturePtr capture = Texture::RenderTarget(80, 60);
