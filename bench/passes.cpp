@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kTimedFrames = 90;
+constexpr int kFadeFrames = 20;  ///< Of a closing screen fading out over the backdrop, which takes about 0.4 s.
 
 void PrintRow(std::string_view where, const PassTimes& times) {
     const double frames = std::max(times.frames, 1);
@@ -58,6 +59,18 @@ void PrintPasses(const Options& options) {
         PassClock::Keep(nullptr);
         game.App().SetDrawing(false);
         PrintRow("the garage's first screen", times);
+
+        // A screen over a frosted backdrop, closed: both fade out over the turning car.
+        game.Tap("Header.OpenTasks");
+        game.Run(1.0);
+        game.Tap("Header.SettingsBackAction");
+        game.App().SetDrawing(true);
+        PassTimes fading;
+        PassClock::Keep(&fading);
+        game.Frames(kFadeFrames);
+        PassClock::Keep(nullptr);
+        game.App().SetDrawing(false);
+        PrintRow("a screen fading to Home", fading);
     }
     for (const LevelTargetResults& level : AllLevels::Shared().levels) {
         if (!level.levelID.starts_with(options.only)) continue;

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <tuple>
 
@@ -147,13 +149,60 @@ TEST_F(RenderTest, ACoarseShadowCostsFewerTrianglesAndFallsInThePlaceOfTheFullOn
     const auto shadeAt = [this](Vec3 point) { return Seen(point).r; };
     const std::array<Vec3, 3> points{Vec3(0, 0, 0), Vec3(0.4f, 0, 0), Vec3(0.9f, 0, 0)};
 
+    // The first frame of each draws the shadow map, which the others keep.
     std::array<float, 3> full{};
     for (std::size_t i = 0; i < points.size(); ++i) full[i] = shadeAt(points[i]);
-    const int fullTriangles = Graphics::LastFrameStats().triangles;
     ball.coarseShadow = true;
-    for (std::size_t i = 0; i < points.size(); ++i) EXPECT_NEAR(shadeAt(points[i]), full[i], 0.02f) << i;
-    EXPECT_LT(Graphics::LastFrameStats().triangles, fullTriangles - ball.mesh->TriangleCount() / 2);
+    EXPECT_NEAR(shadeAt(points[0]), full[0], 0.02f);
+    const int coarseTriangles = Graphics::LastFrameStats().triangles;
+    for (std::size_t i = 1; i < points.size(); ++i) EXPECT_NEAR(shadeAt(points[i]), full[i], 0.02f) << i;
+    ball.coarseShadow = false;
+    shadeAt(points[0]);
+    EXPECT_LT(coarseTriangles, Graphics::LastFrameStats().triangles - ball.mesh->TriangleCount() / 2);
     EXPECT_LT(full[1], full[2] - 0.2f) << "the ball's shadow ends between the points";
+}
+
+TEST_F(RenderTest, AShadowMapIsKeptWhileItsCastersStandStillAndFollowsThemWhenTheyMoveOrChange) {
+    AddFloor();
+    scene.AddChild("Sun", {}, LookRotation({0, -1, 0.01f})).Add<Light>();
+    auto cube = std::make_shared<Mesh>(*MeshBuilder().Box({}, Vec3(2.0f)).Build());
+    auto& caster = scene.AddChild("Caster", {0, 3, 0}).Add<MeshRenderer>(cube);
+    const Vec3 here(0, 0, 0);
+    const Vec3 there(4, 0, 0);
+    const float lit = Seen(there).r;
+    const int drawnWithMap = Graphics::LastFrameStats().drawCalls;
+    const float shaded = Seen(here).r;
+    ASSERT_LT(shaded, lit - 0.2f);
+    EXPECT_LT(Graphics::LastFrameStats().drawCalls, drawnWithMap) << "the map is kept";
+    caster.Owner().SetPosition({1e-4f, 3, 0});
+    Seen(here);
+    EXPECT_LT(Graphics::LastFrameStats().drawCalls, drawnWithMap) << "and kept for a creep far within a texel";
+
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        Vec3 shadedNow;
+        Vec3 litNow;
+    };
+    const Change changes[] = {
+        {"a caster that moves",
+         [&] {
+             caster.Owner().SetPosition({4, 3, 0});
+         },
+         there, here},
+        {"a mesh edited in place",
+         [&] {
+             for (Vertex& vertex : cube->vertices) vertex.position.x -= 4.0f;
+             cube->Changed();
+         },
+         here, there},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_NEAR(Seen(change.shadedNow).r, shaded, 0.02f) << change.what;
+        EXPECT_EQ(Graphics::LastFrameStats().drawCalls, drawnWithMap) << change.what;
+        EXPECT_NEAR(Seen(change.litNow).r, lit, 0.02f) << change.what << ": the shadow has left where it was";
+    }
 }
 
 TEST_F(RenderTest, AMeshSortedIntoPartsDrawsTheSamePictureAndShadowsWithFewerTriangles) {
@@ -296,6 +345,8 @@ TEST_F(RenderTest, EffectsShowOnTheGround) {
 
 TEST_F(RenderTest, SmokeThatIsOnlyToComeShowsNothing) {
     AddFloor();
+    Graphics::Screenshot();
+    // Once the shadow map is drawn, and kept.
     const std::vector<PackedColor> bare = Graphics::Screenshot().pixels;
     const auto drawn = Graphics::LastFrameStats().drawCalls;
 
@@ -336,6 +387,8 @@ TEST(PatternsTest, ABillboardShapeHasNoMoreThanATraceBeyondItsReach) {
 
 TEST_F(RenderTest, MarksThatAreOnlyToComeShowNothingButAreDrawnForTheirShader) {
     AddFloor();
+    Graphics::Screenshot();
+    // Once the shadow map is drawn, and kept.
     const std::vector<PackedColor> bare = Graphics::Screenshot().pixels;
     const auto drawn = Graphics::LastFrameStats().drawCalls;
 
@@ -473,6 +526,29 @@ TEST_F(RenderTest, StreaksBlendedOverAPictureAreThoseMixedIntoItsCopy) {
     EXPECT_LE(most, 1) << "the same but for rounding";
     EXPECT_GT(changed, size.x * size.y / 4) << "the edges are streaked";
     EXPECT_EQ(over.At(size.x / 2, size.y / 2), original.At(size.x / 2, size.y / 2)) << "the middle stays sharp";
+}
+
+TEST_F(RenderTest, TheBlurredCopyKeepsColoursAwayFromAnEdgeAndMixesThemAcrossIt) {
+    const glm::ivec2 size(160, 120);
+    const Bitmap halves =
+        Bitmap::Painted(size.x, size.y, [&size](int x, int) { return PackedColor(x < size.x / 2 ? kRed : kGreen); });
+    Renderer& renderer = Renderer::Get();
+    Gpu::Target source;
+    source.Prepare(size, Gpu::Target::Kind::Color);
+    source.Contents().UploadPart({0, 0}, size, halves.pixels.data());
+    const Gpu::Texture& blurred = renderer.Post().Blur(source);
+    Gpu::Target read;
+    read.Prepare(blurred.Size() / 2, Gpu::Target::Kind::Color);
+    renderer.Post().Resolve(blurred, read);
+    const Bitmap seen = Renderer::Read(read);
+
+    const int middle = seen.height / 2;
+    EXPECT_EQ(seen.At(1, middle).Unpacked(), kRed);
+    EXPECT_EQ(seen.At(seen.width - 2, middle).Unpacked(), kGreen);
+    const PackedColor edge = seen.At(seen.width / 2, middle);
+    EXPECT_GT(edge.r, 60);
+    EXPECT_GT(edge.g, 60);
+    EXPECT_NEAR(edge.r + edge.g, 255, 4) << "neither darker nor brighter";
 }
 
 TEST_F(RenderTest, ACaptureHoldsItsFrameTheRightWayUp) {

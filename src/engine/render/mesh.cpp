@@ -15,6 +15,8 @@ namespace kv {
 namespace {
 
 AppLocal<bool> keepDrawOnlyVertices;
+/// Of every mesh, counted up at each: see `Mesh::Sending`.
+AppLocal<std::uint64_t> sendings;
 
 }  // namespace
 
@@ -117,6 +119,7 @@ void Mesh::Upload() const {
                               {4, Type::UnitByte, offsetof(Vertex, color)},
                               {2, Type::Float, offsetof(Vertex, uv)}});
     derived.uploaded = true;
+    derived.sending = ++*sendings;
     if (!derived.drawOnly || *keepDrawOnlyVertices) return;
     LocalBounds();
     // Only a mesh that was not made constant can have been marked with `DrawOnly`.

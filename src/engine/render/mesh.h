@@ -74,6 +74,9 @@ public:
 
     /// Sends the mesh to the graphics card now if it has not been, as drawing it would.
     void Send() const { IsReadyToDraw(); }
+    /// Tells one sending of the vertices to the graphics card from every other, of any mesh: what was drawn from it
+    /// is drawn the same while this stays the same. 0 while it is not on the card as it is now.
+    std::uint64_t Sending() const { return derived.uploaded ? derived.sending : 0; }
 
     /// For the renderer: draws `count` neighbouring slots in one call.
     void Draw(std::size_t firstSlot, std::size_t count) const;
@@ -94,6 +97,7 @@ private:
         bool uploaded = false;
         bool drawOnly = false;
         bool letGo = false;                  ///< The vertices and the indices are on the card alone.
+        std::uint64_t sending = 0;           ///< See `Sending`.
         std::vector<std::size_t> slotSizes;  ///< Once they are.
     };
 

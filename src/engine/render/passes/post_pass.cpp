@@ -66,15 +66,15 @@ const Gpu::Texture& PostPass::Blur(const Gpu::Target& source) {
     blurredAcross.Prepare(size, Gpu::Target::Kind::Color);
     blurred.Prepare(size, Gpu::Target::Kind::Color);
 
-    blur.Use();
     if (source.Contents().IsUploaded()) {
-        // Drawn with the blur's own shader, held still, rather than copied by the driver, which compiles a shader of
-        // its own for a scaled copy the first time and keeps none of it between runs.
-        blur.Set("uStep", Vec2(0.0f));
+        // Drawn with a shader of ours rather than copied by the driver, which compiles a shader of its own for a
+        // scaled copy the first time and keeps none of it between runs.
+        shrink.Use();
         DrawCopy(source.Contents(), reduced);
     } else {
         source.CopyTo(reduced);
     }
+    blur.Use();
     blur.Set("uStep", Vec2(1.0f / static_cast<float>(size.x), 0.0f));
     DrawCopy(reduced.Contents(), blurredAcross);
     blur.Set("uStep", Vec2(0.0f, 1.0f / static_cast<float>(size.y)));

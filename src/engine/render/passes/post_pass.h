@@ -27,6 +27,7 @@ private:
     Gpu::Target halved;  ///< Of a window's picture, which cannot be read as a texture.
     Gpu::Program resolve{"screen", "resolve", ""};
     Gpu::Program blur{"screen", "blur", ""};
+    Gpu::Program shrink{"screen", "blur", "SHRINK"};  ///< Takes a picture into `reduced`, one tap to a pixel.
     Gpu::Target reduced;
     Gpu::Target blurredAcross;
     Gpu::Target blurred;
