@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -352,6 +353,45 @@ std::vector<std::vector<Corners>> TrianglesOfSlots(const Mesh& mesh) {
         });
     }
     return slots;
+}
+
+/// The normal that a vertex shader reads from a compact vertex: signed normalised 10-bit values, as the graphics
+/// library defines them.
+Vec3 NormalAsRead(std::uint32_t word) {
+    Vec3 normal;
+    for (int i = 0; i < 3; ++i) {
+        int steps = static_cast<int>((word >> (10 * i)) & 0x3FFu);
+        if (steps >= 512) steps -= 1024;
+        normal[i] = std::max(static_cast<float>(steps) / 511.0f, -1.0f);
+    }
+    return normal;
+}
+
+TEST(CompactVertexTest, ReadsBackCloseToTheVertexAndTakesOnlyNormalsAndCoordinatesThatFit) {
+    for (const auto& [normal, uv] :
+         {std::pair{Vec3(1, 0, 0), Vec2(0, 0)}, std::pair{Vec3(-1, 0, 0), Vec2(1, 1)},
+          std::pair{Vec3(0, -1, 0), Vec2(0.25f, 0.7f)}, std::pair{Vec3(0.6f, -0.8f, 0), Vec2(1e-5f, 1.0f - 1e-5f)},
+          std::pair{Vec3(-0.001f, 0.3f, -0.95f), Vec2(0.5f, 0)}}) {
+        const Vertex vertex{
+            .position = {-3.5f, 1e4f, 0.1f}, .normal = normal, .color = PackedColor(Color(0.1f, 0.8f, 0.3f)), .uv = uv};
+        ASSERT_TRUE(FitsCompact(vertex));
+        const CompactVertex compact = Compact(vertex);
+        EXPECT_EQ(compact.position, vertex.position);
+        EXPECT_EQ(compact.color, vertex.color);
+        EXPECT_EQ(compact.normal >> 30, 0u);
+        const Vec3 read = NormalAsRead(compact.normal);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(read[i], normal[i], 1.0f / 1022.0f)
+                << i << " of " << normal.x << " " << normal.y << " " << normal.z;
+        EXPECT_NEAR(compact.uv[0] / 65535.0f, uv.x, 1.0f / 131070.0f);
+        EXPECT_NEAR(compact.uv[1] / 65535.0f, uv.y, 1.0f / 131070.0f);
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vertex& vertex : {Vertex{.normal = {1.01f, 0, 0}}, Vertex{.normal = {0, 0, -1.01f}},
+                                 Vertex{.normal = {nan, 0, 0}}, Vertex{.uv = {-0.01f, 0}}, Vertex{.uv = {0, 1.01f}}}) {
+        EXPECT_FALSE(FitsCompact(vertex))
+            << vertex.normal.x << " " << vertex.normal.z << " " << vertex.uv.x << " " << vertex.uv.y;
+    }
 }
 
 TEST(MeshPartsTest, SortingKeepsEveryTriangleAndGivesEachPartItsOwnRunOfVertices) {

@@ -16,7 +16,30 @@ namespace {
 
 AppLocal<bool> keepDrawOnlyVertices;
 
+static_assert(sizeof(CompactVertex) == 24);
+
+std::uint32_t TenBits(float value) {
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(value * 511.0f))) & 0x3FFu;
+}
+
+bool WithinUnit(float value) {
+    return value >= 0.0f && value <= 1.0f;
+}
+
 }  // namespace
+
+bool FitsCompact(const Vertex& vertex) {
+    return std::abs(vertex.normal.x) <= 1.0f && std::abs(vertex.normal.y) <= 1.0f &&
+           std::abs(vertex.normal.z) <= 1.0f && WithinUnit(vertex.uv.x) && WithinUnit(vertex.uv.y);
+}
+
+CompactVertex Compact(const Vertex& vertex) {
+    const auto steps = [](float unit) { return static_cast<std::uint16_t>(std::lround(unit * 65535.0f)); };
+    return {.position = vertex.position,
+            .normal = TenBits(vertex.normal.x) | TenBits(vertex.normal.y) << 10 | TenBits(vertex.normal.z) << 20,
+            .color = vertex.color,
+            .uv = {steps(vertex.uv.x), steps(vertex.uv.y)}};
+}
 
 void KeepDrawOnlyVertices(bool keep) {
     *keepDrawOnlyVertices = keep;
@@ -109,13 +132,26 @@ void Mesh::Draw(std::span<const IndexRange> ranges) const {
 
 void Mesh::Upload() const {
     using Type = Gpu::Attribute::Type;
-    // Meshes that change every frame have one slot, and so allocate nothing here.
+    // Meshes that change every frame have one slot, and so allocate nothing here once sent.
     const std::vector<std::uint32_t> joined = slots.size() == 1 ? std::vector<std::uint32_t>() : AllIndices();
-    derived.geometry->Upload(vertices, slots.size() == 1 ? slots.front() : joined,
-                             {{3, Type::Float, offsetof(Vertex, position)},
-                              {3, Type::Float, offsetof(Vertex, normal)},
-                              {4, Type::UnitByte, offsetof(Vertex, color)},
-                              {2, Type::Float, offsetof(Vertex, uv)}});
+    const std::span<const std::uint32_t> indices = slots.size() == 1 ? slots.front() : joined;
+    // The driver keeps a copy as long as the mesh, so the first is compact where the vertices fit. One sent again,
+    // as those that change every frame are, goes as it is and costs no time to pack.
+    if (!derived.geometry->IsUploaded() && std::ranges::all_of(vertices, FitsCompact)) {
+        std::vector<CompactVertex> compact(vertices.size());
+        std::ranges::transform(vertices, compact.begin(), Compact);
+        derived.geometry->Upload(compact, indices,
+                                 {{3, Type::Float, offsetof(CompactVertex, position)},
+                                  {4, Type::SignedTenBits, offsetof(CompactVertex, normal)},
+                                  {4, Type::UnitByte, offsetof(CompactVertex, color)},
+                                  {2, Type::UnitShort, offsetof(CompactVertex, uv)}});
+    } else {
+        derived.geometry->Upload(vertices, indices,
+                                 {{3, Type::Float, offsetof(Vertex, position)},
+                                  {3, Type::Float, offsetof(Vertex, normal)},
+                                  {4, Type::UnitByte, offsetof(Vertex, color)},
+                                  {2, Type::Float, offsetof(Vertex, uv)}});
+    }
     derived.uploaded = true;
     if (!derived.drawOnly || *keepDrawOnlyVertices) return;
     LocalBounds();
