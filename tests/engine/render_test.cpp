@@ -293,7 +293,9 @@ TEST_F(RenderTest, AMeshKeptCompactOnTheCardLooksAsOneSentInFull) {
     std::vector<std::pair<Bitmap, std::int64_t>> shots;
     for (const Mesh* mesh : {&full, &compact}) {
         Object& holder = scene.AddChild("Mesh");
-        holder.Add<MeshRenderer>(std::make_shared<Mesh>(*mesh), materials);
+        const auto drawn = std::make_shared<Mesh>(*mesh);
+        drawn->DrawOnly();
+        holder.Add<MeshRenderer>(drawn, materials);
         const std::int64_t before = Gpu::RunningTotals().uploadedBytes;
         Bitmap shot = Graphics::Screenshot();
         shots.emplace_back(std::move(shot), Gpu::RunningTotals().uploadedBytes - before);

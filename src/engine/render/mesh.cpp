@@ -132,12 +132,14 @@ void Mesh::Draw(std::span<const IndexRange> ranges) const {
 
 void Mesh::Upload() const {
     using Type = Gpu::Attribute::Type;
-    // Meshes that change every frame have one slot, and so allocate nothing here once sent.
+    // Meshes that change every frame have one slot, and so allocate nothing here.
     const std::vector<std::uint32_t> joined = slots.size() == 1 ? std::vector<std::uint32_t>() : AllIndices();
     const std::span<const std::uint32_t> indices = slots.size() == 1 ? slots.front() : joined;
-    // The driver keeps a copy as long as the mesh, so the first is compact where the vertices fit. One sent again,
-    // as those that change every frame are, goes as it is and costs no time to pack.
-    if (!derived.geometry->IsUploaded() && std::ranges::all_of(vertices, FitsCompact)) {
+    // Scenery that only draws is most of what the driver holds, for as long as the mesh, so it goes compact where its
+    // vertices fit. Meshes that may change go as they are, in one layout from the first time to the last: the driver
+    // prepares its work for each layout that a shader is drawn with, and a new one in the middle of a race would
+    // stall a frame.
+    if (derived.drawOnly && std::ranges::all_of(vertices, FitsCompact)) {
         std::vector<CompactVertex> compact(vertices.size());
         std::ranges::transform(vertices, compact.begin(), Compact);
         derived.geometry->Upload(compact, indices,
