@@ -201,7 +201,7 @@ void Land::AddFarFacets(int x, int z, unsigned detailed, MeshBuilder& kit) const
     }
 }
 
-Land::Facets Land::MakeFacets() const {
+Land::Facets Land::MakeFacets(bool joined) const {
     const MaterialPtr ground = GroundMaterial(plan.scene->landform.verge);
     Facets facets{StaticBatch(kNearChunk), StaticBatch(kFarChunk)};
     auto& [near, far] = facets;
@@ -249,8 +249,10 @@ Land::Facets Land::MakeFacets() const {
         }
     }
     // Wherever the facets are made, on a picture's own thread too, rather than in the frame that builds the land.
-    near.Prepare();
-    far.Prepare();
+    if (joined) {
+        near.Prepare();
+        far.Prepare();
+    }
     return facets;
 }
 
