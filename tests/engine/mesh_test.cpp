@@ -233,43 +233,56 @@ Mesh Woods() {
 TEST_F(MeshTest, ABatchMergesItsPiecesAsOneBuilderWouldHaveAcrossManyRunsOfVertices) {
     // Thousands of vertices a piece, two materials in either order, a tint and a mirroring placement.
     const Mesh woods = Woods();
+    Mesh unfitting = *MeshBuilder().Plane({}, {1, 1}).Build();
+    unfitting.vertices[0].uv = {2.0f, 0.0f};
     const MaterialPtr bark = Material::Glossy(kWhite, 0.1f, 0.2f);
     const std::vector<MaterialPtr> leavesFirst = {Material::Default(), bark};
     const std::vector<MaterialPtr> barkFirst = {bark, Material::Default()};
     const struct Piece {
+        const Mesh* mesh;
         Mat4 matrix;
         const std::vector<MaterialPtr>* materials;
         Color tint;
     } pieces[] = {
-        {TransformMatrix({3, 0, 1}), &leavesFirst, kWhite},
-        {TransformMatrix({-40, 2, 7}, Euler(0, 30, 0), {-1, 1, 1}), &barkFirst, Color(0.5f, 0.8f, 1.0f)},
-        {TransformMatrix({10, 0, -60}, {}, Vec3(2.0f)), &leavesFirst, Color(1.0f, 0.2f, 0.2f)},
+        {&woods, TransformMatrix({3, 0, 1}), &leavesFirst, kWhite},
+        {&woods, TransformMatrix({-40, 2, 7}, Euler(0, 30, 0), {-1, 1, 1}), &barkFirst, Color(0.5f, 0.8f, 1.0f)},
+        {&woods, TransformMatrix({10, 0, -60}, {}, Vec3(2.0f)), &leavesFirst, Color(1.0f, 0.2f, 0.2f)},
+        {&unfitting, TransformMatrix({0, 1, 0}), &leavesFirst, kWhite},
     };
 
-    StaticBatch batch(kInfinity);
-    MeshBuilder expected;
-    for (const Piece& piece : pieces) {
-        batch.Add(woods, *piece.materials, piece.matrix, {}, piece.tint);
-        expected.Push().Transform(piece.matrix).Tint(piece.tint);
-        for (int slot = 0; slot < 2; ++slot) {
-            expected.Slot(piece.materials == &leavesFirst ? slot : 1 - slot).AppendSlot(woods, slot);
-        }
-        expected.Pop();
-    }
-    const std::vector<MeshRenderer*> chunks = batch.Build(Object::Create("Scenery"));
-    ASSERT_EQ(chunks.size(), 1u);
-    EXPECT_THAT(chunks[0]->materials, testing::ElementsAre(Material::Default(), bark));
+    // One that only draws holds its pieces compact while it can, and so gives back what the graphics card would
+    // keep of them; from a piece whose texture coordinates do not fit on, it takes them as they come.
+    for (const bool onlyDraws : {false, true}) {
+        for (const bool withUnfitting : {false, true}) {
+            StaticBatch batch(kInfinity, onlyDraws);
+            MeshBuilder expected;
+            std::size_t compactVertices = 0;
+            for (const Piece& piece : pieces) {
+                if (piece.mesh == &unfitting && !withUnfitting) continue;
+                batch.Add(*piece.mesh, *piece.materials, piece.matrix, {}, piece.tint);
+                expected.Push().Transform(piece.matrix).Tint(piece.tint);
+                for (int slot = 0; slot < static_cast<int>(piece.mesh->slots.size()); ++slot) {
+                    expected.Slot(piece.materials == &leavesFirst ? slot : 1 - slot).AppendSlot(*piece.mesh, slot);
+                }
+                expected.Pop();
+                if (onlyDraws && piece.mesh != &unfitting) compactVertices = expected.Data().vertices.size();
+            }
+            const std::vector<MeshRenderer*> chunks = batch.Build(Object::Create("Scenery"));
+            ASSERT_EQ(chunks.size(), 1u);
+            EXPECT_THAT(chunks[0]->materials, testing::ElementsAre(Material::Default(), bark));
 
-    const Mesh& merged = *chunks[0]->mesh;
-    const Mesh& built = expected.Data();
-    ASSERT_EQ(merged.vertices.size(), built.vertices.size());
-    for (std::size_t i = 0; i < built.vertices.size(); ++i) {
-        const Vertex& a = merged.vertices[i];
-        const Vertex& b = built.vertices[i];
-        ASSERT_TRUE(a.position == b.position && a.normal == b.normal && a.color == b.color && a.uv == b.uv)
-            << "vertex " << i;
+            const Mesh& merged = *chunks[0]->mesh;
+            const Mesh& built = expected.Data();
+            ASSERT_EQ(merged.vertices.size(), built.vertices.size());
+            for (std::size_t i = 0; i < built.vertices.size(); ++i) {
+                const Vertex& a = merged.vertices[i];
+                const Vertex b = i < compactVertices ? Expanded(Compact(built.vertices[i])) : built.vertices[i];
+                ASSERT_TRUE(a.position == b.position && a.normal == b.normal && a.color == b.color && a.uv == b.uv)
+                    << "vertex " << i << " of one that only draws " << onlyDraws << " with " << withUnfitting;
+            }
+            EXPECT_EQ(merged.slots, built.slots);
+        }
     }
-    EXPECT_EQ(merged.slots, built.slots);
 }
 
 TEST_F(MeshTest, PartsThatChooseTheirFormsDrawEachPieceWholeInTheFormForItsSquaresDistance) {
@@ -380,6 +393,11 @@ TEST(CompactVertexTest, ReadsBackCloseToTheVertexAndTakesOnlyNormalsAndCoordinat
         EXPECT_EQ(compact.color, vertex.color);
         EXPECT_EQ(compact.normal >> 30, 0u);
         const Vec3 read = NormalAsRead(compact.normal);
+        const Vertex expanded = Expanded(compact);
+        EXPECT_EQ(expanded.normal, read);
+        EXPECT_EQ(expanded.uv, Vec2(compact.uv[0], compact.uv[1]) / 65535.0f);
+        const CompactVertex again = Compact(expanded);
+        EXPECT_TRUE(again.normal == compact.normal && again.uv[0] == compact.uv[0] && again.uv[1] == compact.uv[1]);
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(read[i], normal[i], 1.0f / 1022.0f)
                 << i << " of " << normal.x << " " << normal.y << " " << normal.z;

@@ -41,6 +41,19 @@ CompactVertex Compact(const Vertex& vertex) {
             .uv = {steps(vertex.uv.x), steps(vertex.uv.y)}};
 }
 
+Vertex Expanded(const CompactVertex& vertex) {
+    Vec3 normal;
+    for (int axis = 0; axis < 3; ++axis) {
+        int steps = static_cast<int>((vertex.normal >> (10 * axis)) & 0x3FFu);
+        if (steps >= 512) steps -= 1024;
+        normal[axis] = std::max(static_cast<float>(steps) / 511.0f, -1.0f);
+    }
+    return {.position = vertex.position,
+            .normal = normal,
+            .color = vertex.color,
+            .uv = Vec2(vertex.uv[0], vertex.uv[1]) / 65535.0f};
+}
+
 void KeepDrawOnlyVertices(bool keep) {
     *keepDrawOnlyVertices = keep;
 }

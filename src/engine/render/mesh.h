@@ -31,6 +31,8 @@ struct CompactVertex {
 bool FitsCompact(const Vertex& vertex);
 /// Of a vertex that fits.
 CompactVertex Compact(const Vertex& vertex);
+/// The vertex that the vertex shader reads from a compact one, which makes the same compact one again.
+Vertex Expanded(const CompactVertex& vertex);
 
 /// A run of one slot's triangles that lie near each other and face about the same way, so that a renderer may leave
 /// it out where none of it can be seen (see `SortIntoParts`).

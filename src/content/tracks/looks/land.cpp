@@ -203,7 +203,7 @@ void Land::AddFarFacets(int x, int z, unsigned detailed, MeshBuilder& kit) const
 
 Land::Facets Land::MakeFacets(bool joined) const {
     const MaterialPtr ground = GroundMaterial(plan.scene->landform.verge);
-    Facets facets{StaticBatch(kNearChunk), StaticBatch(kFarChunk)};
+    Facets facets{StaticBatch(kNearChunk, /*onlyDraws=*/true), StaticBatch(kFarChunk, /*onlyDraws=*/true)};
     auto& [near, far] = facets;
 
     // Each tile's facets, and for those beside the road, the square of the near batch that they go into.
