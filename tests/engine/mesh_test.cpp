@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -232,43 +233,56 @@ Mesh Woods() {
 TEST_F(MeshTest, ABatchMergesItsPiecesAsOneBuilderWouldHaveAcrossManyRunsOfVertices) {
     // Thousands of vertices a piece, two materials in either order, a tint and a mirroring placement.
     const Mesh woods = Woods();
+    Mesh unfitting = *MeshBuilder().Plane({}, {1, 1}).Build();
+    unfitting.vertices[0].uv = {2.0f, 0.0f};
     const MaterialPtr bark = Material::Glossy(kWhite, 0.1f, 0.2f);
     const std::vector<MaterialPtr> leavesFirst = {Material::Default(), bark};
     const std::vector<MaterialPtr> barkFirst = {bark, Material::Default()};
     const struct Piece {
+        const Mesh* mesh;
         Mat4 matrix;
         const std::vector<MaterialPtr>* materials;
         Color tint;
     } pieces[] = {
-        {TransformMatrix({3, 0, 1}), &leavesFirst, kWhite},
-        {TransformMatrix({-40, 2, 7}, Euler(0, 30, 0), {-1, 1, 1}), &barkFirst, Color(0.5f, 0.8f, 1.0f)},
-        {TransformMatrix({10, 0, -60}, {}, Vec3(2.0f)), &leavesFirst, Color(1.0f, 0.2f, 0.2f)},
+        {&woods, TransformMatrix({3, 0, 1}), &leavesFirst, kWhite},
+        {&woods, TransformMatrix({-40, 2, 7}, Euler(0, 30, 0), {-1, 1, 1}), &barkFirst, Color(0.5f, 0.8f, 1.0f)},
+        {&woods, TransformMatrix({10, 0, -60}, {}, Vec3(2.0f)), &leavesFirst, Color(1.0f, 0.2f, 0.2f)},
+        {&unfitting, TransformMatrix({0, 1, 0}), &leavesFirst, kWhite},
     };
 
-    StaticBatch batch(kInfinity);
-    MeshBuilder expected;
-    for (const Piece& piece : pieces) {
-        batch.Add(woods, *piece.materials, piece.matrix, {}, piece.tint);
-        expected.Push().Transform(piece.matrix).Tint(piece.tint);
-        for (int slot = 0; slot < 2; ++slot) {
-            expected.Slot(piece.materials == &leavesFirst ? slot : 1 - slot).AppendSlot(woods, slot);
-        }
-        expected.Pop();
-    }
-    const std::vector<MeshRenderer*> chunks = batch.Build(Object::Create("Scenery"));
-    ASSERT_EQ(chunks.size(), 1u);
-    EXPECT_THAT(chunks[0]->materials, testing::ElementsAre(Material::Default(), bark));
+    // One that only draws holds its pieces compact while it can, and so gives back what the graphics card would
+    // keep of them; from a piece whose texture coordinates do not fit on, it takes them as they come.
+    for (const bool onlyDraws : {false, true}) {
+        for (const bool withUnfitting : {false, true}) {
+            StaticBatch batch(kInfinity, onlyDraws);
+            MeshBuilder expected;
+            std::size_t compactVertices = 0;
+            for (const Piece& piece : pieces) {
+                if (piece.mesh == &unfitting && !withUnfitting) continue;
+                batch.Add(*piece.mesh, *piece.materials, piece.matrix, {}, piece.tint);
+                expected.Push().Transform(piece.matrix).Tint(piece.tint);
+                for (int slot = 0; slot < static_cast<int>(piece.mesh->slots.size()); ++slot) {
+                    expected.Slot(piece.materials == &leavesFirst ? slot : 1 - slot).AppendSlot(*piece.mesh, slot);
+                }
+                expected.Pop();
+                if (onlyDraws && piece.mesh != &unfitting) compactVertices = expected.Data().vertices.size();
+            }
+            const std::vector<MeshRenderer*> chunks = batch.Build(Object::Create("Scenery"));
+            ASSERT_EQ(chunks.size(), 1u);
+            EXPECT_THAT(chunks[0]->materials, testing::ElementsAre(Material::Default(), bark));
 
-    const Mesh& merged = *chunks[0]->mesh;
-    const Mesh& built = expected.Data();
-    ASSERT_EQ(merged.vertices.size(), built.vertices.size());
-    for (std::size_t i = 0; i < built.vertices.size(); ++i) {
-        const Vertex& a = merged.vertices[i];
-        const Vertex& b = built.vertices[i];
-        ASSERT_TRUE(a.position == b.position && a.normal == b.normal && a.color == b.color && a.uv == b.uv)
-            << "vertex " << i;
+            const Mesh& merged = *chunks[0]->mesh;
+            const Mesh& built = expected.Data();
+            ASSERT_EQ(merged.vertices.size(), built.vertices.size());
+            for (std::size_t i = 0; i < built.vertices.size(); ++i) {
+                const Vertex& a = merged.vertices[i];
+                const Vertex b = i < compactVertices ? Expanded(Compact(built.vertices[i])) : built.vertices[i];
+                ASSERT_TRUE(a.position == b.position && a.normal == b.normal && a.color == b.color && a.uv == b.uv)
+                    << "vertex " << i << " of one that only draws " << onlyDraws << " with " << withUnfitting;
+            }
+            EXPECT_EQ(merged.slots, built.slots);
+        }
     }
-    EXPECT_EQ(merged.slots, built.slots);
 }
 
 TEST_F(MeshTest, PartsThatChooseTheirFormsDrawEachPieceWholeInTheFormForItsSquaresDistance) {
@@ -352,6 +366,50 @@ std::vector<std::vector<Corners>> TrianglesOfSlots(const Mesh& mesh) {
         });
     }
     return slots;
+}
+
+/// The normal that a vertex shader reads from a compact vertex: signed normalised 10-bit values, as the graphics
+/// library defines them.
+Vec3 NormalAsRead(std::uint32_t word) {
+    Vec3 normal;
+    for (int i = 0; i < 3; ++i) {
+        int steps = static_cast<int>((word >> (10 * i)) & 0x3FFu);
+        if (steps >= 512) steps -= 1024;
+        normal[i] = std::max(static_cast<float>(steps) / 511.0f, -1.0f);
+    }
+    return normal;
+}
+
+TEST(CompactVertexTest, ReadsBackCloseToTheVertexAndTakesOnlyNormalsAndCoordinatesThatFit) {
+    for (const auto& [normal, uv] :
+         {std::pair{Vec3(1, 0, 0), Vec2(0, 0)}, std::pair{Vec3(-1, 0, 0), Vec2(1, 1)},
+          std::pair{Vec3(0, -1, 0), Vec2(0.25f, 0.7f)}, std::pair{Vec3(0.6f, -0.8f, 0), Vec2(1e-5f, 1.0f - 1e-5f)},
+          std::pair{Vec3(-0.001f, 0.3f, -0.95f), Vec2(0.5f, 0)}}) {
+        const Vertex vertex{
+            .position = {-3.5f, 1e4f, 0.1f}, .normal = normal, .color = PackedColor(Color(0.1f, 0.8f, 0.3f)), .uv = uv};
+        ASSERT_TRUE(FitsCompact(vertex));
+        const CompactVertex compact = Compact(vertex);
+        EXPECT_EQ(compact.position, vertex.position);
+        EXPECT_EQ(compact.color, vertex.color);
+        EXPECT_EQ(compact.normal >> 30, 0u);
+        const Vec3 read = NormalAsRead(compact.normal);
+        const Vertex expanded = Expanded(compact);
+        EXPECT_EQ(expanded.normal, read);
+        EXPECT_EQ(expanded.uv, Vec2(compact.uv[0], compact.uv[1]) / 65535.0f);
+        const CompactVertex again = Compact(expanded);
+        EXPECT_TRUE(again.normal == compact.normal && again.uv[0] == compact.uv[0] && again.uv[1] == compact.uv[1]);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(read[i], normal[i], 1.0f / 1022.0f)
+                << i << " of " << normal.x << " " << normal.y << " " << normal.z;
+        EXPECT_NEAR(compact.uv[0] / 65535.0f, uv.x, 1.0f / 131070.0f);
+        EXPECT_NEAR(compact.uv[1] / 65535.0f, uv.y, 1.0f / 131070.0f);
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vertex& vertex : {Vertex{.normal = {1.01f, 0, 0}}, Vertex{.normal = {0, 0, -1.01f}},
+                                 Vertex{.normal = {nan, 0, 0}}, Vertex{.uv = {-0.01f, 0}}, Vertex{.uv = {0, 1.01f}}}) {
+        EXPECT_FALSE(FitsCompact(vertex))
+            << vertex.normal.x << " " << vertex.normal.z << " " << vertex.uv.x << " " << vertex.uv.y;
+    }
 }
 
 TEST(MeshPartsTest, SortingKeepsEveryTriangleAndGivesEachPartItsOwnRunOfVertices) {

@@ -324,6 +324,51 @@ TEST_F(RenderTest, EachSlotDrawsItsOwnTrianglesWhetherTheMeshHasFewVerticesOrVer
     }
 }
 
+TEST_F(RenderTest, AMeshKeptCompactOnTheCardLooksAsOneSentInFull) {
+    scene.AddChild("Sun", {}, LookRotation({1, -1, 0.5f})).Add<Light>();
+    auto textured = Material::Matte();
+    textured->texture = Texture::FromBitmap(Bitmap::Painted(64, 64, [](int x, int y) {
+        return PackedColor(Color((x % 3) / 2.0f, (y % 5) / 4.0f, ((x + y) % 2) * 0.5f + 0.5f));
+    }));
+    const std::vector<MaterialPtr> materials{Material::Glossy(kRed, 0.3f, 0.8f), textured};
+    Mesh compact = *MeshBuilder().Sphere({0, 2, 0}, 2.0f, 24).Build();
+    const Mesh square = *MeshBuilder().Plane({}, {12, 12}).Build();
+    compact.slots.push_back({});
+    for (std::uint32_t index : square.slots.front())
+        compact.slots.back().push_back(index + static_cast<std::uint32_t>(compact.vertices.size()));
+    compact.vertices.insert(compact.vertices.end(), square.vertices.begin(), square.vertices.end());
+    ASSERT_TRUE(std::ranges::all_of(compact.vertices, FitsCompact));
+    // A vertex that nothing uses, with a normal that does not fit, sends the whole mesh as it is.
+    Mesh full = compact;
+    full.vertices.push_back(Vertex{.normal = {2, 0, 0}});
+
+    std::vector<std::pair<Bitmap, std::int64_t>> shots;
+    for (const Mesh* mesh : {&full, &compact}) {
+        Object& holder = scene.AddChild("Mesh");
+        const auto drawn = std::make_shared<Mesh>(*mesh);
+        drawn->DrawOnly();
+        holder.Add<MeshRenderer>(drawn, materials);
+        const std::int64_t before = Gpu::RunningTotals().uploadedBytes;
+        Bitmap shot = Graphics::Screenshot();
+        shots.emplace_back(std::move(shot), Gpu::RunningTotals().uploadedBytes - before);
+        holder.SetActive(false);
+        holder.Destroy();
+    }
+    const auto& [fullShot, fullBytes] = shots[0];
+    const auto& [compactShot, compactBytes] = shots[1];
+    EXPECT_LT(compactBytes, fullBytes * 3 / 4) << "the texture went with the first";
+    std::set<std::tuple<int, int, int>> colours;
+    int most = 0;
+    for (std::size_t i = 0; i < fullShot.pixels.size(); ++i) {
+        const PackedColor a = fullShot.pixels[i];
+        const PackedColor b = compactShot.pixels[i];
+        colours.emplace(a.r, a.g, a.b);
+        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_GT(colours.size(), 200u) << "shaded and textured";
+    EXPECT_LE(most, 3) << "levels of 255";
+}
+
 TEST_F(RenderTest, EffectsShowOnTheGround) {
     AddFloor();
     const Color bare = Seen({});

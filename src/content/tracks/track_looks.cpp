@@ -41,7 +41,7 @@ void BuildTrackLooks(const Land& land, Object& root, const MapArea& focus) {
     // As `PrepareTrackLooks` and then the build, but each part is built, and so sent to the graphics card and let go
     // of, before the next is made: they are not all held in memory at once.
     const TrackPlan& plan = land.Plan();
-    land.Build(root, land.MakeFacets());
+    land.Build(root);
     BuildRoadLooks(PrepareRoadLooks(plan, focus), root);
     SceneryBatches scenery;
     Undergrowth undergrowth(plan.bounds);

@@ -264,10 +264,11 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::size_t stride, s
 
     GLuint location = 0;
     for (const Attribute& attribute : layout) {
-        const bool bytes = attribute.type == Attribute::Type::UnitByte;
+        const GLenum type = std::array<GLenum, 4>{GL_FLOAT, GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT,
+                                                  GL_INT_2_10_10_10_REV}[static_cast<std::size_t>(attribute.type)];
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, attribute.components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
-                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+        glVertexAttribPointer(location++, attribute.components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(attribute.offset));
     }
 }
 

@@ -66,7 +66,9 @@ private:
 
 /// One input of a vertex shader; its place in the list is its `layout(location)`.
 struct Attribute {
-    enum class Type { Float, UnitByte };
+    /// `UnitByte` and `UnitShort` read as 0 to 1; `SignedTenBits` is one 32-bit word of four signed values from -1
+    /// to 1, three of 10 bits from the lowest up and one of 2, and takes four components.
+    enum class Type { Float, UnitByte, UnitShort, SignedTenBits };
 
     int components;
     Type type;

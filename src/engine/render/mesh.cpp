@@ -18,7 +18,43 @@ AppLocal<bool> keepDrawOnlyVertices;
 /// Of every mesh, counted up at each: see `Mesh::Sending`.
 AppLocal<std::uint64_t> sendings;
 
+static_assert(sizeof(CompactVertex) == 24);
+
+std::uint32_t TenBits(float value) {
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(value * 511.0f))) & 0x3FFu;
+}
+
+bool WithinUnit(float value) {
+    return value >= 0.0f && value <= 1.0f;
+}
+
 }  // namespace
+
+bool FitsCompact(const Vertex& vertex) {
+    return std::abs(vertex.normal.x) <= 1.0f && std::abs(vertex.normal.y) <= 1.0f &&
+           std::abs(vertex.normal.z) <= 1.0f && WithinUnit(vertex.uv.x) && WithinUnit(vertex.uv.y);
+}
+
+CompactVertex Compact(const Vertex& vertex) {
+    const auto steps = [](float unit) { return static_cast<std::uint16_t>(std::lround(unit * 65535.0f)); };
+    return {.position = vertex.position,
+            .normal = TenBits(vertex.normal.x) | TenBits(vertex.normal.y) << 10 | TenBits(vertex.normal.z) << 20,
+            .color = vertex.color,
+            .uv = {steps(vertex.uv.x), steps(vertex.uv.y)}};
+}
+
+Vertex Expanded(const CompactVertex& vertex) {
+    Vec3 normal;
+    for (int axis = 0; axis < 3; ++axis) {
+        int steps = static_cast<int>((vertex.normal >> (10 * axis)) & 0x3FFu);
+        if (steps >= 512) steps -= 1024;
+        normal[axis] = std::max(static_cast<float>(steps) / 511.0f, -1.0f);
+    }
+    return {.position = vertex.position,
+            .normal = normal,
+            .color = vertex.color,
+            .uv = Vec2(vertex.uv[0], vertex.uv[1]) / 65535.0f};
+}
 
 void KeepDrawOnlyVertices(bool keep) {
     *keepDrawOnlyVertices = keep;
@@ -113,11 +149,26 @@ void Mesh::Upload() const {
     using Type = Gpu::Attribute::Type;
     // Meshes that change every frame have one slot, and so allocate nothing here.
     const std::vector<std::uint32_t> joined = slots.size() == 1 ? std::vector<std::uint32_t>() : AllIndices();
-    derived.geometry->Upload(vertices, slots.size() == 1 ? slots.front() : joined,
-                             {{3, Type::Float, offsetof(Vertex, position)},
-                              {3, Type::Float, offsetof(Vertex, normal)},
-                              {4, Type::UnitByte, offsetof(Vertex, color)},
-                              {2, Type::Float, offsetof(Vertex, uv)}});
+    const std::span<const std::uint32_t> indices = slots.size() == 1 ? slots.front() : joined;
+    // Scenery that only draws is most of what the driver holds, for as long as the mesh, so it goes compact where its
+    // vertices fit. Meshes that may change go as they are, in one layout from the first time to the last: the driver
+    // prepares its work for each layout that a shader is drawn with, and a new one in the middle of a race would
+    // stall a frame.
+    if (derived.drawOnly && std::ranges::all_of(vertices, FitsCompact)) {
+        std::vector<CompactVertex> compact(vertices.size());
+        std::ranges::transform(vertices, compact.begin(), Compact);
+        derived.geometry->Upload(compact, indices,
+                                 {{3, Type::Float, offsetof(CompactVertex, position)},
+                                  {4, Type::SignedTenBits, offsetof(CompactVertex, normal)},
+                                  {4, Type::UnitByte, offsetof(CompactVertex, color)},
+                                  {2, Type::UnitShort, offsetof(CompactVertex, uv)}});
+    } else {
+        derived.geometry->Upload(vertices, indices,
+                                 {{3, Type::Float, offsetof(Vertex, position)},
+                                  {3, Type::Float, offsetof(Vertex, normal)},
+                                  {4, Type::UnitByte, offsetof(Vertex, color)},
+                                  {2, Type::Float, offsetof(Vertex, uv)}});
+    }
     derived.uploaded = true;
     derived.sending = ++*sendings;
     if (!derived.drawOnly || *keepDrawOnlyVertices) return;

@@ -18,6 +18,22 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// A vertex of a mesh that only draws as the graphics card keeps it, in two thirds of the bytes, when its normal lies
+/// within -1 to 1 and its texture coordinates within 0 to 1 (see `FitsCompact`): the vertex shader reads back the
+/// normal to within 1/1022 and the coordinates to within 1/131070 of each.
+struct CompactVertex {
+    Vec3 position;
+    std::uint32_t normal = 0;  ///< x, y and z as signed 10-bit steps of 1/511, from the lowest bit up.
+    PackedColor color;
+    std::uint16_t uv[2] = {0, 0};  ///< In steps of 1/65535.
+};
+
+bool FitsCompact(const Vertex& vertex);
+/// Of a vertex that fits.
+CompactVertex Compact(const Vertex& vertex);
+/// The vertex that the vertex shader reads from a compact one, which makes the same compact one again.
+Vertex Expanded(const CompactVertex& vertex);
+
 /// A run of one slot's triangles that lie near each other and face about the same way, so that a renderer may leave
 /// it out where none of it can be seen (see `SortIntoParts`).
 struct MeshPart {
@@ -57,7 +73,7 @@ public:
     void Changed();
     /// For scenery that is never edited again: once its vertices are on the graphics card, the copy in memory is let
     /// go, with the indices of its slots (the bounds, the number of slots and their sizes stay). It then draws in that
-    /// context alone, and a copy of it has no vertices.
+    /// context alone, and a copy of it has no vertices. The card keeps them as `CompactVertex` where all fit.
     void DrawOnly() { derived.drawOnly = true; }
     /// Gives each vertex the mean normal of the triangles that share it, and calls `Changed`.
     void RecalculateNormals();

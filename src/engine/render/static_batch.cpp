@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <optional>
 
 #include "engine/base/containers.h"
@@ -16,6 +17,18 @@ namespace {
 constexpr float kPartsAcross = 4.0f;
 /// Vertices in each of a square's runs while it is being filled.
 constexpr std::size_t kRunLength = 512;
+
+template <class Stored, class Convert>
+void AppendInRuns(std::vector<std::vector<Stored>>& runs, const std::vector<Vertex>& vertices, Convert convert) {
+    for (std::size_t done = 0; done < vertices.size();) {
+        if (runs.empty() || runs.back().size() == kRunLength) runs.emplace_back().reserve(kRunLength);
+        std::vector<Stored>& run = runs.back();
+        const std::size_t taken = std::min(kRunLength - run.size(), vertices.size() - done);
+        const auto from = vertices.begin() + static_cast<std::ptrdiff_t>(done);
+        std::transform(from, from + static_cast<std::ptrdiff_t>(taken), std::back_inserter(run), convert);
+        done += taken;
+    }
+}
 
 }  // namespace
 
@@ -50,11 +63,11 @@ void StaticBatch::Add(const Mesh& mesh, const std::vector<MaterialPtr>& material
             piece.Slot(into).AppendSlot(form, slot);
         }
         piece.Pop();
-        (far ? chunk.far : chunk.near).Take(piece.Data(), part ? &*part : nullptr);
+        (far ? chunk.far : chunk.near).Take(piece.Data(), part ? &*part : nullptr, onlyDraws);
     }
 }
 
-void StaticBatch::Filling::Take(Mesh& placed, const glm::vec<2, std::uint8_t>* square) {
+void StaticBatch::Filling::Take(Mesh& placed, const glm::vec<2, std::uint8_t>* square, bool mayCompact) {
     // The piece's indices count from the square's vertices before it.
     const auto first = static_cast<std::uint32_t>(vertexCount);
     for (std::size_t slot = 0; slot < placed.slots.size(); ++slot) {
@@ -69,23 +82,31 @@ void StaticBatch::Filling::Take(Mesh& placed, const glm::vec<2, std::uint8_t>* s
         }
         from.clear();
     }
-    for (std::size_t done = 0; done < placed.vertices.size();) {
-        if (runs.empty() || runs.back().size() == kRunLength) runs.emplace_back().reserve(kRunLength);
-        std::vector<Vertex>& run = runs.back();
-        const std::size_t taken = std::min(kRunLength - run.size(), placed.vertices.size() - done);
-        const auto from = placed.vertices.begin() + static_cast<std::ptrdiff_t>(done);
-        run.insert(run.end(), from, from + static_cast<std::ptrdiff_t>(taken));
-        done += taken;
+    if (compact && !(mayCompact && std::ranges::all_of(placed.vertices, FitsCompact))) {
+        compact = false;
+        for (std::vector<CompactVertex>& run : compactRuns) {
+            runs.emplace_back().reserve(kRunLength);
+            std::ranges::transform(run, std::back_inserter(runs.back()), Expanded);
+            std::vector<CompactVertex>().swap(run);
+        }
+        compactRuns.clear();
     }
+    compact ? AppendInRuns(compactRuns, placed.vertices, Compact)
+            : AppendInRuns(runs, placed.vertices, [](const Vertex& vertex) { return vertex; });
     vertexCount += placed.vertices.size();
     placed.vertices.clear();
 }
 
 std::shared_ptr<Mesh> StaticBatch::Filling::Join() {
     // A run is too small to go back to the system by itself when freed.
-    HandingBack::Freed(runs.size() * kRunLength * sizeof(Vertex));
+    HandingBack::Freed(runs.size() * kRunLength * sizeof(Vertex) +
+                       compactRuns.size() * kRunLength * sizeof(CompactVertex));
     Mesh mesh;
     mesh.vertices.reserve(vertexCount);
+    for (std::vector<CompactVertex>& run : compactRuns) {
+        std::ranges::transform(run, std::back_inserter(mesh.vertices), Expanded);
+        std::vector<CompactVertex>().swap(run);
+    }
     for (std::vector<Vertex>& run : runs) {
         mesh.vertices.insert(mesh.vertices.end(), run.begin(), run.end());
         std::vector<Vertex>().swap(run);

@@ -31,8 +31,10 @@ public:
         auto operator<=>(const Options&) const = default;
     };
 
-    /// The side of a square in metres; `kInfinity` merges everything.
-    explicit StaticBatch(float chunkSize) : side(chunkSize) {}
+    /// The side of a square in metres; `kInfinity` merges everything. A batch that `onlyDraws`, to be built with
+    /// `drawOnly`, holds its pieces as the graphics card will keep them (see `CompactVertex`) while all that it took
+    /// fit: a third less memory until it is built, for the same picture.
+    explicit StaticBatch(float chunkSize, bool onlyDraws = false) : side(chunkSize), onlyDraws(onlyDraws) {}
 
     /// `matrix` places the mesh in the space of the parent given to `Build`; `tint` multiplies its vertex colours.
     /// `farForm`, with the same slots and within the mesh's bounds, stands in for it from `options.farFrom` on; a
@@ -61,6 +63,9 @@ private:
     /// prepared.
     struct Filling {
         std::vector<std::vector<Vertex>> runs;
+        /// Instead, while every vertex taken may go compact.
+        std::vector<std::vector<CompactVertex>> compactRuns;
+        bool compact = true;
         std::size_t vertexCount = 0;
         std::vector<std::vector<std::uint32_t>> slots;
         /// The piece's part of the square for each triangle, when parts choose their forms.
@@ -68,7 +73,7 @@ private:
 
         /// Takes the placed piece's vertices and indices, and leaves it empty. `square` is its part of the square,
         /// kept when parts choose their forms.
-        void Take(Mesh& placed, const glm::vec<2, std::uint8_t>* square = nullptr);
+        void Take(Mesh& placed, const glm::vec<2, std::uint8_t>* square, bool mayCompact);
         /// The mesh of all the pieces, in the order they came; the filling is left empty.
         std::shared_ptr<Mesh> Join();
     };
@@ -87,6 +92,7 @@ private:
     void Prepare(Chunk& chunk, const Options& options) const;
 
     float side;
+    bool onlyDraws;
     std::map<std::tuple<int, int, Options>, Chunk> chunks;
     MeshBuilder piece;  ///< The piece being added, placed and tinted, before it goes into its square.
 };

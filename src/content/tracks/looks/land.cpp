@@ -223,9 +223,9 @@ void Land::AddFarFacets(int x, int z, unsigned detailed, MeshBuilder& kit) const
     }
 }
 
-Land::Facets Land::MakeFacets() const {
+Land::Facets Land::MakeFacets(bool joined) const {
     const MaterialPtr ground = GroundMaterial(plan.scene->landform.verge);
-    Facets facets{StaticBatch(kNearChunk), StaticBatch(kFarChunk)};
+    Facets facets{StaticBatch(kNearChunk, /*onlyDraws=*/true), StaticBatch(kFarChunk, /*onlyDraws=*/true)};
     auto& [near, far] = facets;
 
     // Each tile's facets, and for those beside the road, the square of the near batch that they go into.
@@ -271,8 +271,10 @@ Land::Facets Land::MakeFacets() const {
         }
     }
     // Wherever the facets are made, on a picture's own thread too, rather than in the frame that builds the land.
-    near.Prepare();
-    far.Prepare();
+    if (joined) {
+        near.Prepare();
+        far.Prepare();
+    }
     return facets;
 }
 

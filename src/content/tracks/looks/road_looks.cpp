@@ -261,7 +261,7 @@ private:
     MeshBuilder farSurface;
     bool spanned = false;  ///< The stretch being added is drawn from afar by an earlier one's far form.
     MeshBuilder paint;
-    StaticBatch batch{kChunkSize};
+    StaticBatch batch{kChunkSize, /*onlyDraws=*/true};
 };
 
 }  // namespace

@@ -27,10 +27,10 @@ public:
 private:
     /// Small squares, so that few trees are drawn in full beyond their reach or into the shadow map. A piece and its
     /// stand-in must share a square: otherwise, where one's square is in reach and the other's not, both could be gone.
-    StaticBatch small{128.0f};
-    StaticBatch woods{256.0f};
-    StaticBatch medium{256.0f};
-    StaticBatch large{512.0f};
+    StaticBatch small{128.0f, /*onlyDraws=*/true};
+    StaticBatch woods{256.0f, /*onlyDraws=*/true};
+    StaticBatch medium{256.0f, /*onlyDraws=*/true};
+    StaticBatch large{512.0f, /*onlyDraws=*/true};
 };
 
 }  // namespace kv
