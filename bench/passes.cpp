@@ -51,26 +51,24 @@ void PrintPasses(const Options& options) {
     fmt::print("{} (triangles)\n", heading);
 
     if (options.only.empty() || options.only == "menus") {
-        game.App().SetDrawing(true);
-        game.Frames(kWarmUpFrames);
-        PassTimes times;
-        PassClock::Keep(&times);
-        game.Frames(kTimedFrames);
-        PassClock::Keep(nullptr);
-        game.App().SetDrawing(false);
-        PrintRow("the garage's first screen", times);
+        // Drawn frames, each pass timed, after as many drawn and not timed.
+        const auto timed = [&game](int warmUp, int frames) {
+            game.App().SetDrawing(true);
+            game.Frames(warmUp);
+            PassTimes times;
+            PassClock::Keep(&times);
+            game.Frames(frames);
+            PassClock::Keep(nullptr);
+            game.App().SetDrawing(false);
+            return times;
+        };
+        PrintRow("the garage's first screen", timed(kWarmUpFrames, kTimedFrames));
 
         // A screen over a frosted backdrop, closed: both fade out over the turning car.
         game.Tap("Header.OpenTasks");
         game.Run(1.0);
         game.Tap("Header.SettingsBackAction");
-        game.App().SetDrawing(true);
-        PassTimes fading;
-        PassClock::Keep(&fading);
-        game.Frames(kFadeFrames);
-        PassClock::Keep(nullptr);
-        game.App().SetDrawing(false);
-        PrintRow("a screen fading to Home", fading);
+        PrintRow("a screen fading to Home", timed(0, kFadeFrames));
     }
     for (const LevelTargetResults& level : AllLevels::Shared().levels) {
         if (!level.levelID.starts_with(options.only)) continue;
