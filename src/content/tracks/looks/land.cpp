@@ -223,7 +223,7 @@ void Land::AddFarFacets(int x, int z, unsigned detailed, MeshBuilder& kit) const
     }
 }
 
-Land::Facets Land::MakeFacets(bool joined) const {
+Land::Facets Land::MakeFacets(bool joinedAhead) const {
     const MaterialPtr ground = GroundMaterial(plan.scene->landform.verge);
     Facets facets{StaticBatch(kNearChunk, /*onlyDraws=*/true), StaticBatch(kFarChunk, /*onlyDraws=*/true)};
     auto& [near, far] = facets;
@@ -271,7 +271,7 @@ Land::Facets Land::MakeFacets(bool joined) const {
         }
     }
     // Wherever the facets are made, on a picture's own thread too, rather than in the frame that builds the land.
-    if (joined) {
+    if (joinedAhead) {
         near.Prepare();
         far.Prepare();
     }

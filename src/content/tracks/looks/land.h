@@ -30,15 +30,15 @@ public:
     float SlopeAt(Vec2 place) const;
 
     /// The tiles' facets, merged into chunks: most of the work of building the land, and none of it touches an object
-    /// or the graphics, so that it may be done beforehand on a thread of its own. Unless `joined`, the chunks are
-    /// joined and sorted as they are built, each letting go of its copy before the next is made, rather than all held
-    /// at once: for land that is built at once.
+    /// or the graphics, so that it may be done beforehand on a thread of its own. Unless `joinedAhead`, each chunk is
+    /// joined and sorted only as it is built, letting go of its copy before the next is made, rather than all held at
+    /// once: for land that is built at once.
     struct Facets {
         StaticBatch near, far;
     };
-    Facets MakeFacets(bool joined = true) const;
+    Facets MakeFacets(bool joinedAhead = true) const;
 
-    void Build(Object& root) const { Build(root, MakeFacets(/*joined=*/false)); }
+    void Build(Object& root) const { Build(root, MakeFacets(/*joinedAhead=*/false)); }
     void Build(Object& root, Facets facets) const;
 
 private:
