@@ -66,6 +66,7 @@ Shot ShotOf(const Camera& camera, bool software) {
     shot.softParticles = options.softParticles && camera.depthTexture;
     shot.reflections = options.reflections;
     shot.warmsAhead = true;
+    shot.still = &camera.stillPicture;
     shot.Illuminate(Sky::Current(), Light::All(), options.shadows ? options.shadowDistance : 0.0f);
     return shot;
 }
