@@ -40,6 +40,8 @@ struct State {
     Gpu::Target beforeEffects;
     double lastEffects = 0.0;               ///< Real time.
     const Gpu::Texture* blurred = nullptr;  ///< Of this frame.
+    bool blurHeld = false;
+    const Gpu::Texture* heldBlur = nullptr;  ///< Made first while held.
     Gpu::Stats stats;
     bool frameDrawn = false;
     double lastTidy = 0.0;  ///< Real time.
@@ -236,10 +238,19 @@ void SetOverlay(std::function<void()> draw) {
 
 const Gpu::Texture& BlurredScene() {
     if (state->blurred == nullptr) {
-        state->blurred = &Renderer::Get().Post().Blur(*state->scene);
-        ResetForOverlay();
+        // Held, it stays in the post pass's picture, which nothing else draws in the meantime.
+        if (!state->blurHeld || state->heldBlur == nullptr) {
+            state->heldBlur = &Renderer::Get().Post().Blur(*state->scene);
+            ResetForOverlay();
+        }
+        state->blurred = state->heldBlur;
     }
     return *state->blurred;
+}
+
+void HoldBlurredScene(bool hold) {
+    state->blurHeld = hold;
+    if (!hold) state->heldBlur = nullptr;
 }
 
 void WarmBlur() {
