@@ -68,7 +68,8 @@ Shot ShotOf(const Camera& camera, bool software) {
     shot.softParticles = options.softParticles && camera.depthTexture;
     shot.reflections = options.reflections;
     shot.warmsAhead = true;
-    shot.still = &camera.stillPicture;
+    // A covered scene is drawn small, and the picture of the screen's size is kept for when it is uncovered.
+    shot.still = state->scene == &state->coarse ? nullptr : &camera.stillPicture;
     shot.Illuminate(Sky::Current(), Light::All(), options.shadows ? options.shadowDistance : 0.0f);
     return shot;
 }
