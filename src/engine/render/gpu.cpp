@@ -418,7 +418,8 @@ void Target::CopyTo(const Target& other) const {
 
 bool Target::CopyWithDepthTo(const Target& other) const {
     if (extent != other.extent || prepared != Kind::ColorAndDepth) return false;
-    while (glGetError() != GL_NO_ERROR) {
+    // Errors left from before are not this copy's; the driver keeps at most one of each kind.
+    for (int kind = 0; kind < 8 && glGetError() != GL_NO_ERROR; ++kind) {
     }
     other.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());

@@ -224,7 +224,8 @@ std::span<const DrawQueue::Item> Renderer::DrawStill(const Shot& shot, const Gpu
     key.Add(shot, target.Size());
     for (const DrawQueue::Item& item : stillItems) key.Add(item);
 
-    if (kept->shows != stillKey) {
+    // A picture made in another context is gone with it.
+    if (kept->shows != stillKey || !kept->target.IsPrepared()) {
         if (kept->seen != stillKey) {
             // It may be moving: a picture of it would be drawn for nothing.
             kept->seen = stillKey;
