@@ -24,6 +24,7 @@ void FloorReflection::Submit(DrawQueue& queue) const {
         twin->Owner().SetLocalScale(source->Owner().WorldScale() * mirror);
         twin->mesh = source->mesh;
         twin->materials = source->materials;
+        twin->still = source->still;
         queue.Add(*twin);
     }
 }

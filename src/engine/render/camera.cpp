@@ -72,6 +72,7 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(*cameras, this);
+    stillPicture = {};
 }
 
 }  // namespace kv

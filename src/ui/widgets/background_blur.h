@@ -9,7 +9,8 @@ namespace kv {
 
 class BlurImage;
 
-/// The frosted backdrop behind the menus, which moves between named states.
+/// The frosted backdrop behind the menus, which moves between named states. Fading away, it shows the blur of the
+/// scene as it was when it began to (see `Graphics::HoldBlurredScene`).
 class BackgroundBlur final : public Component {
 public:
     enum class ColorState { LightBlur, DarkBlur, LightOpacity, DarkOpacity, Dark, Transparent };
@@ -33,6 +34,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDisable() override;
 
     Pair from;
     Pair to;
