@@ -85,15 +85,24 @@ public:
 
 private:
     Clearance ClearanceOf(const btCollisionShape& form, const btCollisionObjectWrapper& convex,
-                          const btCollisionObjectWrapper& mesh, float triangleMargin) const {
-        btVector3 low;
-        btVector3 high;
-        form.getAabb(btTransform::getIdentity(), low, high);
-        const btTransform inMesh = mesh.getWorldTransform().inverseTimes(convex.getWorldTransform());
+                          const btCollisionObjectWrapper& mesh, float triangleMargin) {
+        if (!boxKnown) {
+            btVector3 low;
+            btVector3 high;
+            form.getAabb(btTransform::getIdentity(), low, high);
+            boxCenter = (low + high) * 0.5f;
+            boxHalf = (high - low) * 0.5f;
+            boxKnown = true;
+        }
+        // Most scenery stands where it was built, and its frame is the world's.
+        const btTransform& meshPose = mesh.getWorldTransform();
+        const bool upright = meshPose.getOrigin().isZero() && meshPose.getBasis() == btMatrix3x3::getIdentity();
+        const btTransform inMesh =
+            upright ? convex.getWorldTransform() : meshPose.inverseTimes(convex.getWorldTransform());
         Clearance clearance;
-        clearance.center = inMesh * ((low + high) * 0.5f);
+        clearance.center = inMesh * boxCenter;
         for (int axis = 0; axis < 3; ++axis) clearance.axes[axis] = inMesh.getBasis().getColumn(axis);
-        clearance.half = (high - low) * 0.5f;
+        clearance.half = boxHalf;
         const btVector3& world = convex.getWorldTransform().getOrigin();
         const float far =
             std::max({std::abs(world.x()), std::abs(world.y()), std::abs(world.z()), std::abs(clearance.center.x()),
@@ -104,6 +113,10 @@ private:
     }
 
     ClearingTriangles triangles;
+    /// Of the convex shape's own box, which stays as it is while the pair lasts: a changed shape is a new pair.
+    btVector3 boxCenter;
+    btVector3 boxHalf;
+    bool boxKnown = false;
 };
 
 }  // namespace
