@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kv::physics {
 namespace {
@@ -37,16 +38,25 @@ struct Clearance {
     }
 };
 
+class ConvexOnMesh;
+
+/// What a test needs to work out its `Clearance`, which waits for the first triangle: most tests meet none.
+struct PendingClearance {
+    ConvexOnMesh& pair;
+    const btCollisionShape& form;
+    const btCollisionObjectWrapper& convex;
+    const btCollisionObjectWrapper& mesh;
+    float triangleMargin;
+    std::optional<Clearance> clearance;
+};
+
 class ClearingTriangles final : public btConvexTriangleCallback {
 public:
     using btConvexTriangleCallback::btConvexTriangleCallback;
 
-    void processTriangle(btVector3* corners, int part, int index) override {
-        if (clearance != nullptr && clearance->Beyond(corners)) return;
-        btConvexTriangleCallback::processTriangle(corners, part, index);
-    }
+    void processTriangle(btVector3* corners, int part, int index) override;
 
-    const Clearance* clearance = nullptr;
+    PendingClearance* pending = nullptr;
 };
 
 class ConvexOnMesh final : public btActivatingCollisionAlgorithm {
@@ -65,10 +75,10 @@ public:
         triangles.setTimeStepAndCounters(concave.getMargin(), dispatchInfo, convex, mesh, result);
         triangles.m_manifoldPtr->setBodies(convex->getCollisionObject(), mesh->getCollisionObject());
 
-        const Clearance clearance = ClearanceOf(form, *convex, *mesh, concave.getMargin());
-        triangles.clearance = &clearance;
+        PendingClearance pending{*this, form, *convex, *mesh, concave.getMargin(), std::nullopt};
+        triangles.pending = &pending;
         concave.processAllTriangles(&triangles, triangles.getAabbMin(), triangles.getAabbMax());
-        triangles.clearance = nullptr;
+        triangles.pending = nullptr;
 
         result->refreshContactPoints();
         triangles.clearWrapperData();
@@ -83,7 +93,7 @@ public:
         if (triangles.m_manifoldPtr) manifolds.push_back(triangles.m_manifoldPtr);
     }
 
-private:
+    /// The shape's box in the mesh's frame for this test, and how far beyond it a triangle has to lie.
     Clearance ClearanceOf(const btCollisionShape& form, const btCollisionObjectWrapper& convex,
                           const btCollisionObjectWrapper& mesh, float triangleMargin) {
         if (!boxKnown) {
@@ -112,12 +122,24 @@ private:
         return clearance;
     }
 
+private:
     ClearingTriangles triangles;
     /// Of the convex shape's own box, which stays as it is while the pair lasts: a changed shape is a new pair.
     btVector3 boxCenter;
     btVector3 boxHalf;
     bool boxKnown = false;
 };
+
+void ClearingTriangles::processTriangle(btVector3* corners, int part, int index) {
+    if (pending != nullptr) {
+        if (!pending->clearance) {
+            pending->clearance =
+                pending->pair.ClearanceOf(pending->form, pending->convex, pending->mesh, pending->triangleMargin);
+        }
+        if (pending->clearance->Beyond(corners)) return;
+    }
+    btConvexTriangleCallback::processTriangle(corners, part, index);
+}
 
 }  // namespace
 
