@@ -181,6 +181,7 @@ void Body::RollWheels(Vec3 velocityChange, Vec3 spinChange) {
         coasted.spin = ClampLength(coasted.spin * FreeAxes(), owner.maxAngularVelocity);
         coasted.Advance(deltaTime);
     }
+    for (const WheelLanes& group : wheelLanes) group.Finish();
 }
 
 void Body::LoadProxy() {

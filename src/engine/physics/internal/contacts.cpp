@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <LinearMath/btPoolAllocator.h>
 
 #include "engine/base/containers.h"
 #include "engine/time/time.h"
@@ -55,7 +56,11 @@ Vec3 VelocityOf(const Shape& shape) {
 
 }  // namespace
 
-Contacts::Contacts() : configuration(PoolSizes()), dispatcher(&configuration) {
+Contacts::Contacts()
+    : configuration(PoolSizes()),
+      convexOnMesh(configuration.getCollisionAlgorithmPool()->getElementSize()),
+      dispatcher(&configuration) {
+    dispatcher.registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE, &convexOnMesh);
     dispatcher.setDispatcherFlags(0);  // Contacts break at a fixed distance, whatever the size of the shapes.
     solverSettings.m_timeStep = Time::kPhysicsStep;
     solverSettings.m_splitImpulsePenetrationThreshold = 0.0f;  // Pushing an overlap apart never adds speed.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/internal/body.h"
+#include "engine/physics/internal/convex_on_mesh.h"
 #include "engine/physics/internal/reports.h"
 
 namespace kv::physics {
@@ -41,6 +42,7 @@ private:
     static Reports::Meeting Describe(const Pair& pair);
 
     btDefaultCollisionConfiguration configuration;
+    ConvexOnMeshCreate convexOnMesh;
     btCollisionDispatcher dispatcher;
     btSequentialImpulseConstraintSolver solver;
     btContactSolverInfo solverSettings;

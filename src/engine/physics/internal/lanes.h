@@ -45,9 +45,14 @@ inline F4 Sign(F4 value) {
 }
 
 inline F4 Sqrt(F4 value) {
+#ifdef __SSE__
+    // The same correctly rounded root in each lane as one float's.
+    return __builtin_ia32_sqrtps(value);
+#else
     F4 root;
     for (int lane = 0; lane < kLanes; ++lane) root[lane] = std::sqrt(value[lane]);
     return root;
+#endif
 }
 
 inline F4 Atan(F4 value) {

@@ -146,7 +146,8 @@ struct SpringLanes {
     }
 };
 
-/// What stays the same over a step's substeps for up to four wheels, one to a lane.
+/// What stays the same over a step's substeps for up to four wheels, one to a lane, and their tyres, which are written
+/// back to the wheels once the substeps are over.
 struct WheelLanes {
     int count = 0;
     WheelCollider* wheels[lanes::kLanes] = {};
@@ -167,6 +168,9 @@ struct WheelLanes {
     lanes::V3 heading;
     CurveLanes forward;
     CurveLanes sideways;
+    TyreLanes tyres;
+    lanes::F4 spinAngle;
+    lanes::F4 load;  ///< Of the last substep.
 
     /// A lane without a wheel repeats the first, and is never read back.
     void Fill(std::span<WheelCollider* const> group) {
@@ -193,26 +197,42 @@ struct WheelLanes {
             heading.Set(lane, wheel.heading);
             forward.Set(lane, wheel.forwardFriction);
             sideways.Set(lane, wheel.sidewaysFriction);
+            tyres.spin[lane] = wheel.tyre.spin;
+            tyres.flexX[lane] = wheel.tyre.flex.x;
+            tyres.flexY[lane] = wheel.tyre.flex.y;
+            tyres.forwardSlip[lane] = wheel.tyre.forwardSlip;
+            tyres.sidewaysSlip[lane] = wheel.tyre.sidewaysSlip;
+            spinAngle[lane] = wheel.spinAngle;
+            load[lane] = wheel.contact.load;
         }
     }
 
     /// One substep of each wheel: `pushes` gets a push for each, in order: nothing from a wheel in the air.
-    void Substep(const Motion& motion, Vec3 up, float deltaTime, WheelCollider::Push* pushes) const;
+    void Substep(const Motion& motion, Vec3 up, float deltaTime, WheelCollider::Push* pushes);
+    /// Gives the wheels their tyres and contacts as the last substep left them.
+    void Finish() const {
+        for (int lane = 0; lane < count; ++lane) {
+            WheelCollider& wheel = *wheels[lane];
+            Tyre& tyre = wheel.tyre;
+            tyre.spin = tyres.spin[lane];
+            tyre.flex = {tyres.flexX[lane], tyres.flexY[lane]};
+            tyre.forwardSlip = tyres.forwardSlip[lane];
+            tyre.sidewaysSlip = tyres.sidewaysSlip[lane];
+            wheel.spinAngle = spinAngle[lane];
+            if (!wheel.grounded) continue;
+            wheel.contact.load = load[lane];
+            wheel.contact.forwardSlip = tyre.forwardSlip;
+            wheel.contact.sidewaysSlip = tyre.sidewaysSlip;
+        }
+    }
 };
 
 [[gnu::always_inline]] inline void WheelLanes::Substep(const Motion& motion, Vec3 up, float deltaTime,
-                                                       WheelCollider::Push* pushes) const {
+                                                       WheelCollider::Push* pushes) {
     using namespace lanes;
-    TyreLanes tyres{};
-    for (int lane = 0; lane < kLanes; ++lane) {
-        WheelCollider& wheel = *wheels[lane < count ? lane : 0];
-        if (lane < count) {
-            wheel.spinAngle += wheel.tyre.Spin() * deltaTime * kRadToDeg;
-            if (std::abs(wheel.spinAngle) > 360.0f) wheel.spinAngle = Repeat(wheel.spinAngle, 360.0f);
-        }
-        tyres.spin[lane] = wheel.tyre.spin;
-        tyres.flexX[lane] = wheel.tyre.flex.x;
-        tyres.flexY[lane] = wheel.tyre.flex.y;
+    spinAngle = spinAngle + tyres.spin * All(deltaTime) * All(kRadToDeg);
+    for (int lane = 0; lane < count; ++lane) {
+        if (std::abs(spinAngle[lane]) > 360.0f) spinAngle[lane] = Repeat(spinAngle[lane], 360.0f);
     }
 
     // Where the wheel meets the ground, and how the hub moves over it. Lanes in the air are given no load and no
@@ -227,13 +247,14 @@ struct WheelLanes {
     const V3 ahead = Cross(right, normal);
 
     const F4 squeeze = All(1.0f) - (distance - radius) / leastTravel;
-    const F4 load = suspension.Load(squeeze, -Dot(velocity, normal) / facing, travel, carriedMass);
+    const F4 sprung = suspension.Load(squeeze, -Dot(velocity, normal) / facing, travel, carriedMass);
+    load = (grounded & (squeeze > All(0.0f))) ? sprung : All(0.0f);
     const TyreConditionLanes conditions{.radius = radius,
                                         .inertia = inertia,
                                         .damping = damping,
                                         .motorTorque = motorTorque,
                                         .brakeTorque = brakeTorque,
-                                        .load = (grounded & (squeeze > All(0.0f))) ? load : All(0.0f),
+                                        .load = load,
                                         .carriedMass = carriedMass,
                                         .velocityX = grounded ? Dot(velocity, right) : All(0.0f),
                                         .velocityY = grounded ? Dot(velocity, ahead) : All(0.0f)};
@@ -243,20 +264,8 @@ struct WheelLanes {
 
     const V3 force = normal * conditions.load + right * gripX + ahead * gripY;
     for (int lane = 0; lane < count; ++lane) {
-        WheelCollider& wheel = *wheels[lane];
-        Tyre& tyre = wheel.tyre;
-        tyre.spin = tyres.spin[lane];
-        tyre.flex = {tyres.flexX[lane], tyres.flexY[lane]};
-        tyre.forwardSlip = tyres.forwardSlip[lane];
-        tyre.sidewaysSlip = tyres.sidewaysSlip[lane];
-        if (!wheel.grounded) {
-            pushes[lane] = {};
-            continue;
-        }
-        wheel.contact.load = conditions.load[lane];
-        wheel.contact.forwardSlip = tyre.forwardSlip;
-        wheel.contact.sidewaysSlip = tyre.sidewaysSlip;
-        pushes[lane] = {force.At(lane), arm.At(lane)};
+        pushes[lane] =
+            wheels[lane]->grounded ? WheelCollider::Push{force.At(lane), arm.At(lane)} : WheelCollider::Push{};
     }
 }
 
