@@ -154,7 +154,7 @@ public:
     void Bind() const;
     /// Stretches the colours over all of `other`, which is left bound.
     void CopyTo(const Target& other) const;
-    /// Four bytes a pixel, bottom row first.
+    /// Four bytes a pixel, bottom row first. Reading shows no held frame, as it draws nothing.
     void ReadPixels(void* bytes) const;
 
 private:
@@ -200,6 +200,14 @@ void DrawFullScreen();
 
 /// Waits until everything asked for has been drawn.
 void Finish();
+/// Hands everything asked for to the driver, and holds back showing it until draws next go to `screen` (when a
+/// `Target::Bind` or a `CopyTo` binds it): `show` is called then, or at `ShowHeld`. What the next frame draws before
+/// it, such as its shadow maps, is so prepared while the threads still draw this one. A frame held before is shown
+/// first.
+void HoldUntilBound(const Target& screen, void (*show)());
+/// Calls a held `show` now. With a wait of at most `seconds`, only once all that was handed over before the hold
+/// has been drawn, so that showing it would not wait. True when nothing is held any more.
+bool ShowHeld(double seconds = -1.0);
 /// Hands everything asked for to the driver, without waiting for it to be drawn (but for older parts, when handing
 /// over in parts).
 void Flush();
