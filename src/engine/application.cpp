@@ -92,7 +92,7 @@ bool Application::StillPictureChanged() {
 }
 
 bool Application::ShowLastFrame(double withinSeconds) {
-    return Graphics::ShowLastFrameWithin(withinSeconds);
+    return Graphics::ShowLastFrame(withinSeconds);
 }
 
 void Application::SetPaused(bool paused) {

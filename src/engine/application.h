@@ -31,9 +31,9 @@ public:
     /// frame is shown when the next one draws on the screen, after the next one's steps: those are run while it is
     /// still being drawn.
     bool Frame(double realSeconds);
-    /// Shows the frame drawn last, if it is not on screen yet, once it is drawn, but only if that is within
-    /// `withinSeconds`: before the loop sleeps, say. True when it is on screen.
-    bool ShowLastFrame(double withinSeconds);
+    /// Shows the frame drawn last, if it is not on screen yet, once it is drawn; with a finite `withinSeconds`, only
+    /// if that is within it: before the loop sleeps, say. True when it is on screen.
+    bool ShowLastFrame(double withinSeconds = kInfinity);
     /// Draws the next frame even if the picture is still: when the window has lost what it showed, say.
     void Redraw() { redrawDue = true; }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -491,8 +492,8 @@ bool ShowHeld(double seconds) {
         frame = {};
         return true;
     }
-    if (seconds >= 0.0) {
-        const auto nanoseconds = static_cast<GLuint64>(std::min(seconds, 1.0) * 1e9);
+    if (std::isfinite(seconds)) {
+        const auto nanoseconds = static_cast<GLuint64>(std::max(seconds, 0.0) * 1e9);
         GLenum waited = GL_TIMEOUT_EXPIRED;
         Timed(Counted().waitedMs, [&] { waited = glClientWaitSync(frame.drawn, 0, nanoseconds); });
         if (waited == GL_TIMEOUT_EXPIRED) return false;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -205,9 +206,9 @@ void Finish();
 /// it, such as its shadow maps, is so prepared while the threads still draw this one. A frame held before is shown
 /// first.
 void HoldUntilBound(const Target& screen, void (*show)());
-/// Calls a held `show` now. With a wait of at most `seconds`, only once all that was handed over before the hold
-/// has been drawn, so that showing it would not wait. True when nothing is held any more.
-bool ShowHeld(double seconds = -1.0);
+/// Calls a held `show` now; with a finite wait of at most `seconds`, only once all that was handed over before the
+/// hold has been drawn by then, so that showing it waits no longer. True when nothing is held any more.
+bool ShowHeld(double seconds = std::numeric_limits<double>::infinity());
 /// Hands everything asked for to the driver, without waiting for it to be drawn (but for older parts, when handing
 /// over in parts).
 void Flush();

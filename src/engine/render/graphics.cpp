@@ -1,6 +1,5 @@
 #include "engine/render/graphics.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/base/app_local.h"
@@ -205,12 +204,8 @@ void DrawFrame() {
     Tidy(Picture::Unused::orNotDrawn);
 }
 
-void ShowLastFrame() {
-    Gpu::ShowHeld();
-}
-
-bool ShowLastFrameWithin(double seconds) {
-    return Gpu::ShowHeld(std::max(seconds, 0.0));
+bool ShowLastFrame(double seconds) {
+    return Gpu::ShowHeld(seconds);
 }
 
 void KeepStill() {
