@@ -100,11 +100,16 @@ Launch LaunchIn(const std::filesystem::path& folder) {
         const bool firstFrame = Scenes::Current().empty();
         application.Frame(std::chrono::duration<double>(frameStart - std::exchange(last, frameStart)).count());
         const Clock::time_point wake = frameStart + std::chrono::duration_cast<Clock::duration>(kFrame);
-        // Shown before the sleep when it is drawn in time, as in the main loop; the garage, once it takes taps, when
-        // it is on screen.
+        // Shown before the sleep when it is drawn in time, as in the main loop.
+        const bool shown = application.ShowLastFrame(std::chrono::duration<double>(wake - Clock::now()).count());
+        Clock::time_point frameEnd = Clock::now();
+        // The garage, once it takes taps, counts until it is on screen, but not the looking for that.
         launched = GarageTakesTaps();
-        application.ShowLastFrame(launched ? kInfinity : std::chrono::duration<double>(wake - Clock::now()).count());
-        const Clock::time_point frameEnd = Clock::now();
+        if (launched && !shown) {
+            const Clock::time_point looked = Clock::now();
+            application.ShowLastFrame();
+            frameEnd += Clock::now() - looked;
+        }
         launch.toGarage = std::chrono::duration<double>(frameEnd - start).count();
         if (launch.toGarage > kLaunchLimitSeconds) throw PlayError("the garage did not open");
         if (!garageBuilt && Scenes::Current() == kGarageScene) garageBuilt = frameStart;
