@@ -45,7 +45,8 @@ double LeastFps(const LevelTargetResults& level) {
 
 /// What one frame did besides its times, for telling a long frame from its neighbours.
 struct FrameDetail {
-    double untilDrawnMs = 0.0;  ///< Wall, from the start of the frame until it began to draw: the rasteriser idles.
+    /// Wall, from the start of the frame until it began to draw, while the rasteriser draws what is left of the last.
+    double untilDrawnMs = 0.0;
     Gpu::Stats drawn;
     Gpu::Totals driver;            ///< What changed in the frame.
     std::int64_t allocations = 0;  ///< Of the main thread.

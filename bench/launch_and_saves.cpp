@@ -33,6 +33,7 @@ using enum Figure::Bound;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFps = 60;
+constexpr std::chrono::duration<double> kFrame(1.0 / kFps);
 constexpr int kLaunchRounds = 2;
 constexpr int kSaveRounds = 20;
 constexpr double kLaunchLimitSeconds = 60.0;
@@ -93,11 +94,22 @@ Launch LaunchIn(const std::filesystem::path& folder) {
     application.SetDrawing(true);
     StartGame();
     std::optional<Clock::time_point> garageBuilt;
-    for (Clock::time_point last = start; !GarageTakesTaps();) {
+    bool launched = false;
+    for (Clock::time_point last = start; !launched;) {
         const Clock::time_point frameStart = Clock::now();
         const bool firstFrame = Scenes::Current().empty();
         application.Frame(std::chrono::duration<double>(frameStart - std::exchange(last, frameStart)).count());
-        const Clock::time_point frameEnd = Clock::now();
+        const Clock::time_point wake = frameStart + std::chrono::duration_cast<Clock::duration>(kFrame);
+        // Shown before the sleep when it is drawn in time, as in the main loop.
+        const bool shown = application.ShowLastFrame(std::chrono::duration<double>(wake - Clock::now()).count());
+        Clock::time_point frameEnd = Clock::now();
+        // The garage, once it takes taps, counts until it is on screen, but not the looking for that.
+        launched = GarageTakesTaps();
+        if (launched && !shown) {
+            const Clock::time_point looked = Clock::now();
+            application.ShowLastFrame();
+            frameEnd += Clock::now() - looked;
+        }
         launch.toGarage = std::chrono::duration<double>(frameEnd - start).count();
         if (launch.toGarage > kLaunchLimitSeconds) throw PlayError("the garage did not open");
         if (!garageBuilt && Scenes::Current() == kGarageScene) garageBuilt = frameStart;
@@ -107,7 +119,7 @@ Launch LaunchIn(const std::filesystem::path& folder) {
             const double frameMs = std::chrono::duration<double, std::milli>(frameEnd - frameStart).count();
             if (!firstFrame) launch.longestLogoFrame = std::max(launch.longestLogoFrame, frameMs);
         }
-        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / kFps));
+        std::this_thread::sleep_until(wake);
     }
     application.SetPaused(true);
     return launch;

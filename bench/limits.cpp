@@ -114,7 +114,11 @@ void NoteRate(Figure& figure, const std::vector<double>& frameMs, std::string_vi
 
 Cost DrawnFrameCost(Playthrough& game) {
     game.App().SetDrawing(true);
-    const Cost cost = CostOf([&game] { game.Frames(1); });
+    // It is shown within its cost, as the frame after it, which would show it, is most often not drawn here.
+    const Cost cost = CostOf([&game] {
+        game.Frames(1);
+        game.App().ShowLastFrame();
+    });
     game.App().SetDrawing(false);
     return cost;
 }
@@ -216,6 +220,8 @@ RaceRun RunRace(Playthrough& game, const LevelTargetResults& level, GameModes mo
         if (sampling == Sampling::drawOneEachSecond) {
             DrawnFrameCost(game);
             run.drawAllocations.push_back(static_cast<double>(CostOf(Graphics::DrawFrame).allocations));
+            // Before the second of undrawn frames, which it would otherwise wait for.
+            Graphics::ShowLastFrame();
             run.most.drawCalls = std::max(run.most.drawCalls, Graphics::LastFrameStats().drawCalls);
             run.most.triangles = std::max(run.most.triangles, Graphics::LastFrameStats().triangles);
         }

@@ -37,6 +37,8 @@ Application::Application(const Settings& settings) {
     Graphics::SetOverlay(DrawUi);
     // Pictures made for the menus wait out a race without their pixels.
     Scenes::SetBetweenScenes([] {
+        // The last frame stays on screen while the new scene is built, and no longer draws what goes with the old.
+        Graphics::ShowLastFrame();
         Picture::LetUnusedGo();
         Picture::LetTargetsGo();
         Renderer::LetSparesGo();
@@ -70,6 +72,8 @@ bool Application::Frame(double realSeconds) {
 
     const bool drawn = drawing && (!Pacing::Requested().stillPicture || StillPictureChanged());
     if (drawn) Graphics::DrawFrame();
+    // The frame drawn last is shown as the next one draws; when none does, now.
+    if (!drawn) Graphics::ShowLastFrame();
     if (drawing && !drawn) Graphics::KeepStill();
     Routines::ResumeAtEndOfFrame();
     world.DestroyPending();
@@ -87,7 +91,13 @@ bool Application::StillPictureChanged() {
     return std::exchange(redrawDue, false) || Tween::MovedAny() || !Input::Touches().empty() || hoverMoved;
 }
 
+bool Application::ShowLastFrame(double withinSeconds) {
+    return Graphics::ShowLastFrame(withinSeconds);
+}
+
 void Application::SetPaused(bool paused) {
+    // What the window shows while it is away, or as it closes.
+    if (paused) Graphics::ShowLastFrame();
     Audio::SetSuspended(paused);
     World::Get().NotifyAppPause(paused);
     Prefs::Commit(/*urgent=*/true);

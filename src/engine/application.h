@@ -27,8 +27,13 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Runs one frame that lasts `realSeconds`. True when it was drawn: a still picture is not drawn again.
+    /// Runs one frame that lasts `realSeconds`. True when it was drawn: a still picture is not drawn again. A drawn
+    /// frame is shown when the next one draws on the screen, after the next one's steps: those are run while it is
+    /// still being drawn.
     bool Frame(double realSeconds);
+    /// Shows the frame drawn last, if it is not on screen yet, once it is drawn; with a finite `withinSeconds`, only
+    /// if that is within it: before the loop sleeps, say. True when it is on screen.
+    bool ShowLastFrame(double withinSeconds = kInfinity);
     /// Draws the next frame even if the picture is still: when the window has lost what it showed, say.
     void Redraw() { redrawDue = true; }
 

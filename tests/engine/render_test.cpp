@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -140,6 +141,71 @@ TEST_F(RenderTest, AFrameHandedOverInPartsIsTheFrameHandedOverWhole) {
         EXPECT_TRUE(Graphics::Screenshot().pixels == whole.pixels) << triangles;
         EXPECT_TRUE(Graphics::Screenshot().pixels == whole.pixels) << triangles;
     }
+}
+
+int shown = 0;
+void CountShown() {
+    ++shown;
+}
+
+TEST_F(RenderTest, AHeldFrameIsShownOnceJustBeforeTheScreenIsNextDrawnOn) {
+    Renderer::Get();
+    Gpu::Target screen;
+    Gpu::Target other;
+    screen.Prepare({8, 8}, Gpu::Target::Kind::ColorAndDepth);
+    other.Prepare({8, 8}, Gpu::Target::Kind::ColorAndDepth);
+    shown = 0;
+    Gpu::HoldUntilBound(screen, CountShown);
+    // Drawing elsewhere, and reading the screen, leave it held.
+    other.Bind();
+    std::array<PackedColor, 64> pixels{};
+    screen.ReadPixels(pixels.data());
+    screen.CopyTo(other);
+    EXPECT_EQ(shown, 0);
+    other.CopyTo(screen);
+    EXPECT_EQ(shown, 1);
+    screen.Bind();
+    EXPECT_EQ(shown, 1);
+
+    // A frame held while another is shows that one first; one that is drawn is shown without a wait.
+    Gpu::HoldUntilBound(screen, CountShown);
+    Gpu::HoldUntilBound(screen, CountShown);
+    EXPECT_EQ(shown, 2);
+    Gpu::Finish();
+    EXPECT_TRUE(Gpu::ShowHeld(0.0));
+    EXPECT_TRUE(Gpu::ShowHeld(0.0));
+    EXPECT_EQ(shown, 3);
+}
+
+TEST(FramePacingTest, TheLastFrameIsShownByAFrameThatDrawsNothingBeforeASceneIsBuiltAndOnAPause) {
+    Application application({});
+    Scenes::Register("Next", [] {});
+    Screen::SetSize({16, 16});
+    application.SetDrawing(true);
+    Pacing::Requested().stillPicture = true;
+    EXPECT_TRUE(application.Frame(1.0 / 60.0));
+    const Gpu::Target screen;
+    const auto heldAndThen = [&screen](const std::function<void()>& step) {
+        shown = 0;
+        Gpu::HoldUntilBound(screen, CountShown);
+        step();
+        return shown;
+    };
+    EXPECT_EQ(heldAndThen([&] { EXPECT_FALSE(application.Frame(1.0 / 60.0)); }), 1) << "a still frame";
+    EXPECT_EQ(heldAndThen([] {
+                  Scenes::Load("Next");
+                  Scenes::ApplyPendingLoad();
+              }),
+              1)
+        << "a load";
+    EXPECT_EQ(heldAndThen([&] { application.SetPaused(true); }), 1) << "a pause";
+    application.SetPaused(false);
+    EXPECT_EQ(heldAndThen([&] {
+                  application.SetDrawing(false);
+                  application.Frame(1.0 / 60.0);
+              }),
+              1)
+        << "a frame not drawn";
 }
 
 TEST_F(RenderTest, ACoarseShadowCostsFewerTrianglesAndFallsInThePlaceOfTheFullOne) {

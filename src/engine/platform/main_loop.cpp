@@ -39,20 +39,25 @@ public:
             }
             const Clock::time_point now = Clock::now();
             window.SyncSize();
-            if (application.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count())) {
-                window.Swap();
-            }
+            application.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
             Pace(now);
         }
         application.SetPaused(true);
     }
 
 private:
-    static void Pace(Clock::time_point frameStart) {
+    /// A frame that is drawn in time is shown before the loop sleeps, rather than after it as the next frame draws;
+    /// one that is not stays held while the next frame's steps run.
+    void Pace(Clock::time_point frameStart) {
         const auto& wanted = Pacing::Requested();
         wanted.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         if (wanted.targetFrameRate <= 0) return;
-        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kSleptShare / wanted.targetFrameRate));
+        const Clock::time_point wake =
+            frameStart + std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double>(kSleptShare / wanted.targetFrameRate));
+        if (application.ShowLastFrame(std::chrono::duration<double>(wake - Clock::now()).count())) {
+            std::this_thread::sleep_until(wake);
+        }
     }
 
     /// False when it is time to close.

@@ -9,7 +9,8 @@ struct SDL_Window;
 namespace kv {
 
 /// A resizable window with an OpenGL ES 3.0 context; frames are drawn into it while it lives. One at a time.
-/// It starts SDL's video and events. Each frame: poll events, `SyncSize`, run and draw the frame, `Swap`.
+/// It starts SDL's video and events. Each frame: poll events, `SyncSize`, run and draw the frame, which `Graphics`
+/// swaps in as the next frame draws.
 class Window {
 public:
     struct Settings {

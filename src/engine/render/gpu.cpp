@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -91,6 +92,16 @@ void HandOverPart() {
     glFlush();
     parts.pending = 0;
 }
+
+/// A frame that has been drawn, or is being drawn, and is not yet shown.
+struct Held {
+    const Target* screen = nullptr;
+    void (*show)() = nullptr;
+    GLsync drawn = nullptr;  ///< Signalled once all before the hold has been drawn.
+    int context = 0;         ///< That the fence was made in.
+};
+
+AppLocal<Held> held;
 
 /// Vertices that 16-bit indices reach.
 constexpr std::size_t kShortIndexLimit = 1u << 16;
@@ -405,6 +416,7 @@ void Target::Prepare(glm::ivec2 size, Kind kind, unsigned depthForm) {
 }
 
 void Target::Bind() const {
+    if (held->screen == this) ShowHeld();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glViewport(0, 0, extent.x, extent.y);
 }
@@ -429,7 +441,8 @@ bool Target::CopyWithDepthTo(const Target& other) const {
 }
 
 void Target::ReadPixels(void* bytes) const {
-    Bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glViewport(0, 0, extent.x, extent.y);
     glReadPixels(0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
 }
 
@@ -498,6 +511,31 @@ void Finish() {
 
 void Flush() {
     handOver->every > 0 ? HandOverPart() : glFlush();
+}
+
+void HoldUntilBound(const Target& screen, void (*show)()) {
+    ShowHeld();
+    *held = {&screen, show, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), Window::ContextId()};
+    Flush();
+}
+
+bool ShowHeld(double seconds) {
+    Held& frame = *held;
+    if (frame.show == nullptr) return true;
+    // A frame of a context that has gone is shown nowhere.
+    if (frame.context != Window::ContextId()) {
+        frame = {};
+        return true;
+    }
+    if (std::isfinite(seconds)) {
+        const auto nanoseconds = static_cast<GLuint64>(std::max(seconds, 0.0) * 1e9);
+        GLenum waited = GL_TIMEOUT_EXPIRED;
+        Timed(Counted().waitedMs, [&] { waited = glClientWaitSync(frame.drawn, 0, nanoseconds); });
+        if (waited == GL_TIMEOUT_EXPIRED) return false;
+    }
+    glDeleteSync(frame.drawn);
+    std::exchange(frame, {}).show();
+    return true;
 }
 
 void HandOverEvery(int triangles) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -160,7 +161,7 @@ public:
     /// Copies the colours and the depth, unstretched, to `other` of the same size, which is left bound. False when
     /// the driver cannot, as when the two keep their depth in different forms; nothing is copied then.
     bool CopyWithDepthTo(const Target& other) const;
-    /// Four bytes a pixel, bottom row first.
+    /// Four bytes a pixel, bottom row first. Reading shows no held frame, as it draws nothing.
     void ReadPixels(void* bytes) const;
 
 private:
@@ -209,6 +210,14 @@ void DrawFullScreen();
 
 /// Waits until everything asked for has been drawn.
 void Finish();
+/// Hands everything asked for to the driver, and holds back showing it until draws next go to `screen` (when a
+/// `Target::Bind` or a `CopyTo` binds it): `show` is called then, or at `ShowHeld`. What the next frame draws before
+/// it, such as its shadow maps, is so prepared while the threads still draw this one. A frame held before is shown
+/// first.
+void HoldUntilBound(const Target& screen, void (*show)());
+/// Calls a held `show` now; with a finite wait of at most `seconds`, only once all that was handed over before the
+/// hold has been drawn by then, so that showing it waits no longer. True when nothing is held any more.
+bool ShowHeld(double seconds = std::numeric_limits<double>::infinity());
 /// Hands everything asked for to the driver, without waiting for it to be drawn (but for older parts, when handing
 /// over in parts).
 void Flush();

@@ -167,6 +167,14 @@ void Tidy(Picture::Unused unused) {
     Renderer::HandBackFreedMemory(/*whenGrown=*/noPictureMade && unused == Picture::Unused::orNotDrawn);
 }
 
+/// In a window, swaps; off screen, waits for it, as a swap would, so that a frame that is measured includes the
+/// drawing of the one before it that was still under way, and no frame runs further ahead of the drawing.
+void Show() {
+    Window* window = Window::Current();
+    if (window != nullptr && !window->IsOffscreen()) return window->Swap();
+    Gpu::Finish();
+}
+
 }  // namespace
 
 GraphicsOptions& Options() {
@@ -194,10 +202,14 @@ void DrawFrame() {
     }
 
     state->stats = Gpu::TakeStats();
-    // No swap follows to hold the frames back, or to make a measured frame include its drawing. On screen, the last
-    // of the frame is drawn while the rest of the frame's work is done, rather than after it, at the swap.
-    offscreen ? Gpu::Finish() : Gpu::Flush();
+    // The frame is shown as the next one begins to draw on the screen, and the rest of this frame's work and the
+    // next one's work until then are done while the rasteriser finishes it.
+    Gpu::HoldUntilBound(state->screen, Show);
     Tidy(Picture::Unused::orNotDrawn);
+}
+
+bool ShowLastFrame(double seconds) {
+    return Gpu::ShowHeld(seconds);
 }
 
 void KeepStill() {

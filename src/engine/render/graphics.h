@@ -40,8 +40,12 @@ inline Event<> BeforeDraw;
 bool FrameDrawn();
 void SetFrameDrawn(bool drawn);
 
-/// Draws the cameras and then the overlay, at `Screen::Size`.
+/// Draws the cameras and then the overlay, at `Screen::Size`. The frame is shown (in a window, swapped) when the next
+/// one first draws on the screen, or at `ShowLastFrame`.
 void DrawFrame();
+/// Shows the frame drawn last, if it is not shown yet: before a frame that draws nothing, say, or a long wait. With
+/// a finite `seconds`, only if it is drawn by then; true when it is shown, or was.
+bool ShowLastFrame(double seconds = kInfinity);
 /// For a frame that leaves the still picture as it is: lets go of what the frames left, as drawn frames do now and
 /// then, but keeps the pictures that a screen holds, which are not drawn while it stands still.
 void KeepStill();
