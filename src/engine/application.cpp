@@ -39,7 +39,7 @@ Application::Application(const Settings& settings) {
     Scenes::SetBetweenScenes([] {
         Picture::LetUnusedGo();
         Picture::LetTargetsGo();
-        Renderer::LetSparesGo();
+        Renderer::LetLastSceneGo();
     });
 }
 
