@@ -41,7 +41,7 @@ Application::Application(const Settings& settings) {
         Graphics::ShowLastFrame();
         Picture::LetUnusedGo();
         Picture::LetTargetsGo();
-        Renderer::LetSparesGo();
+        Renderer::LetLastSceneGo();
     });
 }
 

@@ -229,7 +229,7 @@ TEST_F(RenderTest, ACoarseShadowCostsFewerTrianglesAndFallsInThePlaceOfTheFullOn
     EXPECT_LT(full[1], full[2] - 0.2f) << "the ball's shadow ends between the points";
 }
 
-TEST_F(RenderTest, AShadowMapIsKeptWhileItsCastersStandStillAndFollowsThemWhenTheyMoveOrChange) {
+TEST_F(RenderTest, AShadowMapIsKeptWhileItsCastersStandStillAndDrawnAgainWhenTheyMoveOrChangeOrTheSceneDoes) {
     AddFloor();
     scene.AddChild("Sun", {}, LookRotation({0, -1, 0.01f})).Add<Light>();
     auto cube = std::make_shared<Mesh>(*MeshBuilder().Box({}, Vec3(2.0f)).Build());
@@ -263,6 +263,7 @@ TEST_F(RenderTest, AShadowMapIsKeptWhileItsCastersStandStillAndFollowsThemWhenTh
              cube->Changed();
          },
          here, there},
+        {"a change of scene, which lets the maps go", [] { Renderer::LetLastSceneGo(); }, here, there},
     };
     for (const Change& change : changes) {
         change.make();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <vector>
 
@@ -58,6 +59,10 @@ constexpr std::size_t kPartsWaiting = 2;
 /// A part is handed over early, once the threads have drawn all before it, if it has at least this share of the
 /// triangles of a whole part: each hand-over costs both sides a little.
 constexpr int kLeastShareOfPart = 8;
+/// Empty parts handed to the software rasteriser in turn so that it takes up again, and empties, each part that it
+/// keeps from earlier frames: more than it keeps, since each target that a frame switches to hands a part over too.
+/// No more than `kPartsWaiting` wait at once, or it would keep memory for more parts from then on.
+constexpr int kPartsLetGo = 16;
 
 struct HandOver {
     int every = 0;                              ///< Triangles; none when 0.
@@ -536,6 +541,26 @@ bool ShowHeld(double seconds) {
     glDeleteSync(frame.drawn);
     std::exchange(frame, {}).show();
     return true;
+}
+
+void LetDrawnPartsGo() {
+    if (!IsSoftware()) return;
+    const KeepTarget restored;
+    Target empty;
+    empty.Prepare({1, 1}, Target::Kind::Color);
+    std::deque<GLsync> waiting;
+    for (int part = 0; part < kPartsLetGo; ++part) {
+        empty.Bind();
+        Clear(Color{});
+        waiting.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        glFlush();
+        if (waiting.size() < kPartsWaiting) continue;
+        glClientWaitSync(waiting.front(), 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(waiting.front());
+        waiting.pop_front();
+    }
+    for (const GLsync fence : waiting) glDeleteSync(fence);
+    Finish();
 }
 
 void HandOverEvery(int triangles) {

@@ -226,6 +226,10 @@ void Flush();
 /// rather than all of it after the last. A part is handed over sooner, before a draw, when the threads have drawn all
 /// before it and would wait for it: after a part that the driver waited for, such as a shadow map that the draw reads.
 void HandOverEvery(int triangles);
+/// Has the driver let go of what it keeps from the frames drawn last: a software rasteriser holds each part that it
+/// drew, with its commands and the textures that it read, until it takes that part up again for a later draw. Call
+/// it while a frame is being drawn, or with the context current; it draws nothing that shows.
+void LetDrawnPartsGo();
 
 /// Whether draws go to the window now, rather than to a picture.
 bool DrawsToWindow();

@@ -139,6 +139,15 @@ void Renderer::LetSparesGo() {
     if (device->renderer && device->context == Window::ContextId()) device->renderer->shadows.LetSpareGo();
 }
 
+void Renderer::LetLastSceneGo() {
+    if (!device->renderer || device->context != Window::ContextId()) return;
+    Renderer& renderer = *device->renderer;
+    renderer.shadows.LetGo();
+    // A shader is compiled for the map that it is drawn with, so that a new shader waits for a map drawn anew.
+    renderer.shadowsDrawn = false;
+    Gpu::LetDrawnPartsGo();
+}
+
 void Renderer::HandBackFreedMemory(bool whenGrown) {
 #ifdef __GLIBC__
     if (!device->renderer || !device->renderer->IsSoftware()) return;

@@ -47,6 +47,10 @@ public:
     /// Frees, in the renderer of the current context if there is one, what it keeps only for a change back: the
     /// shadow map of the size used before. A new scene need not draw pictures at all.
     static void LetSparesGo();
+    /// Frees, in the renderer of the current context if there is one, what it keeps from the scene drawn last: its
+    /// shadow maps, and what the driver holds of the last frames, with the pictures that they showed. A new scene
+    /// draws none of it.
+    static void LetLastSceneGo();
     /// Hands back to the system the memory that the rasteriser freed, which the heap is told to keep (see
     /// `Renderer::Get`): now and then, instead of at each frame. `whenGrown`, only once clearly more is free than
     /// after the last time, for frames that are drawn one after another.

@@ -18,6 +18,12 @@ public:
         spare = {};
         spareHolds = {};
     }
+    /// Frees both maps: a new scene draws its own.
+    void LetGo() {
+        LetSpareGo();
+        map = {};
+        holds = {};
+    }
 
     /// m across a texel of the map, as last aimed.
     float Texel() const { return texel; }
