@@ -22,7 +22,6 @@
 #include "engine/render/passes/renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/static_batch.h"
-#include "engine/render/switched_on.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
@@ -271,82 +270,6 @@ TEST_F(RenderTest, AShadowMapIsKeptWhileItsCastersStandStillAndDrawnAgainWhenThe
         EXPECT_EQ(Graphics::LastFrameStats().drawCalls, drawnWithMap) << change.what;
         EXPECT_NEAR(Seen(change.litNow).r, lit, 0.02f) << change.what << ": the shadow has left where it was";
     }
-}
-
-TEST_F(RenderTest, StillSurfacesAreDrawnOnceAndAnewWhenTheViewTheLightOrAnyOfThemChanges) {
-    AddFloor();
-    auto& sun = scene.AddChild("Sun", {}, LookRotation({1, -1, 0.5f})).Add<Light>();
-    const auto addStill = [this](Vec3 place, Color color) -> MeshRenderer& {
-        MeshRenderer& still = AddCube(scene, place, Material::Matte(color));
-        still.still = true;
-        still.receivesShadows = still.castsShadows = false;
-        return still;
-    };
-    MeshRenderer& wall = addStill({0, 1, 0}, kRed);
-    MeshRenderer& chest = addStill({3, 1, 0}, kGreen);
-    // Partly behind the wall, and casting a shadow on the floor.
-    AddCube(scene, {1, 1.5f, 1.5f}, Material::Matte(kWhite));
-    const auto drawnInFull = [&] {
-        std::vector<MeshRenderer*> stills;
-        for (MeshRenderer* renderer : SwitchedOn<MeshRenderer>(scene)) {
-            if (std::exchange(renderer->still, false)) stills.push_back(renderer);
-        }
-        const Bitmap full = Graphics::Screenshot();
-        for (MeshRenderer* renderer : stills) renderer->still = true;
-        return full;
-    };
-
-    struct Change {
-        std::string_view what;
-        std::function<void()> make;
-        int stillTriangles;
-    };
-    const Change changes[] = {
-        {"the camera moves",
-         [&] {
-             camera.Owner().SetPosition({-1, 9, -10});
-         },
-         24},
-        {"the screen grows",
-         [] {
-             Screen::SetSize({200, 120});
-         },
-         24},
-        {"the sun turns",
-         [&] {
-             sun.Owner().SetRotation(LookRotation({-1, -1, 0.5f}));
-         },
-         24},
-        {"a still surface moves",
-         [&] {
-             chest.Owner().SetPosition({-3, 1, 0});
-         },
-         24},
-        {"its material changes", [&] { chest.OwnMaterial(0).color = Color(0.0f, 0.0f, 1.0f); }, 24},
-        {"one more comes",
-         [&] {
-             addStill({0, 1, 4}, kWhite);
-         },
-         36},
-        {"one goes", [&] { wall.SetEnabled(false); }, 24},
-    };
-    for (const Change& change : changes) {
-        // The picture is made in the second frame that sees the same, and drawn over from the third.
-        for (int frame = 0; frame < 3; ++frame) Graphics::DrawFrame();
-        change.make();
-        const Bitmap first = Graphics::Screenshot();
-        Graphics::Screenshot();
-        const int drawn = Graphics::LastFrameStats().triangles;
-        const Bitmap kept = Graphics::Screenshot();
-        EXPECT_EQ(Graphics::LastFrameStats().triangles, drawn - change.stillTriangles) << change.what;
-        const Bitmap full = drawnInFull();
-        EXPECT_TRUE(first.pixels == full.pixels) << change.what << ": the first frame after it";
-        EXPECT_TRUE(kept.pixels == full.pixels) << change.what << ": a frame drawn over the picture";
-    }
-
-    for (MeshRenderer* renderer : SwitchedOn<MeshRenderer>(scene)) renderer->still = false;
-    Graphics::DrawFrame();
-    EXPECT_FALSE(camera.stillPicture.target.IsPrepared()) << "let go when nothing still is seen";
 }
 
 TEST_F(RenderTest, AMeshSortedIntoPartsDrawsTheSamePictureAndShadowsWithFewerTriangles) {

@@ -62,14 +62,6 @@ TEST_F(UiDrawing, GlassShowsTheSceneBehindItBlurred) {
 
     const Bitmap shot = Graphics::Screenshot();
     for (const int x : {20, 960, 1900}) EXPECT_NEAR(RedAt(shot, x, 540), 255, 3) << x;
-
-    // Held, it keeps the blur that it made first; let go, it follows the scene again.
-    Graphics::HoldBlurredScene(true);
-    Graphics::Screenshot();
-    camera.backgroundColor = Color{0.0f, 0.0f, 1.0f};
-    EXPECT_NEAR(RedAt(Graphics::Screenshot(), 960, 540), 255, 3) << "held";
-    Graphics::HoldBlurredScene(false);
-    EXPECT_NEAR(RedAt(Graphics::Screenshot(), 960, 540), 0, 3) << "let go";
 }
 
 // A gauge's segment is drawn round the segment alone; its cuts must keep their soft edges.

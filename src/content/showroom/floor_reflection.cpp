@@ -24,7 +24,6 @@ void FloorReflection::Submit(DrawQueue& queue) const {
         twin->Owner().SetLocalScale(source->Owner().WorldScale() * mirror);
         twin->mesh = source->mesh;
         twin->materials = source->materials;
-        twin->still = source->still;
         queue.Add(*twin);
     }
 }

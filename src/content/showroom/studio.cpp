@@ -196,8 +196,8 @@ Object& BuildStudio(Object& room) {
     room.Add<Sky>(air);
     room.AddChild("Key light", {}, LookRotation(air.sunDirection)).Add<Light>();
 
-    AddScenery(room, "Walls", Walls(), Material::Unlit()).still = true;
-    AddScenery(room, "Equipment", Equipment(), Material::Default()).still = true;
+    AddScenery(room, "Walls", Walls(), Material::Unlit());
+    AddScenery(room, "Equipment", Equipment(), Material::Default());
 
     const MaterialPtr polish = Material::Matte();
     polish->blend = Material::Blend::Transparent;

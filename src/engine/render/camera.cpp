@@ -72,7 +72,6 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(*cameras, this);
-    stillPicture = {};
 }
 
 }  // namespace kv

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/render/gpu.h"
 #include "engine/scene/component.h"
 
 namespace kv {
@@ -27,14 +26,6 @@ struct Lens {
     Mat4 Projection(float aspect) const;
 };
 
-/// Kept by a camera for the renderer: its still surfaces (see `MeshRenderer::still`), drawn as it last saw them.
-struct StillPicture {
-    Gpu::Target target;                ///< Colours and depth.
-    std::vector<std::uint32_t> shows;  ///< What describes the view and the surfaces that `target` holds; or empty.
-    std::vector<std::uint32_t> seen;   ///< The same of the last frame, while it differed from `shows`.
-    bool uncopiable = false;           ///< The driver could not copy it to the camera's target.
-};
-
 /// Draws the scene from its object, looking along its forward axis.
 class Camera : public Component, public Lens {
 public:
@@ -54,8 +45,6 @@ public:
     bool antialiasing = false;  ///< Also on while `Graphics::Options` asks for it.
     float radialBlur = 0.0f;    ///< Length of the streaks as a fraction of the distance from the middle; 0.05 is fast.
     bool depthTexture = false;  ///< With soft particles on, smoke melts more gently into the ground.
-    /// For the renderer, which frees it when the camera sees nothing still; so does `OnDisable`.
-    mutable StillPicture stillPicture;
 
     /// The running camera tagged "MainCamera", or else the last one to draw on the screen; null without any.
     static Camera* Main();

@@ -133,8 +133,7 @@ void DrawQueue::Add(const MeshRenderer& renderer) {
     const Material* casterMaterial = nullptr;
     for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
         const Material& material = renderer.MaterialOf(static_cast<int>(slot));
-        Item item{&mesh, slot, 1, &material, matrix, bounds, distance, receives};
-        item.still = renderer.still && !receives;
+        const Item item{&mesh, slot, 1, &material, matrix, bounds, distance, receives};
         const bool culled = !material.twoSided;
         if (Item shown = item; seen && mesh.SlotSize(slot) != 0 && showsSurface(shown, culled, false)) {
             AddSurface(shown);

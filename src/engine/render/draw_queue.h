@@ -76,7 +76,6 @@ public:
         const std::vector<IndexRange>* ranges = nullptr;
         std::uint32_t firstRange = 0;
         std::uint32_t rangeCount = 0;
-        bool still = false;  ///< Of a still renderer, and receiving no shadows: see `MeshRenderer::still`.
 
         Gpu::Cull Culling() const;
         void Draw() const;

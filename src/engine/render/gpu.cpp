@@ -374,27 +374,7 @@ void Texture::Bind(int unit) const {
 }
 
 void Target::Prepare(glm::ivec2 size, Kind kind) {
-    Prepare(size, kind, kind == Kind::ColorAndDepth ? GL_DEPTH_COMPONENT24 : 0);
-}
-
-void Target::PrepareToCopyTo(const Target& other) {
-    GLenum form = other.depthFormat;
-    if (other.prepared == Kind::Window) {
-        // The window's depth is whatever the system gave it.
-        GLint depthBits = 0;
-        GLint stencilBits = 0;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
-                                              &depthBits);
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
-                                              &stencilBits);
-        form = stencilBits > 0 ? GL_DEPTH24_STENCIL8 : depthBits == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
-    }
-    Prepare(other.extent, Kind::ColorAndDepth, form != 0 ? form : GL_DEPTH_COMPONENT24);
-}
-
-void Target::Prepare(glm::ivec2 size, Kind kind, unsigned depthForm) {
-    if (framebuffer && size == extent && kind == prepared && depthForm == depthFormat) return;
+    if (framebuffer && size == extent && kind == prepared) return;
     *this = Target();
     extent = size;
     prepared = kind;
@@ -407,13 +387,10 @@ void Target::Prepare(glm::ivec2 size, Kind kind, unsigned depthForm) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, shadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            texture.Id(), 0);
     if (kind == Kind::ColorAndDepth) {
-        depthFormat = depthForm;
         depth = Make<glGenRenderbuffers, glDeleteRenderbuffers>();
         glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
-        glRenderbufferStorage(GL_RENDERBUFFER, depthForm, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER,
-                                  depthForm == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                                  GL_RENDERBUFFER, depth.Id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw a picture of this size");
@@ -431,18 +408,6 @@ void Target::CopyTo(const Target& other) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
     glBlitFramebuffer(0, 0, extent.x, extent.y, 0, 0, other.extent.x, other.extent.y, GL_COLOR_BUFFER_BIT,
                       extent == other.extent ? GL_NEAREST : GL_LINEAR);
-}
-
-bool Target::CopyWithDepthTo(const Target& other) const {
-    if (extent != other.extent || prepared != Kind::ColorAndDepth) return false;
-    // Errors left from before are not this copy's; the driver keeps at most one of each kind.
-    for (int kind = 0; kind < 8 && glGetError() != GL_NO_ERROR; ++kind) {
-    }
-    other.Bind();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-    glBlitFramebuffer(0, 0, extent.x, extent.y, 0, 0, extent.x, extent.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
-    return glGetError() == GL_NO_ERROR;
 }
 
 void Target::ReadPixels(void* bytes) const {

@@ -146,9 +146,6 @@ public:
 
     /// Does nothing when it is already so; otherwise the contents are lost.
     void Prepare(glm::ivec2 size, Kind kind);
-    /// Prepares colours and depth of the size of `other`, with its depth kept in the same form, so that
-    /// `CopyWithDepthTo` can copy to it.
-    void PrepareToCopyTo(const Target& other);
     bool IsPrepared() const { return static_cast<bool>(framebuffer); }
     glm::ivec2 Size() const { return extent; }
     Texture& Contents() { return texture; }
@@ -158,21 +155,15 @@ public:
     void Bind() const;
     /// Stretches the colours over all of `other`, which is left bound.
     void CopyTo(const Target& other) const;
-    /// Copies the colours and the depth, unstretched, to `other` of the same size, which is left bound. False when
-    /// the driver cannot, as when the two keep their depth in different forms; nothing is copied then.
-    bool CopyWithDepthTo(const Target& other) const;
     /// Four bytes a pixel, bottom row first. Reading shows no held frame, as it draws nothing.
     void ReadPixels(void* bytes) const;
 
 private:
-    void Prepare(glm::ivec2 size, Kind kind, unsigned depthForm);
-
     Handle framebuffer;
     Handle depth;
     Texture texture;
     glm::ivec2 extent{0};
     Kind prepared = Kind::Color;
-    unsigned depthFormat = 0;  ///< Of `depth`, as the driver names it.
 };
 
 /// Puts back, when it ends, the target that draws go to and its viewport: for work between the draws of a pass.

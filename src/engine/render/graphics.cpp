@@ -40,8 +40,6 @@ struct State {
     Gpu::Target beforeEffects;
     double lastEffects = 0.0;               ///< Real time.
     const Gpu::Texture* blurred = nullptr;  ///< Of this frame.
-    bool blurHeld = false;
-    const Gpu::Texture* heldBlur = nullptr;  ///< Made first while held.
     Gpu::Stats stats;
     bool frameDrawn = false;
     double lastTidy = 0.0;  ///< Real time.
@@ -68,8 +66,6 @@ Shot ShotOf(const Camera& camera, bool software) {
     shot.softParticles = options.softParticles && camera.depthTexture;
     shot.reflections = options.reflections;
     shot.warmsAhead = true;
-    // A covered scene is drawn small, and the picture of the screen's size is kept for when it is uncovered.
-    shot.still = state->scene == &state->coarse ? nullptr : &camera.stillPicture;
     shot.Illuminate(Sky::Current(), Light::All(), options.shadows ? options.shadowDistance : 0.0f);
     return shot;
 }
@@ -251,19 +247,10 @@ void SetOverlay(std::function<void()> draw) {
 
 const Gpu::Texture& BlurredScene() {
     if (state->blurred == nullptr) {
-        // Held, it stays in the post pass's picture, which nothing else draws in the meantime.
-        if (!state->blurHeld || state->heldBlur == nullptr) {
-            state->heldBlur = &Renderer::Get().Post().Blur(*state->scene);
-            ResetForOverlay();
-        }
-        state->blurred = state->heldBlur;
+        state->blurred = &Renderer::Get().Post().Blur(*state->scene);
+        ResetForOverlay();
     }
     return *state->blurred;
-}
-
-void HoldBlurredScene(bool hold) {
-    state->blurHeld = hold;
-    if (!hold) state->heldBlur = nullptr;
 }
 
 void WarmBlur() {

@@ -64,9 +64,6 @@ void SetOverlay(std::function<void()> draw);
 /// For the overlay, before it draws anything or changes any state: a small, blurred copy of what the cameras
 /// drew, with (0, 0) at the bottom left. Made at most once a frame.
 const Gpu::Texture& BlurredScene();
-/// While held, `BlurredScene` is the one that it made first since, rather than a new one each frame: for a backdrop
-/// that fades away over a scene that goes on moving, which it shows too faintly and too blurred to follow.
-void HoldBlurredScene(bool hold);
 /// Blurs what the cameras drew last, as `BlurredScene` does, and shows it nowhere: a frame that does so compiles the
 /// blur's shaders, so that the first to show it need not.
 void WarmBlur();

@@ -16,10 +16,6 @@ public:
     std::vector<MaterialPtr> materials;
     bool castsShadows = true;  ///< Switch it off for flat ground: casters are drawn twice.
     bool receivesShadows = true;
-    /// It stays where it is, and its mesh and materials as they are, for as long as it runs: a camera that stands
-    /// still draws it once, with the others that are still and receive no shadows, and its later frames start from
-    /// that picture. A change of the view, the light, or any such renderer, or one that comes or goes, draws it anew.
-    bool still = false;
     // Drawn while the camera's distance to the nearest point of the bounds is in this range (m). Two renderers
     // with adjoining ranges make a near and a far version.
     float minDrawDistance = 0.0f;

@@ -1,7 +1,6 @@
 #include "ui/widgets/background_blur.h"
 
 #include "engine/base/containers.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -20,7 +19,6 @@ void BackgroundBlur::SetBGColor(ColorState state, float seconds) {
     to = states.at(static_cast<std::size_t>(state));
     colorState = state;
     time = TranslationSpeed = seconds;
-    Graphics::HoldBlurredScene(state == ColorState::Transparent && seconds > 0.0f);
 }
 
 void BackgroundBlur::SetBGColor(int state, float seconds) {
@@ -35,10 +33,6 @@ void BackgroundBlur::OnFrame() {
 
     time -= unscaledTime ? Time::RealDelta() : Time::Delta();
     if (time <= -kHoldTime && DisableOnTransparent && colorState == ColorState::Transparent) Owner().SetActive(false);
-}
-
-void BackgroundBlur::OnDisable() {
-    Graphics::HoldBlurredScene(false);
 }
 
 }  // namespace kv

@@ -9,8 +9,7 @@ namespace kv {
 
 class BlurImage;
 
-/// The frosted backdrop behind the menus, which moves between named states. Fading away, it shows the blur of the
-/// scene as it was when it began to (see `Graphics::HoldBlurredScene`).
+/// The frosted backdrop behind the menus, which moves between named states.
 class BackgroundBlur final : public Component {
 public:
     enum class ColorState { LightBlur, DarkBlur, LightOpacity, DarkOpacity, Dark, Transparent };
@@ -34,7 +33,6 @@ public:
 
 private:
     void OnFrame() override;
-    void OnDisable() override;
 
     Pair from;
     Pair to;

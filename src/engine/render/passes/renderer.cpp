@@ -1,7 +1,6 @@
 #include "engine/render/passes/renderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -14,7 +13,6 @@
 #include "engine/base/heap.h"
 #include "engine/platform/window.h"
 #include "engine/render/drawable.h"
-#include "engine/render/light.h"
 #include "engine/render/passes/pass_clock.h"
 #include "engine/scene/object.h"
 
@@ -64,63 +62,6 @@ std::size_t ItemsFilling(const std::vector<DrawQueue::Item>& items, Vec3 eye, fl
     while (count < shares.size() && left > 0.0f) left -= shares[count++];
     return count;
 }
-
-/// Describes, to the bit, all that decides how the still surfaces look in a shot.
-class StillKey {
-public:
-    explicit StillKey(std::vector<std::uint32_t>& into) : key(into) { key.clear(); }
-
-    StillKey& operator<<(std::uint32_t value) {
-        key.push_back(value);
-        return *this;
-    }
-    StillKey& operator<<(std::uint64_t value) {
-        return *this << static_cast<std::uint32_t>(value) << static_cast<std::uint32_t>(value >> 32);
-    }
-    StillKey& operator<<(const void* address) {
-        return *this << static_cast<std::uint64_t>(std::bit_cast<std::uintptr_t>(address));
-    }
-    StillKey& operator<<(bool value) { return *this << static_cast<std::uint32_t>(value); }
-    StillKey& operator<<(float value) { return *this << std::bit_cast<std::uint32_t>(value); }
-    StillKey& operator<<(Vec3 value) { return *this << value.x << value.y << value.z; }
-    StillKey& operator<<(const Color& value) { return *this << value.r << value.g << value.b << value.a; }
-    StillKey& operator<<(const Mat4& value) {
-        for (int column = 0; column < 4; ++column) *this << Vec3(value[column]) << value[column].w;
-        return *this;
-    }
-
-    void Add(const Shot& shot, glm::ivec2 size) {
-        *this << static_cast<std::uint32_t>(size.x) << static_cast<std::uint32_t>(size.y) << shot.view.toClip
-              << shot.view.pose.position << shot.view.Forward() << shot.reflections
-              << static_cast<std::uint32_t>(shot.background) << shot.backgroundColor;
-        const Environment& air = shot.environment;
-        *this << air.sunDirection << air.sunColor << air.sunIntensity << air.skyAmbient << air.groundAmbient
-              << air.exposure << air.zenith << air.horizon << air.ground << air.hazeDistance << air.studio;
-        for (const Light* light : shot.lights) {
-            *this << static_cast<std::uint32_t>(light->type) << light->Owner().Position() << light->color
-                  << light->intensity << light->range;
-        }
-    }
-
-    void Add(const DrawQueue::Item& item) {
-        const Material& material = *item.material;
-        // As drawing it would, so that a mesh drawn for the first time is told apart by the sending it then has.
-        item.mesh->Send();
-        *this << item.mesh << item.mesh->Sending() << static_cast<std::uint64_t>(item.firstSlot)
-              << static_cast<std::uint64_t>(item.slotCount) << item.matrix << item.rangeCount;
-        for (std::uint32_t range = 0; range < item.rangeCount; ++range) {
-            const IndexRange& run = (*item.ranges)[item.firstRange + range];
-            *this << static_cast<std::uint64_t>(run.first) << static_cast<std::uint64_t>(run.count);
-        }
-        *this << item.material << material.color << material.metallic << material.gloss << material.emission
-              << static_cast<std::uint32_t>(material.blend) << static_cast<std::uint32_t>(material.detail)
-              << static_cast<const void*>(material.texture.get()) << material.lit << material.hazy << material.twoSided
-              << material.decal;
-    }
-
-private:
-    std::vector<std::uint32_t>& key;
-};
 
 }  // namespace
 
@@ -217,52 +158,9 @@ void Renderer::EndOpaque(const Shot& shot) {
     PassClock::Lap(Pass::Transparent);
 }
 
-std::span<const DrawQueue::Item> Renderer::DrawStill(const Shot& shot, const Gpu::Target& target) {
-    StillPicture* kept = shot.still;
-    const auto isStill = [](const DrawQueue::Item& item) { return item.still; };
-    if (kept == nullptr || kept->uncopiable || shot.background == Camera::Background::Keep ||
-        std::none_of(queue.opaque.begin(), queue.opaque.end(), isStill)) {
-        if (kept != nullptr && kept->target.IsPrepared()) *kept = {};
-        return queue.opaque;
-    }
-
-    stillItems.clear();
-    movingItems.clear();
-    for (const DrawQueue::Item& item : queue.opaque) (item.still ? stillItems : movingItems).push_back(item);
-    StillKey key(stillKey);
-    key.Add(shot, target.Size());
-    for (const DrawQueue::Item& item : stillItems) key.Add(item);
-
-    // A picture made in another context is gone with it.
-    if (kept->shows != stillKey || !kept->target.IsPrepared()) {
-        if (kept->seen != stillKey) {
-            // It may be moving: a picture of it would be drawn for nothing.
-            kept->seen = stillKey;
-            return queue.opaque;
-        }
-        kept->target.PrepareToCopyTo(target);
-        kept->target.Bind();
-        Gpu::Clear(SkyPass::ClearColor(shot));
-        Gpu::ClearDepth();
-        Gpu::SetBlend(Gpu::Blend::Off);
-        surfaces.Draw(stillItems, shot, shadows);
-        kept->shows = stillKey;
-        kept->seen.clear();
-    }
-    if (!kept->target.CopyWithDepthTo(target)) {
-        // The driver cannot copy depth to this target: it is drawn as any other.
-        *kept = {.uncopiable = true};
-        target.Bind();
-        return queue.opaque;
-    }
-    Gpu::SetDepth(Gpu::Depth::TestAndWrite);
-    Gpu::SetBlend(Gpu::Blend::Off);
-    return movingItems;
-}
-
 void Renderer::Draw(const Shot& shot, const Gpu::Target& target) {
     BeginOpaque(shot, target);
-    surfaces.Draw(DrawStill(shot, target), shot, shadows);
+    surfaces.Draw(queue.opaque, shot, shadows);
     PassClock::Lap(Pass::Opaque);
     EndOpaque(shot);
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "engine/render/bitmap.h"
 #include "engine/render/passes/billboard_pass.h"
 #include "engine/render/passes/post_pass.h"
@@ -61,10 +58,6 @@ private:
     void Queue(const Shot& shot);
     /// Queues, draws the shadows and clears the target, ready for the opaque surfaces.
     void BeginOpaque(const Shot& shot, const Gpu::Target& target);
-    /// After `BeginOpaque`, with the target bound: where the shot's camera has kept its still surfaces as the queue
-    /// shows them, puts them into the target and tells which of the opaque surfaces are still to draw. The picture
-    /// is made in the second frame in a row that sees them the same, and let go in a frame that sees none.
-    std::span<const DrawQueue::Item> DrawStill(const Shot& shot, const Gpu::Target& target);
     /// Before the target is cleared, where it shows nothing, draws one of the variants that the shot's surfaces take
     /// beyond the shadows' reach, if the driver has never been given it: the frame in which a surface first passes
     /// out of their reach would otherwise wait while the software rasteriser compiles it.
@@ -79,9 +72,6 @@ private:
     SkyPass sky;
     BillboardPass billboards;
     PostPass post;
-    std::vector<DrawQueue::Item> stillItems;
-    std::vector<DrawQueue::Item> movingItems;
-    std::vector<std::uint32_t> stillKey;  ///< Of this frame's still surfaces: see `StillPicture`.
     bool shadowsDrawn = false;
     int queued = 0;  ///< Counts the queues made, which also aim the shadow map.
 };

@@ -32,8 +32,6 @@ struct Shot {
     /// Frames of a camera, which go on in the same scene: each may also give the driver a shader that the scene is
     /// likely to need soon (see `Renderer::DrawStandIn`).
     bool warmsAhead = false;
-    /// Of the camera, for its still surfaces; null for a picture or a covered scene, which draw them all.
-    StillPicture* still = nullptr;
 
     /// Takes the place's light, and lets the last directional light steer the sun and allow shadows.
     void Illuminate(const Environment& place, std::span<Light* const> all, float shadowDistance);
